@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "circuitwindow.h"
+
+#include "windowlayout.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+TCircuitWindow::TCircuitWindow(QWidget* parent) : QDialog(parent)
+{
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TCircuitWindow::finishSetup()
+{
+    SetTitleBarButtons(this, false);
+    ApplyStoredLayout(this);
+}
+
+void TCircuitWindow::showEvent(QShowEvent* event)
+{
+    // Opening shows the window from the program (a non-spontaneous show).
+    // Activation events would also fire when the user merely switches to
+    // another program and back, which must not wipe the inputs.
+    if (!event->spontaneous())
+        FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TCircuitWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "common.h"
+
+#include "shape.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdlib>
+
+void HalfAdder(bool A, bool B, bool& S, bool& C)
+{
+    S = A != B;
+    C = A && B;
+}
+
+void FullAdder(bool A, bool B, bool Cin, bool& S1, bool& C1, bool& S2, bool& C2, bool& S,
+               bool& Cout)
+{
+    HalfAdder(A, B, S1, C1);
+    HalfAdder(Cin, S1, S2, C2);
+    S = S2;
+    Cout = C1 || C2;
+}
+
+void HalfSubtractor(bool A, bool B, bool& D, bool& C)
+{
+    D = A != B;
+    C = !A && B;
+}
+
+void FullSubtractor(bool A, bool B, bool C, bool& C1, bool& C2, bool& C3, bool& D, bool& Cout)
+{
+    C1 = !A && B;
+    C2 = !A && C;
+    C3 = B && C;
+    D = (A != B) != C;
+    Cout = C1 || C2 || C3;
+}
+
+TBits4 TwosComplement(const TBits4& Bits)
+{
+    TBits4 inverted;
+    for (std::size_t i = 0; i < Bits.size(); ++i)
+        inverted[i] = !Bits[i];
+
+    TBits4 result{};
+    int carry = 1;
+    for (std::size_t i = Bits.size(); i-- > 0;) {
+        int sum = BoolToInt[inverted[i]] + carry;
+        if (sum > 1)
+            sum = 0;
+        else
+            carry = 0;
+        result[i] = sum == 1;
+    }
+    return result; // the carry out of the top bit is dropped
+}
+
+int BitsValue(std::span<const bool> Bits)
+{
+    int value = 0;
+    for (std::size_t k = 0; k < Bits.size(); ++k)
+        value += BoolToInt[Bits[k]] << k;
+    return value;
+}
+
+QString BitCell(bool Bit)
+{
+    return Bit ? QStringLiteral(" 1") : QStringLiteral(" 0");
+}
+
+QString DecimalCell(int Value)
+{
+    return QString::number(Value).rightJustified(4, QLatin1Char(' '));
+}
+
+void SetLed(TShape* Led, bool On)
+{
+    Led->setBrushStyle(On ? Qt::SolidPattern : Qt::DiagCrossPattern);
+}
+
+void SetLeds(std::span<TShape* const> Leds, std::span<const bool> Status)
+{
+    Q_ASSERT(Status.size() >= Leds.size());
+    for (std::size_t i = 0; i < Leds.size(); ++i)
+        SetLed(Leds[i], Status[i]);
+}
+
+void SetSwitch(std::span<const TSwitchData> SwitchTable, QWidget* Image, QWidget* Bar1,
+               QWidget* Bar2, bool On)
+{
+    const QString name = Image->objectName().mid(2);
+    const TSwitchData* row = nullptr;
+    for (const TSwitchData& candidate : SwitchTable) {
+        if (name == QLatin1StringView(candidate.Name.data(), qsizetype(candidate.Name.size())))
+            row = &candidate;
+    }
+    Q_ASSERT_X(row, "SetSwitch", "a click area without a row in its switch table");
+    if (!row)
+        return;
+
+    const int step = On ? 10 : 0;
+    if (row->StepX != 0) {
+        Image->move(row->HomeImage + row->StepX * step, Image->y());
+        Bar1->move(row->HomeBar1 + row->StepX * step, Bar1->y());
+        Bar2->move(row->HomeBar2 + row->StepX * step, Bar2->y());
+    } else if (row->StepY != 0) {
+        Image->move(Image->x(), row->HomeImage + row->StepY * step);
+        Bar1->move(Bar1->x(), row->HomeBar1 + row->StepY * step);
+        Bar2->move(Bar2->x(), row->HomeBar2 + row->StepY * step);
+    }
+}
+
+void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,
+                 std::span<const bool> States)
+{
+    Q_ASSERT(States.size() >= Switches.size());
+    for (std::size_t i = 0; i < Switches.size(); ++i)
+        SetSwitch(SwitchTable, Switches[i].Image, Switches[i].Bar1, Switches[i].Bar2, States[i]);
+}

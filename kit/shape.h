@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// A filled rectangle or circle with a 1 px outline: the board, every wire,
+// junction dot, switch bar and LED of a schematic. The defaults (a black
+// rectangle with a black outline) make a wire, the most common element, so the
+// window descriptions only state what differs.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TShape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Shape shape READ shape WRITE setShape)
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+
+public:
+    enum Shape { Rectangle, Circle };
+    Q_ENUM(Shape)
+
+    explicit TShape(QWidget* parent = nullptr);
+
+    Shape shape() const { return m_shape; }
+    void setShape(Shape shape);
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor& color);
+    Qt::BrushStyle brushStyle() const { return m_brushStyle; }
+    void setBrushStyle(Qt::BrushStyle style);
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape m_shape = Rectangle;
+    QColor m_brushColor = Qt::black;
+    Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
+    QColor m_penColor = Qt::black;
+};

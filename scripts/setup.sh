@@ -1,0 +1,65 @@
+# Shared set-up for run.sh and test.sh: make sure the build tools are installed,
+# then configure (once) and build the Release tree in build/.
+# Sourced, not executed: it relies on the caller's `set -euo pipefail` and cwd (the repo root).
+
+VOLTARO4_PACKAGES=(
+    cmake
+    g++
+    qt6-base-dev
+    qt6-base-dev-tools
+    qt6-svg-dev
+    qt6-qpa-plugins
+    libgl-dev
+    fonts-dejavu-core
+)
+
+# Prints the packages from "$@" that dpkg does not report as installed.
+voltaro4_missing_packages()
+{
+    local pkg status
+    for pkg in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        if [[ "$status" != "install ok installed" ]]; then
+            printf '%s\n' "$pkg"
+        fi
+    done
+}
+
+# Installs "$@" if any are missing: as root directly, else through sudo, else explains and exits 1.
+voltaro4_ensure_packages()
+{
+    local -a missing
+    mapfile -t missing < <(voltaro4_missing_packages "$@")
+    ((${#missing[@]} == 0)) && return 0
+
+    local -a as_root=()
+    if ((EUID != 0)); then
+        if command -v sudo >/dev/null 2>&1; then
+            as_root=(sudo)
+        else
+            echo "voltaro4: missing Debian packages: ${missing[*]}" >&2
+            echo "voltaro4: install them as root: apt-get update && apt-get install -y ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+
+    echo "voltaro4: installing ${missing[*]}" >&2
+    # Another apt run may hold the dpkg lock for a while; wait for it rather than fail.
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=300 install -y "${missing[@]}"
+}
+
+voltaro4_build()
+{
+    # Configure only once: later builds re-run cmake by themselves when CMakeLists change.
+    # A first configure that failed leaves a cache but no Makefile/build.ninja, which
+    # `cmake --build` cannot recover from, so configure again in that case too.
+    if [[ ! -f build/CMakeCache.txt ]] || [[ ! -f build/Makefile && ! -f build/build.ninja ]]; then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    fi
+    cmake --build build -j"$(nproc)"
+}
+
+voltaro4_ensure_packages "${VOLTARO4_PACKAGES[@]}"
+voltaro4_build

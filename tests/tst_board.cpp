@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// The board operations on real widgets: LEDs lit and dark, switches moved along
+// their axis of travel from their table row, and the result-table cell texts.
+#include "clickarea.h"
+#include "common.h"
+#include "shape.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr TSwitchData kTable[] = {
+    {"SwitchRight", 13, 33, 16, +1, 0},
+    {"SwitchLeft", 114, 119, 120, -1, 0},
+    {"SwitchDown", 512, 534, 514, 0, +1},
+};
+
+// One switch on a board: click area, lever and handle, placed off their home
+// values so that the first SetSwitch must move them there.
+struct SwitchFixture
+{
+    QWidget board;
+    TClickArea* image;
+    TShape* bar1;
+    TShape* bar2;
+
+    explicit SwitchFixture(const char* imageName)
+        : image(new TClickArea(&board)), bar1(new TShape(&board)), bar2(new TShape(&board))
+    {
+        image->setObjectName(QLatin1String(imageName));
+        image->setGeometry(1, 2, 30, 56);
+        bar1->setGeometry(3, 4, 5, 46);
+        bar2->setGeometry(5, 6, 20, 5);
+    }
+    QList<QPoint> positions() const { return {image->pos(), bar1->pos(), bar2->pos()}; }
+};
+
+} // namespace
+
+class TestBoard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setSwitch_data();
+    void setSwitch();
+    void unknownSwitchMovesNothing();
+    void setSwitchesFollowsStates();
+    void setLedKeepsColour();
+    void emptyArraysDoNothing();
+    void darkLedShowsItsColourAsHatch();
+    void cells_data();
+    void cells();
+    void bitsValue();
+};
+
+void TestBoard::setSwitch_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QList<QPoint>>("open");
+    QTest::addColumn<QList<QPoint>>("closed");
+    // Only the coordinate on the axis of travel changes; the other stays.
+    QTest::newRow("StepX +1 closes to the right")
+        << "imSwitchRight" << QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}
+        << QList<QPoint>{{23, 2}, {43, 4}, {26, 6}};
+    QTest::newRow("StepX -1 closes to the left")
+        << "imSwitchLeft" << QList<QPoint>{{114, 2}, {119, 4}, {120, 6}}
+        << QList<QPoint>{{104, 2}, {109, 4}, {110, 6}};
+    QTest::newRow("StepY +1 closes downwards")
+        << "imSwitchDown" << QList<QPoint>{{1, 512}, {3, 534}, {5, 514}}
+        << QList<QPoint>{{1, 522}, {3, 544}, {5, 524}};
+}
+
+void TestBoard::setSwitch()
+{
+    QFETCH(QString, image);
+    QFETCH(QList<QPoint>, open);
+    QFETCH(QList<QPoint>, closed);
+    SwitchFixture f(qPrintable(image));
+
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, false);
+    QCOMPARE(f.positions(), open);
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    QCOMPARE(f.positions(), closed);
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, true); // idempotent: no further travel
+    QCOMPARE(f.positions(), closed);
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, false); // back exactly to home
+    QCOMPARE(f.positions(), open);
+    QCOMPARE(f.image->size(), QSize(30, 56)); // moving never resizes
+}
+
+void TestBoard::unknownSwitchMovesNothing()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("a click area without a table row asserts in debug builds");
+#else
+    SwitchFixture f("imSwitchNowhere");
+    const auto before = f.positions();
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    QCOMPARE(f.positions(), before);
+#endif
+}
+
+void TestBoard::setSwitchesFollowsStates()
+{
+    SwitchFixture right("imSwitchRight");
+    SwitchFixture down("imSwitchDown");
+    const TSwitches<2> switches = {{{right.image, right.bar1, right.bar2},
+                                    {down.image, down.bar1, down.bar2}}};
+    SetSwitches(kTable, switches, TStatus<2>{true, true});
+    QCOMPARE(right.image->x(), 23);
+    QCOMPARE(down.image->y(), 522);
+    // A switch whose state is false goes home although it was closed before.
+    SetSwitches(kTable, switches, TStatus<2>{false, true});
+    QCOMPARE(right.positions(), (QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}));
+    QCOMPARE(down.image->y(), 522);
+}
+
+void TestBoard::setLedKeepsColour()
+{
+    TShape led;
+    led.setShape(TShape::Circle);
+    led.setBrushColor(QColor(220, 20, 60));
+    SetLed(&led, false);
+    QCOMPARE(led.brushStyle(), Qt::DiagCrossPattern);
+    QCOMPARE(led.brushColor(), QColor(220, 20, 60));
+    SetLed(&led, true);
+    QCOMPARE(led.brushStyle(), Qt::SolidPattern);
+    QCOMPARE(led.brushColor(), QColor(220, 20, 60));
+    QCOMPARE(led.shape(), TShape::Circle);
+
+    TShape a, b;
+    const TLeds<2> leds = {&a, &b};
+    SetLeds(leds, TStatus<3>{true, false, true}); // extra status entries are ignored
+    QCOMPARE(a.brushStyle(), Qt::SolidPattern);
+    QCOMPARE(b.brushStyle(), Qt::DiagCrossPattern);
+}
+
+void TestBoard::emptyArraysDoNothing()
+{
+    SetLeds({}, {});
+    SetSwitches(kTable, {}, {});
+    SetSwitches({}, {}, {});
+}
+
+void TestBoard::darkLedShowsItsColourAsHatch()
+{
+    QWidget board;
+    board.setAutoFillBackground(true);
+    board.setPalette(QPalette(Qt::white));
+    board.resize(60, 60);
+    auto* led = new TShape(&board);
+    led->setShape(TShape::Circle);
+    led->setBrushColor(QColor(0, 255, 0));
+    led->setGeometry(5, 5, 50, 50);
+
+    auto countColours = [&] {
+        const QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int lime = 0, white = 0;
+        for (int y = 15; y < 45; ++y) {
+            for (int x = 15; x < 45; ++x) {
+                const QRgb p = image.pixel(x, y);
+                lime += p == qRgb(0, 255, 0);
+                white += p == qRgb(255, 255, 255);
+            }
+        }
+        return std::pair{lime, white};
+    };
+
+    SetLed(led, true);
+    const auto [litLime, litWhite] = countColours();
+    QCOMPARE(litWhite, 0);
+    QCOMPARE(litLime, 30 * 30);
+
+    SetLed(led, false);
+    const auto [darkLime, darkWhite] = countColours();
+    // A criss-cross of the LED's own colour over the board's white.
+    QVERIFY2(darkLime > 30 * 30 / 10, qPrintable(QString::number(darkLime)));
+    QVERIFY2(darkWhite > 30 * 30 / 2, qPrintable(QString::number(darkWhite)));
+}
+
+void TestBoard::cells_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("5") << 5 << "   5";
+    QTest::newRow("0") << 0 << "   0";
+    QTest::newRow("12") << 12 << "  12";
+    QTest::newRow("30, the largest sum") << 30 << "  30";
+    QTest::newRow("-3") << -3 << "  -3";
+    QTest::newRow("-10") << -10 << " -10";
+    QTest::newRow("-15, the smallest difference") << -15 << " -15";
+}
+
+void TestBoard::cells()
+{
+    QFETCH(int, value);
+    QTEST(DecimalCell(value), "cell");
+    QCOMPARE(BitCell(false), QStringLiteral(" 0"));
+    QCOMPARE(BitCell(true), QStringLiteral(" 1"));
+}
+
+void TestBoard::bitsValue()
+{
+    // Least significant first: bit k weighs 2^k.
+    QCOMPARE(BitsValue(TStatus<4>{true, false, false, true}), 9);
+    QCOMPARE(BitsValue(TStatus<4>{false, true, true, true}), 14);
+    QCOMPARE(BitsValue(TStatus<4>{}), 0);
+    QCOMPARE(BitsValue(std::span<const bool>{}), 0);
+}
+
+QTEST_MAIN(TestBoard)
+#include "tst_board.moc"

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+// The window set as the program creates it, the main window's contents and
+// menus, and how each window opens and closes.
+#include "addsub4f.h"
+#include "help.h"
+#include "subtractor1f.h"
+#include "subtractor1h.h"
+#include "subtractor4f.h"
+#include "subtractors.h"
+#include "windowset.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs `check` on the modal window once the nested event loop has started;
+// the returned flag tells whether it ran.
+std::shared_ptr<bool> whenModal(std::function<void(QWidget*)> check)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [ran, check, poll] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            *ran = true;
+            check(modal);
+        } else {
+            QTimer::singleShot(10, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+    return ran;
+}
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    return window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void windowSet_data();
+    void windowSet();
+    void onlyMainWindowVisible();
+    void mainWindowLayout_data();
+    void mainWindowLayout();
+    void memoSubstitution();
+    void focusMovesThroughButtonsOnly();
+    void buttonOpensItsWindowModally_data();
+    void buttonOpensItsWindowModally();
+    void escapeDoesNotCloseCircuitWindow();
+    void helpShowsOneWindowWithoutBlocking();
+    void aboutMessage();
+    void exitEndsProgramWhileHelpVisible_data();
+    void exitEndsProgramWhileHelpVisible();
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestStartup::init()
+{
+    m_windows = std::make_unique<WindowSet>();
+    fSubtractors->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
+}
+
+void TestStartup::cleanup()
+{
+    m_windows.reset();
+    QCOMPARE(fSubtractors, nullptr);
+    QCOMPARE(fHelp, nullptr);
+}
+
+void TestStartup::windowSet_data()
+{
+    QTest::addColumn<int>("index"); // creation order
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("main") << 0 << "Logic gates application: Binary subtractors"
+                          << QSize(1077, 724) << QPoint(175, 6) << true;
+    QTest::newRow("1h") << 1 << "1-bit-half-subtractor" << QSize(889, 399)
+                        << QPoint(269, 141) << false;
+    QTest::newRow("1f") << 2 << "1-bit-full-subtractor" << QSize(1497, 704)
+                        << QPoint(10, 14) << false;
+    QTest::newRow("4f") << 3 << "4-bit-full-subtractor" << QSize(1339, 739)
+                        << QPoint(61, 13) << false;
+    QTest::newRow("addsub") << 4 << "4-bit-full-adder-subtractor"
+                            << QSize(1366, 772) << QPoint(61, 10) << false;
+    QTest::newRow("help") << 5 << "Voltaro4 Help" << QSize(955, 547)
+                          << QPoint(303, 143) << false;
+}
+
+void TestStartup::windowSet()
+{
+    QWidget* const windows[] = {fSubtractors, fSubtractor1h, fSubtractor1f,
+                                fSubtractor4f, fAddSub4f,    fHelp};
+    QFETCH(int, index);
+    QWidget* window = windows[index];
+    QVERIFY(window);
+    QVERIFY(window->isWindow());
+    QTEST(window->windowTitle(), "caption");
+    QTEST(window->pos(), "position");
+
+    QFETCH(QSize, client);
+    if (window == fSubtractors)
+        QCOMPARE(fSubtractors->centralWidget()->size(), client);
+    else
+        QCOMPARE(window->size(), client);
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QTEST(bool(flags & Qt::WindowMinimizeButtonHint), "minimise");
+    // Only the main window keeps the program alive.
+    QCOMPARE(window->testAttribute(Qt::WA_QuitOnClose), window == fSubtractors);
+}
+
+void TestStartup::onlyMainWindowVisible()
+{
+    QVERIFY(fSubtractors->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(fSubtractor1h), static_cast<QWidget*>(fSubtractor1f),
+                       static_cast<QWidget*>(fSubtractor4f), static_cast<QWidget*>(fAddSub4f),
+                       static_cast<QWidget*>(fHelp)})
+        QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+    QCOMPARE(QApplication::focusWidget(), button(fSubtractors, "btSubtractor1h"));
+}
+
+void TestStartup::mainWindowLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title") << "StaticText1" << QRect(311, 10, 454, 30)
+                           << "Binary subtractors made with logic gates.";
+    QTest::newRow("memo 1") << "Memo1" << QRect(16, 56, 1048, 85) << "1-bit-half-subtractor.";
+    QTest::newRow("button 1h") << "btSubtractor1h" << QRect(814, 151, 250, 31)
+                               << "1-bit half-subtractor";
+    QTest::newRow("memo 2") << "Memo2" << QRect(16, 198, 1048, 85) << "1-bit-full-subtractor.";
+    QTest::newRow("button 1f") << "btSubtractor1f" << QRect(814, 293, 250, 31)
+                               << "1-bit full-subtractor";
+    QTest::newRow("memo 3") << "Memo3" << QRect(16, 340, 1048, 155) << "n-bit-full-subtractor.";
+    QTest::newRow("button 4f") << "btSubtractor4f" << QRect(814, 504, 250, 31)
+                               << "4-bit full-subtractor";
+    QTest::newRow("memo 4") << "Memo4" << QRect(16, 552, 1048, 126)
+                            << "n-bit-full-adder-subtractor.";
+    QTest::newRow("button addsub") << "btAddSub4f" << QRect(814, 688, 250, 31)
+                                   << "4-bit full-adder-subtractor";
+}
+
+void TestStartup::mainWindowLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget* w = fSubtractors->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QTEST(w->geometry(), "geometry");
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), text);
+        QCOMPARE(lines.value(1), QString(text.size(), QLatin1Char('=')));
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 251, 240));
+        QCOMPARE(memo->font().pixelSize(), 15);
+        QVERIFY(QFontInfo(memo->font()).fixedPitch());
+        for (const QString& line : lines)
+            QVERIFY2(!line.isEmpty(), "no blank lines in a memo");
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->font().pixelSize(), 20);
+        QVERIFY(label->font().bold() && label->font().underline());
+    } else {
+        auto* b = qobject_cast<QPushButton*>(w);
+        QCOMPARE(b->text(), text);
+        QCOMPARE(b->font().pixelSize(), 17);
+    }
+}
+
+void TestStartup::memoSubstitution()
+{
+    const QString label = QStringLiteral("S\u2083 S\u2082 S\u2081 S\u2080");
+    for (const char* name : {"Memo3", "Memo4"}) {
+        const QString text =
+            fSubtractors->findChild<QPlainTextEdit*>(QLatin1String(name))->toPlainText();
+        QVERIFY2(!text.contains(QLatin1String("S3 S2 S1 S0")), name);
+        QCOMPARE(text.count(label), 1);
+        QVERIFY(text.split(QLatin1Char('\n')).last().contains(label));
+    }
+    QVERIFY(fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))
+                ->toPlainText()
+                .split(QLatin1Char('\n'))
+                .last()
+                .startsWith(label));
+}
+
+void TestStartup::focusMovesThroughButtonsOnly()
+{
+    fSubtractors->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fSubtractors));
+    const char* order[] = {"btSubtractor1h", "btSubtractor1f", "btSubtractor4f", "btAddSub4f",
+                           "btSubtractor1h"};
+    QCOMPARE(QApplication::focusWidget(), button(fSubtractors, order[0]));
+    for (int i = 1; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(fSubtractors, order[i]));
+    }
+}
+
+void TestStartup::buttonOpensItsWindowModally_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("byCloseButton");
+    const std::pair<const char*, const char*> windows[] = {
+        {"btSubtractor1h", "1-bit-half-subtractor"},
+        {"btSubtractor1f", "1-bit-full-subtractor"},
+        {"btSubtractor4f", "4-bit-full-subtractor"},
+        {"btAddSub4f", "4-bit-full-adder-subtractor"}};
+    for (const auto& [name, caption] : windows) {
+        QTest::addRow("%s, Close button", name) << name << caption << true;
+        QTest::addRow("%s, close box", name) << name << caption << false;
+    }
+}
+
+void TestStartup::buttonOpensItsWindowModally()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, caption);
+    QFETCH(bool, byCloseButton);
+    const QString memoBefore =
+        fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText();
+
+    QWidget* opened = nullptr;
+    bool wasModal = false;
+    auto ran = whenModal([&](QWidget* modal) {
+        opened = modal;
+        wasModal = modal->isModal() && modal->isVisible();
+        if (byCloseButton)
+            QTest::mouseClick(button(modal, "btClose"), Qt::LeftButton);
+        else
+            modal->close(); // what the close box does
+    });
+    QTest::mouseClick(button(fSubtractors, qPrintable(buttonName)), Qt::LeftButton);
+
+    QVERIFY(*ran);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), caption);
+    QVERIFY(wasModal);
+    QVERIFY(!opened->isVisible());
+    QVERIFY(fSubtractors->isVisible());
+    QCOMPARE(fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText(),
+             memoBefore);
+}
+
+void TestStartup::escapeDoesNotCloseCircuitWindow()
+{
+    bool stillOpen = false;
+    auto ran = whenModal([&](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+        stillOpen = modal->isVisible();
+        modal->close();
+    });
+    QTest::mouseClick(button(fSubtractors, "btSubtractor4f"), Qt::LeftButton);
+    QVERIFY(*ran);
+    QVERIFY(stillOpen);
+}
+
+void TestStartup::helpShowsOneWindowWithoutBlocking()
+{
+    auto* helpAction = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"));
+    helpAction->trigger(); // returns at once: the help window is not modal
+    QVERIFY(fHelp->isVisible());
+    QVERIFY(!fHelp->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    helpAction->trigger();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                           [](QWidget* w) { return w->isVisible() && qobject_cast<TfHelp*>(w); }),
+             1);
+
+    QTest::mouseClick(button(fHelp, "btClose"), Qt::LeftButton);
+    QVERIFY(!fHelp->isVisible());
+    QVERIFY(fSubtractors->isVisible());
+    helpAction->trigger();
+    QVERIFY(fHelp->isVisible());
+    fHelp->close(); // the close box only hides it too
+    QVERIFY(!fHelp->isVisible());
+}
+
+void TestStartup::aboutMessage()
+{
+    QString title, text;
+    QList<QAbstractButton*> buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    auto ran = whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+    QVERIFY(*ran);
+    QCOMPARE(title, QStringLiteral("About \"Voltaro4\""));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons.size(), 1);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("Electronics simulation."));
+    QCOMPARE(lines[1], QStringLiteral("Using logic gates to make binary subtractor circuits."));
+    QCOMPARE(lines[2], QString());
+    QVERIFY(lines[3].startsWith(QLatin1String("Version 1.0.1")));
+}
+
+void TestStartup::exitEndsProgramWhileHelpVisible_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("File, Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestStartup::exitEndsProgramWhileHelpVisible()
+{
+    QFETCH(bool, byMenu);
+    fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
+    QVERIFY(fHelp->isVisible());
+    QTimer::singleShot(0, fSubtractors, [byMenu] {
+        if (byMenu)
+            fSubtractors->findChild<QAction*>(QStringLiteral("mFileExit"))->trigger();
+        else
+            fSubtractors->close();
+    });
+    // A guard, so a program that does not end fails instead of hanging.
+    bool timedOut = false;
+    QTimer::singleShot(5000, [&timedOut] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!timedOut);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
