@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -150,7 +151,7 @@ void TestStartup::mainWindowLayout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("title") << "StaticText1" << QRect(311, 10, 454, 30)
+    QTest::newRow("title") << "StaticText1" << QRect(261, 10, 554, 30)
                            << "Binary subtractors made with logic gates.";
     QTest::newRow("memo 1") << "Memo1" << QRect(16, 56, 1048, 85) << "1-bit-half-subtractor.";
     QTest::newRow("button 1h") << "btSubtractor1h" << QRect(814, 151, 250, 31)
@@ -186,8 +187,15 @@ void TestStartup::mainWindowLayout()
         QVERIFY(QFontInfo(memo->font()).fixedPitch());
         for (const QString& line : lines)
             QVERIFY2(!line.isEmpty(), "no blank lines in a memo");
+        // Without scroll bars, text below the memo's bottom could never be read.
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(memo->cursorRect(end).bottom())
+                                .arg(memo->viewport()->height())));
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         QCOMPARE(label->text(), text);
+        QVERIFY2(label->sizeHint().width() <= label->width(), "the whole title shows");
         QCOMPARE(label->font().pixelSize(), 20);
         QVERIFY(label->font().bold() && label->font().underline());
     } else {

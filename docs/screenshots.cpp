@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Renders every window of the program offscreen into PNG files, for the
+// README: the main window, the help window, and each circuit window as it
+// looks with a few switches closed.
+#include "addsub4f.h"
+#include "help.h"
+#include "subtractor1f.h"
+#include "subtractor1h.h"
+#include "subtractor4f.h"
+#include "subtractors.h"
+#include "windowset.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+void save(QWidget* window, const QString& dir, const QString& name)
+{
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Closes the named switches by clicking their click areas, as a student would.
+void click(QWidget* window, const QStringList& switches)
+{
+    for (const QString& name : switches) {
+        if (auto* area = window->findChild<QAbstractButton*>(name))
+            QTest::mouseClick(area, Qt::LeftButton);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(dir);
+    WindowSet windows;
+
+    save(fSubtractors, dir, QStringLiteral("main-window"));
+    save(fHelp, dir, QStringLiteral("help"));
+
+    struct Shot
+    {
+        QWidget* window;
+        const char* name;
+        QStringList switches;
+    };
+    const Shot shots[] = {
+        {fSubtractor1h, "half-subtractor", {"imSwitchB"}},
+        {fSubtractor1f, "full-subtractor", {"imSwitchB", "imSwitchC"}},
+        {fSubtractor4f, "subtractor-4bit", {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"}},
+        {fAddSub4f, "adder-subtractor-4bit",
+         {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB8"}},
+    };
+    for (const Shot& shot : shots) {
+        save(shot.window, dir, QLatin1String(shot.name));
+        click(shot.window, shot.switches);
+        save(shot.window, dir, QLatin1String(shot.name));
+        shot.window->hide();
+    }
+    return 0;
+}
