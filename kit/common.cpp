@@ -3,6 +3,7 @@
 
 #include "shape.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QWidget>
 
@@ -99,6 +100,11 @@ void SetSwitch(std::span<const TSwitchData> SwitchTable, QWidget* Image, QWidget
     Q_ASSERT_X(row, "SetSwitch", "a click area without a row in its switch table");
     if (!row)
         return;
+
+    // A click area that is a button tells keyboard and screen-reader users
+    // whether its switch is closed.
+    if (auto* button = qobject_cast<QAbstractButton*>(Image))
+        button->setChecked(On);
 
     const int step = On ? 10 : 0;
     if (row->StepX != 0) {

@@ -3,6 +3,9 @@
 // junction dot, switch bar and LED of a schematic. The defaults (a black
 // rectangle with a black outline) make a wire, the most common element, so the
 // window descriptions only state what differs.
+//
+// A shape with an accessible name is an LED to screen readers: an indicator
+// that says "lit" (solid brush) or "dark" (hatched), and announces each change.
 #pragma once
 
 #include <QColor>
@@ -30,6 +33,9 @@ public:
     void setBrushStyle(Qt::BrushStyle style);
     QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor& color);
+
+    // "lit" or "dark": what an LED shows, in words.
+    QString stateText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The board operations on real widgets: LEDs lit and dark, switches moved along
 // their axis of travel from their table row, and the result-table cell texts.
+#include "accessibility_on.h"
 #include "clickarea.h"
 #include "common.h"
 #include "shape.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +56,10 @@ private Q_SLOTS:
     void cells_data();
     void cells();
     void bitsValue();
+    void clickAreaIsKeyboardSwitch_data();
+    void clickAreaIsKeyboardSwitch();
+    void focusMarkOnlyWithKeyboardFocus();
+    void ledSpeaksItsState();
 };
 
 void TestBoard::setSwitch_data()
@@ -209,6 +215,98 @@ void TestBoard::bitsValue()
     QCOMPARE(BitsValue(TStatus<4>{false, true, true, true}), 14);
     QCOMPARE(BitsValue(TStatus<4>{}), 0);
     QCOMPARE(BitsValue(std::span<const bool>{}), 0);
+}
+
+void TestBoard::clickAreaIsKeyboardSwitch_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestBoard::clickAreaIsKeyboardSwitch()
+{
+    QFETCH(int, key);
+    SwitchFixture f("imSwitchDown");
+    f.board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.board));
+    QSignalSpy clicked(f.image, &QAbstractButton::clicked);
+    f.image->setFocus();
+    QTest::keyClick(f.image, Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+    // Pressing reports the click; only the board operations change the state.
+    QVERIFY(!f.image->isChecked());
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    QVERIFY(f.image->isChecked());
+    QTest::mouseClick(f.image, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 2);
+    QVERIFY(f.image->isChecked());
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, false);
+    QVERIFY(!f.image->isChecked());
+
+    auto* iface = QAccessible::queryAccessibleInterface(f.image);
+    QVERIFY(iface);
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().checked);
+}
+
+void TestBoard::focusMarkOnlyWithKeyboardFocus()
+{
+    SwitchFixture f("imSwitchDown");
+    f.board.resize(700, 700);
+    f.board.setAutoFillBackground(true);
+    f.board.setPalette(QPalette(Qt::white));
+    auto* other = new QWidget(&f.board);
+    other->setFocusPolicy(Qt::StrongFocus);
+    f.board.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.board));
+    other->setFocus();
+    const QImage before = f.board.grab().toImage();
+
+    QTest::mouseClick(f.image, Qt::LeftButton); // a mouse click takes no focus
+    QVERIFY(!f.image->hasFocus());
+    QCOMPARE(f.board.grab().toImage(), before);
+
+    f.image->setFocus(Qt::TabFocusReason);
+    const QImage focused = f.board.grab().toImage();
+    const QPoint corner = f.image->geometry().topLeft() + QPoint(1, 1);
+    QCOMPARE(focused.pixelColor(corner), f.image->palette().color(QPalette::Highlight));
+}
+
+void TestBoard::ledSpeaksItsState()
+{
+    static QList<QAccessible::Event> events;
+    events.clear();
+    QVERIFY(SwitchAccessibilityOn());
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        events << event->type();
+    });
+
+    TShape led;
+    led.setShape(TShape::Circle);
+    led.setAccessibleName(QStringLiteral("LED S\u2082"));
+    SetLed(&led, false);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&led);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Indicator);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("LED S\u2082"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("dark"));
+
+    events.clear();
+    SetLed(&led, true);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("lit"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("lit"));
+    QVERIFY(events.contains(QAccessible::DescriptionChanged));
+    events.clear();
+    SetLed(&led, true); // no change, nothing to announce
+    QVERIFY(events.isEmpty());
+
+    // A wire has no name and stays out of a reader's way.
+    TShape wire;
+    SetLed(&wire, false);
+    QVERIFY(events.isEmpty());
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 QTEST_MAIN(TestBoard)
