@@ -34,4 +34,6 @@ void TClickArea::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-void TClickArea::nextCheckState() {}
+void TClickArea::nextCheckState()
+{
+}

@@ -33,9 +33,9 @@ TBits4 TwosComplement(const TBits4& Bits);
 
 inline constexpr std::array<int, 2> BoolToInt = {0, 1};
 // The subscript digits U+2080..U+2089, UTF-8 encoded, for captions such as S₃.
-inline constexpr std::array<const char*, 10> Subscripts = {
-    "\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
-    "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+inline constexpr std::array<const char*, 10> Subscripts = {"\u2080", "\u2081", "\u2082", "\u2083",
+                                                           "\u2084", "\u2085", "\u2086", "\u2087",
+                                                           "\u2088", "\u2089"};
 
 // ---- Reading the 4-bit windows' bits as numbers -----------------------------
 
@@ -51,8 +51,7 @@ QString DecimalCell(int Value);
 // One switch: its click area's name without the "im" prefix, the home
 // coordinates of its three parts on the axis of travel, and the direction in
 // which it travels when it closes (exactly one step is non-zero).
-struct TSwitchData
-{
+struct TSwitchData {
     std::string_view Name;
     int HomeImage;
     int HomeBar1;
@@ -63,8 +62,7 @@ struct TSwitchData
 
 // The three moving parts of a switch: the click area, the lever that touches
 // the contacts, and the handle on the lever's far side.
-struct TSwitch
-{
+struct TSwitch {
     QWidget* Image = nullptr;
     TShape* Bar1 = nullptr;
     TShape* Bar2 = nullptr;

@@ -7,21 +7,29 @@
 
 namespace {
 
-// Paints the fixed heading cells in the button colour, like a sheet's margins.
-class FixedCellDelegate : public QStyledItemDelegate
+// Draws a cell as a sheet of text cells does: fixed heading cells in the
+// button colour, the text 2 px from the left edge, never elided, so texts sized
+// to their columns show whole.
+class CellDelegate : public QStyledItemDelegate
 {
 public:
-    explicit FixedCellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit CellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
         if (m_grid->isFixed(index.column(), index.row()))
             painter->fillRect(option.rect, option.palette.button());
-        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect.adjusted(kTextMargin, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+        painter->restore();
     }
 
 private:
+    static constexpr int kTextMargin = 2;
     TStringGrid* m_grid;
 };
 
@@ -57,7 +65,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
         header->setMinimumSectionSize(0);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
-    setItemDelegate(new FixedCellDelegate(this));
+    setItemDelegate(new CellDelegate(this));
 }
 
 QString TStringGrid::columnWidths() const
