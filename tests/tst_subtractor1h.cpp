@@ -232,13 +232,7 @@ void TestTfSubtractor1h::clickOnBarOrContact()
 
 void TestTfSubtractor1h::rendering_data()
 {
-    QTest::addColumn<QString>("clicks");
-    QTest::addColumn<QList<bool>>("lit"); // LEDs A, B, D, C
-
-    QTest::newRow("A=0 B=0") << "" << QList<bool>{false, false, false, false};
-    QTest::newRow("A=0 B=1") << "B" << QList<bool>{false, true, true, true};
-    QTest::newRow("A=1 B=0") << "A" << QList<bool>{true, false, true, false};
-    QTest::newRow("A=1 B=1") << "AB" << QList<bool>{true, true, false, false};
+    inputCombinations_data();
 }
 
 void TestTfSubtractor1h::rendering()
@@ -258,8 +252,9 @@ void TestTfSubtractor1h::rendering()
     // A lever is drawn black at its open or its closed place and nowhere else;
     // both places are otherwise bare board.
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
-    const bool closedA = clicks.contains(QLatin1Char('A'));
-    const bool closedB = clicks.contains(QLatin1Char('B'));
+    // An input LED is lit exactly when its switch is closed.
+    const bool closedA = lit[0];
+    const bool closedB = lit[1];
     for (int y : {258 + 2, 258 + 20, 258 + 43}) {
         QCOMPARE(image.pixel(35, y), closedA ? white : black);
         QCOMPARE(image.pixel(45, y), closedA ? black : white);
