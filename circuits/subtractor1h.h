@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A 1-bit half-subtractor: two switches, an XOR gate, an inverter and an AND gate,
 // with an LED on every input and output and the truth table beside the board.
+// The two switch states are the whole circuit state; each click recomputes the
+// difference and the borrow and sets the LEDs and switches from the states.
 #pragma once
 
 #include "circuitwindow.h"
@@ -23,9 +25,15 @@ protected:
     void FormActivate() override;
 
 private:
+    void imSwitchAClick();
+    void imSwitchBClick();
     void btCloseClick();
+    // Lights the output LEDs from both input states.
+    void ShowOutputs();
 
     std::unique_ptr<Ui::TfSubtractor1h> ui;
+    bool StateA = false;
+    bool StateB = false;
 };
 
 // The one instance, created at start-up and kept until the program ends.
