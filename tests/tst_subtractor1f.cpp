@@ -193,10 +193,11 @@ void TestTfSubtractor1f::switchTravel()
     clickSwitches(window, input);
     QCOMPARE(switchLefts(window, input), closed);
     QCOMPARE(clickArea(window, input)->y(), top); // travel is horizontal only
-    // The other two switches stay where they were.
-    for (QChar other : QStringLiteral("ABC")) {
+    // The other two switches stay open.
+    const std::pair<QChar, int> openAreas[] = {{'C', 13}, {'A', 104}, {'B', 173}};
+    for (const auto& [other, left] : openAreas) {
         if (other != input)
-            QCOMPARE(clickArea(window, other)->x(), switchLefts(window, other).first());
+            QCOMPARE(clickArea(window, other)->x(), left);
     }
     QCOMPARE(litLeds(window).count(QStringLiteral("shLed") + input), 1);
 
