@@ -2,6 +2,8 @@
 #include "windowlayout.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPoint>
 #include <QVariant>
 #include <QWidget>
@@ -17,8 +19,15 @@ void applyPixelFont(QWidget* widget)
     font.setPixelSize(pixels.toInt());
     // Consolas is rarely installed outside Windows; fall back to another
     // fixed-pitch face so table columns and aligned texts still line up.
-    if (font.family() == QLatin1String("Consolas"))
+    if (font.family() == QLatin1String("Consolas")) {
         font.setStyleHint(QFont::TypeWriter);
+        // The cells were sized for Consolas, whose characters advance 0.55 em;
+        // a wider stand-in is narrowed to that advance so their texts fit.
+        const qreal wanted = 0.55 * font.pixelSize();
+        const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+        if (QFontInfo(font).family() != QLatin1String("Consolas") && advance > wanted)
+            font.setStretch(int(100 * wanted / advance));
+    }
     widget->setFont(font);
 }
 
@@ -40,8 +49,8 @@ void ApplyStoredLayout(QWidget* window)
 void SetTitleBarButtons(QWidget* window, bool minimise)
 {
     const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
-    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimise)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
