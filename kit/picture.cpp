@@ -9,14 +9,12 @@ TPicture::TPicture(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-TPicture::~TPicture() = default;
-
 void TPicture::setSource(const QString& source)
 {
     if (m_source == source)
         return;
     m_source = source;
-    m_renderer.reset();
+    m_pixmap = QPixmap();
     update();
 }
 
@@ -24,13 +22,19 @@ void TPicture::paintEvent(QPaintEvent*)
 {
     if (m_source.isEmpty())
         return;
-    if (!m_renderer)
-        m_renderer = std::make_unique<QSvgRenderer>(m_source);
-    if (!m_renderer->isValid())
-        return;
-
-    const QSize natural = m_renderer->defaultSize();
+    const qreal ratio = devicePixelRatioF();
+    if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio)) {
+        QSvgRenderer renderer(m_source);
+        if (!renderer.isValid())
+            return;
+        const QSize natural = renderer.defaultSize();
+        m_pixmap = QPixmap(natural * ratio);
+        m_pixmap.setDevicePixelRatio(ratio);
+        m_pixmap.fill(Qt::transparent);
+        QPainter painter(&m_pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), natural));
+    }
+    const QSize natural = m_pixmap.deviceIndependentSize().toSize();
     const QPoint topLeft((width() - natural.width()) / 2, (height() - natural.height()) / 2);
-    QPainter painter(this);
-    m_renderer->render(&painter, QRectF(topLeft, natural));
+    QPainter(this).drawPixmap(topLeft, m_pixmap);
 }

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 // A gate symbol or block diagram: an SVG drawn at its own size, centred in
-// the control and never stretched. It is painted straight from the vector
-// source, so it stays crisp at any screen density, and it is read only when
-// first painted, so hidden windows cost nothing at start-up.
+// the control and never stretched. It is rendered when first painted, so
+// hidden windows cost nothing at start-up, into a pixmap at the screen's
+// pixel density, so it stays crisp and later repaints only copy pixels.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
-
-#include <memory>
-
-class QSvgRenderer;
 
 class TPicture : public QWidget
 {
@@ -19,7 +16,6 @@ class TPicture : public QWidget
 
 public:
     explicit TPicture(QWidget* parent = nullptr);
-    ~TPicture() override;
 
     QString source() const { return m_source; }
     void setSource(const QString& source);
@@ -29,5 +25,5 @@ protected:
 
 private:
     QString m_source;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    QPixmap m_pixmap;
 };

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: MIT
+// A long random walk through the program as a student would take it: open a
+// circuit from its button, click switches, close by the Close button or the
+// close box, reopen, show and hide help. After every action each LED, table
+// cell and caption of the open window is checked against values worked out
+// here by plain arithmetic from where the switches stand on screen, never by
+// the program's own gate functions.
+//
+// The seed comes from VOLTARO4_SOAK_SEED (a fixed default otherwise) and is
+// printed with any failure, so a failing walk can be replayed exactly.
+#include "addsub4f.h"
+#include "help.h"
+#include "shape.h"
+#include "stringgrid.h"
+#include "subtractor1f.h"
+#include "subtractor1h.h"
+#include "subtractor4f.h"
+#include "subtractors.h"
+#include "windowset.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kActions = 20000;
+constexpr quint32 kDefaultSeed = 20261215;
+
+QString bitCell(int value, int bit)
+{
+    return (value >> bit) & 1 ? QStringLiteral(" 1") : QStringLiteral(" 0");
+}
+
+QString decimalCell(int value)
+{
+    return QStringLiteral("%1").arg(value, 4);
+}
+
+// One circuit window as the oracle sees it: its switches in a fixed order,
+// and what every LED and cell must show for a given set of closed switches.
+struct Circuit {
+    QWidget* window;
+    const char* button;
+    QStringList switches;
+    // LED name -> lit, from the closed switches (bit i = switches[i] closed)
+    std::function<std::map<QString, bool>(unsigned closed)> leds;
+    // (col, row) -> text for every cell of the result table, or empty
+    std::function<std::map<std::pair<int, int>, QString>(unsigned closed, bool clicked)> cells;
+    std::function<QString(unsigned closed, bool clicked)> caption;
+};
+
+bool on(unsigned closed, int i)
+{
+    return (closed >> i) & 1;
+}
+
+// The 4-bit windows' switch order: A0..A3, B0..B3 (and M).
+QStringList fourBitSwitches(bool withM)
+{
+    QStringList names;
+    for (const char* letter : {"A", "B"})
+        for (int weight : {1, 2, 4, 8})
+            names << QStringLiteral("imSwitch%1%2").arg(QLatin1String(letter)).arg(weight);
+    if (withM)
+        names << QStringLiteral("imSwitchM");
+    return names;
+}
+
+int operand(unsigned closed, int first)
+{
+    int value = 0;
+    for (int k = 0; k < 4; ++k)
+        value |= int(on(closed, first + k)) << k;
+    return value;
+}
+
+std::map<QString, bool> fourBitLeds(int a, int b, int result, bool carry)
+{
+    std::map<QString, bool> leds;
+    for (int k = 0; k < 4; ++k) {
+        const int weight = 1 << k;
+        leds[QStringLiteral("shLedA%1").arg(weight)] = (a >> k) & 1;
+        leds[QStringLiteral("shLedB%1").arg(weight)] = (b >> k) & 1;
+        leds[QStringLiteral("shLedS%1").arg(weight)] = ((result & 15) >> k) & 1;
+    }
+    leds[QStringLiteral("shLedCout")] = carry;
+    return leds;
+}
+
+class Walk
+{
+public:
+    Walk(quint32 seed, std::vector<Circuit> circuits)
+        : m_seed(seed), m_random(seed), m_circuits(std::move(circuits))
+    {
+    }
+
+    // Runs the walk inside the event loop; returns the first failure, or empty.
+    QString run()
+    {
+        QTimer::singleShot(0, [this] { step(); });
+        QApplication::exec();
+        return m_failure;
+    }
+
+private:
+    void fail(const QString& what)
+    {
+        if (m_failure.isEmpty()) {
+            m_failure = QStringLiteral("seed %1, action %2 (%3): %4")
+                            .arg(m_seed)
+                            .arg(m_done)
+                            .arg(m_lastAction, what);
+        }
+    }
+
+    unsigned closedSwitches(const Circuit& c) const
+    {
+        unsigned closed = 0;
+        const auto& home = m_home.at(c.window);
+        for (int i = 0; i < c.switches.size(); ++i) {
+            auto* area = c.window->findChild<QAbstractButton*>(c.switches[i]);
+            if (area->pos() != home[i])
+                closed |= 1u << i;
+        }
+        return closed;
+    }
+
+    void check()
+    {
+        if (!m_open)
+            return;
+        const Circuit& c = *m_open;
+        if (QApplication::activeModalWidget() != c.window)
+            return fail(QStringLiteral("the open window is not the modal one"));
+        const unsigned closed = closedSwitches(c);
+        for (const auto& [name, lit] : c.leds(m_clicked ? closed : 0)) {
+            auto* led = c.window->findChild<TShape*>(name);
+            const bool shown = led->brushStyle() == Qt::SolidPattern;
+            if (shown != (lit && m_clicked))
+                fail(QStringLiteral("%1 is %2").arg(name, shown ? "lit" : "dark"));
+        }
+        if (c.cells) {
+            auto* grid = c.window->findChild<TStringGrid*>(QStringLiteral("sgSub"));
+            const auto expected = c.cells(closed, m_clicked);
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                for (int col = 0; col < grid->columnCount(); ++col) {
+                    const auto it = expected.find({col, row});
+                    const QString want = it == expected.end() ? QString() : it->second;
+                    if (grid->cell(col, row) != want) {
+                        fail(QStringLiteral("cell (%1, %2) is '%3', not '%4'")
+                                 .arg(col)
+                                 .arg(row)
+                                 .arg(grid->cell(col, row), want));
+                    }
+                }
+            }
+        }
+        if (c.caption) {
+            auto* label = c.window->findChild<QLabel*>(QStringLiteral("laOperation"));
+            if (label->text() != c.caption(closed, m_clicked))
+                fail(QStringLiteral("caption '%1'").arg(label->text()));
+        }
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    void step()
+    {
+        check();
+        if (!m_failure.isEmpty() || m_done == kActions) {
+            // Unwind any open window so the outer loop can end.
+            if (m_open)
+                m_open->window->close();
+            QTimer::singleShot(0, [] { QApplication::exit(0); });
+            return;
+        }
+        ++m_done;
+        if (m_open)
+            actInCircuit();
+        else
+            actInMainWindow();
+    }
+
+    void next()
+    {
+        QTimer::singleShot(0, [this] { step(); });
+    }
+
+    void actInMainWindow()
+    {
+        const int choice = pick(10);
+        if (choice == 0) {
+            m_lastAction = QStringLiteral("Help, Help");
+            fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
+            if (!fHelp->isVisible())
+                fail(QStringLiteral("help window not shown"));
+            return next();
+        }
+        if (choice == 1) {
+            m_lastAction = QStringLiteral("help closed");
+            if (fHelp->isVisible()) {
+                if (pick(2))
+                    QTest::mouseClick(fHelp->findChild<QPushButton*>(QStringLiteral("btClose")),
+                                      Qt::LeftButton);
+                else
+                    fHelp->windowHandle()->close();
+            }
+            if (fHelp->isVisible())
+                fail(QStringLiteral("help window still shown"));
+            return next();
+        }
+        Circuit& c = m_circuits[pick(int(m_circuits.size()))];
+        m_lastAction = QStringLiteral("open %1").arg(c.window->windowTitle());
+        m_open = &c;
+        m_clicked = false;
+        // The next step runs inside the window's modal loop; this click
+        // returns only once the window is closed again.
+        QTimer::singleShot(0, [this] {
+            opened();
+            step();
+        });
+        QTest::mouseClick(fSubtractors->findChild<QPushButton*>(QLatin1String(c.button)),
+                          Qt::LeftButton);
+    }
+
+    // Right after an opening: every switch open, at the place it first stood.
+    void opened()
+    {
+        const Circuit& c = *m_open;
+        auto& home = m_home[c.window];
+        if (home.isEmpty()) {
+            for (const QString& name : c.switches)
+                home << c.window->findChild<QAbstractButton*>(name)->pos();
+        }
+        if (closedSwitches(c) != 0)
+            fail(QStringLiteral("a switch is closed right after opening"));
+    }
+
+    void actInCircuit()
+    {
+        const Circuit& c = *m_open;
+        const int choice = pick(40);
+        if (choice == 0 || choice == 1) {
+            m_lastAction = choice == 0 ? QStringLiteral("Close") : QStringLiteral("close box");
+            m_open = nullptr;
+            if (choice == 0)
+                QTest::mouseClick(c.window->findChild<QPushButton*>(QStringLiteral("btClose")),
+                                  Qt::LeftButton);
+            else
+                c.window->windowHandle()->close();
+            if (c.window->isVisible())
+                fail(QStringLiteral("still shown after closing"));
+            return next();
+        }
+        const QString name = c.switches[pick(int(c.switches.size()))];
+        m_lastAction = QStringLiteral("click %1").arg(name);
+        auto* area = c.window->findChild<QAbstractButton*>(name);
+        const unsigned before = closedSwitches(c);
+        // Through the window, as a real click: whatever lies on top receives it.
+        const QPoint at = area->mapTo(c.window, area->rect().center());
+        QTest::mouseClick(c.window->windowHandle(), Qt::LeftButton, {}, at);
+        m_clicked = true;
+        const int index = int(c.switches.indexOf(name));
+        if ((closedSwitches(c) ^ before) != (1u << index))
+            fail(QStringLiteral("the click did not toggle exactly %1").arg(name));
+        next();
+    }
+
+    quint32 m_seed;
+    std::mt19937 m_random;
+    std::vector<Circuit> m_circuits;
+    std::map<QWidget*, QList<QPoint>> m_home;
+    Circuit* m_open = nullptr;
+    bool m_clicked = false;
+    int m_done = 0;
+    QString m_lastAction = QStringLiteral("start");
+    QString m_failure;
+};
+
+std::vector<Circuit> circuits()
+{
+    std::vector<Circuit> list;
+
+    list.push_back({fSubtractor1h,
+                    "btSubtractor1h",
+                    {"imSwitchA", "imSwitchB"},
+                    [](unsigned closed) {
+                        const int a = on(closed, 0), b = on(closed, 1);
+                        const int difference = a - b;
+                        return std::map<QString, bool>{{"shLedA", a},
+                                                       {"shLedB", b},
+                                                       {"shLedD", difference != 0},
+                                                       {"shLedC", difference < 0}};
+                    },
+                    nullptr,
+                    nullptr});
+
+    list.push_back({fSubtractor1f,
+                    "btSubtractor1f",
+                    {"imSwitchA", "imSwitchB", "imSwitchC"},
+                    [](unsigned closed) {
+                        const int a = on(closed, 0), b = on(closed, 1), c = on(closed, 2);
+                        const int difference = a - b - c; // -2..1
+                        return std::map<QString, bool>{{"shLedA", a},
+                                                       {"shLedB", b},
+                                                       {"shLedC", c},
+                                                       {"shLedC1", b > a},
+                                                       {"shLedC2", c > a},
+                                                       {"shLedC3", b + c == 2},
+                                                       {"shLedSout", (difference + 2) % 2 == 1},
+                                                       {"shLedCout", difference < 0}};
+                    },
+                    nullptr,
+                    nullptr});
+
+    list.push_back({fSubtractor4f, "btSubtractor4f", fourBitSwitches(false),
+                    [](unsigned closed) {
+                        const int a = operand(closed, 0), b = operand(closed, 4);
+                        return fourBitLeds(a, b, a - b + 16, a >= b);
+                    },
+                    [](unsigned closed, bool clicked) {
+                        std::map<std::pair<int, int>, QString> cells{
+                            {{0, 1}, "Number 1"},
+                            {{0, 2}, "Number 2"},
+                            {{0, 3}, "Result"},
+                            {{0, 4}, "2\u2019s complement"},
+                            {{5, 0}, " DEC "}};
+                        if (!clicked)
+                            return cells;
+                        const int a = operand(closed, 0), b = operand(closed, 4);
+                        const int sum = (a - b + 16) & 15;
+                        const int values[] = {a, b, sum, (16 - sum) & 15};
+                        for (int row = 1; row <= 4; ++row)
+                            for (int bit = 0; bit < 4; ++bit)
+                                cells[{4 - bit, row}] = bitCell(values[row - 1], bit);
+                        cells[{5, 1}] = decimalCell(a);
+                        cells[{5, 2}] = decimalCell(b);
+                        cells[{5, 3}] = decimalCell(a - b);
+                        return cells;
+                    },
+                    nullptr});
+
+    list.push_back(
+        {fAddSub4f, "btAddSub4f", fourBitSwitches(true),
+         [](unsigned closed) {
+             const int a = operand(closed, 0), b = operand(closed, 4);
+             const bool m = on(closed, 8);
+             const int result = m ? a - b : a + b;
+             auto leds = fourBitLeds(a, b, result + 16, m ? a >= b : result > 15);
+             leds[QStringLiteral("shLedM")] = m;
+             return leds;
+         },
+         [](unsigned closed, bool clicked) {
+             std::map<std::pair<int, int>, QString> cells{{{0, 1}, "Number 1"},
+                                                          {{0, 2}, "Number 2"},
+                                                          {{0, 3}, "Result"},
+                                                          {{0, 4}, "2\u2019s complement"},
+                                                          {{6, 0}, " DEC "}};
+             if (!clicked)
+                 return cells;
+             const int a = operand(closed, 0), b = operand(closed, 4);
+             const bool m = on(closed, 8);
+             const int result = m ? a - b : a + b;
+             const int sum = (result + 16) & 15;
+             for (int bit = 0; bit < 4; ++bit) {
+                 cells[{5 - bit, 1}] = bitCell(a, bit);
+                 cells[{5 - bit, 2}] = bitCell(b, bit);
+                 cells[{5 - bit, 3}] = bitCell(sum, bit);
+                 if (m)
+                     cells[{5 - bit, 4}] = bitCell((16 - sum) & 15, bit);
+             }
+             if (!m && result > 15)
+                 cells[{1, 3}] = QStringLiteral(" 1");
+             cells[{6, 1}] = decimalCell(a);
+             cells[{6, 2}] = decimalCell(b);
+             cells[{6, 3}] = decimalCell(result);
+             return cells;
+         },
+         [](unsigned closed, bool clicked) {
+             return clicked && on(closed, 8) ? QStringLiteral("4 bits binary SUBTRACTION:")
+                                             : QStringLiteral("4 bits binary ADDITION:");
+         }});
+    return list;
+}
+
+// The offscreen platform warns on every raise() of the help window; thousands
+// of those lines would bury anything that matters in the log.
+QtMessageHandler g_testHandler = nullptr;
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        g_testHandler(type, context, message);
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomWalk()
+    {
+        bool ok = false;
+        const quint32 seed = qEnvironmentVariableIntValue("VOLTARO4_SOAK_SEED", &ok);
+        g_testHandler = qInstallMessageHandler(dropPlatformNotices);
+        WindowSet windows;
+        fSubtractors->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
+        Walk walk(ok ? seed : kDefaultSeed, circuits());
+        const QString failure = walk.run();
+        qInstallMessageHandler(g_testHandler);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
