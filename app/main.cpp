@@ -11,11 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/voltaro4-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-
+    QApplication::setWindowIcon(ApplicationIcon());
     WindowSet windows;
     windows.mainWindow()->show();
     return QApplication::exec();

@@ -63,9 +63,9 @@ TfSubtractors::~TfSubtractors()
 
 void TfSubtractors::FormCreate()
 {
-    const QString label = QStringLiteral("S") + Subscripts[3] + QStringLiteral(" S") + Subscripts[2]
-                          + QStringLiteral(" S") + Subscripts[1] + QStringLiteral(" S")
-                          + Subscripts[0];
+    const QString label = QStringLiteral("S") + Subscripts[3] + QStringLiteral(" S") +
+                          Subscripts[2] + QStringLiteral(" S") + Subscripts[1] +
+                          QStringLiteral(" S") + Subscripts[0];
     SubstituteSubscripts(ui->Memo3, label);
     SubstituteSubscripts(ui->Memo4, label);
 }
@@ -104,9 +104,10 @@ void TfSubtractors::mHelpHelpClick()
 
 void TfSubtractors::mHelpAboutClick()
 {
-    QMessageBox::information(this, QStringLiteral("About \"Voltaro4\""),
-                             QStringLiteral("Electronics simulation.\n"
-                                            "Using logic gates to make binary subtractor circuits.\n"
-                                            "\n"
-                                            "Version 1.0.1, the Qt edition for Linux and Windows."));
+    QMessageBox::information(
+        this, QStringLiteral("About \"Voltaro4\""),
+        QStringLiteral("Electronics simulation.\n"
+                       "Using logic gates to make binary subtractor circuits.\n"
+                       "\n"
+                       "Version 1.0.1, the Qt edition for Linux and Windows."));
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QIcon;
+
 class TfSubtractors;
 class TfSubtractor1h;
 class TfSubtractor1f;
@@ -32,3 +34,6 @@ private:
     std::unique_ptr<TfAddSub4f> m_addSub4f;
     std::unique_ptr<TfHelp> m_help;
 };
+
+// The application icon in all its sizes; every window shows it.
+QIcon ApplicationIcon();

@@ -10,6 +10,7 @@
 #include "windowset.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void windowSet_data();
     void windowSet();
     void onlyMainWindowVisible();
+    void applicationIcon();
     void mainWindowLayout_data();
     void mainWindowLayout();
     void memoSubstitution();
@@ -144,6 +146,19 @@ void TestStartup::onlyMainWindowVisible()
                        static_cast<QWidget*>(fHelp)})
         QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
     QCOMPARE(QApplication::focusWidget(), button(fSubtractors, "btSubtractor1h"));
+}
+
+void TestStartup::applicationIcon()
+{
+    const QIcon icon = ApplicationIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    for (int side : {16, 24, 32, 256, 512}) {
+        const QPixmap pixmap = icon.pixmap(QSize(side, side));
+        QCOMPARE(pixmap.size(), QSize(side, side));
+        // Opaque artwork in the middle, not an empty or missing image.
+        QCOMPARE(pixmap.toImage().pixelColor(side / 2, side / 2).alpha(), 255);
+    }
 }
 
 void TestStartup::mainWindowLayout_data()
