@@ -28,6 +28,7 @@ if ((sanitize)); then
 fi
 # -----------------------------------------------------------------------------
 
+VOLTARO4_WITH_TEST_TOOLS=1
 source scripts/setup.sh
 
 cd build
