@@ -1,16 +1,26 @@
 # Shared set-up for run.sh and test.sh: make sure the build tools are installed,
 # then configure (once) and build the Release tree in build/.
 # Sourced, not executed: it relies on the caller's `set -euo pipefail` and cwd (the repo root).
+# test.sh sets, before sourcing: VOLTARO4_WITH_TEST_TOOLS=1 to install the test tools too,
+# and VOLTARO4_BUILD_DIR / VOLTARO4_CMAKE_ARGS (an array) for another build tree.
 
 VOLTARO4_PACKAGES=(
     cmake
     g++
     qt6-base-dev
     qt6-base-dev-tools
+    qt6-base-private-dev
     qt6-svg-dev
     qt6-qpa-plugins
     libgl-dev
     fonts-dejavu-core
+)
+
+# Only the tests need these: the install check validates the desktop entry and
+# the AppStream metainfo with them. run.sh does without.
+VOLTARO4_TEST_PACKAGES=(
+    desktop-file-utils
+    appstream
 )
 
 # Prints the packages from "$@" that dpkg does not report as installed.
@@ -52,14 +62,23 @@ voltaro4_ensure_packages()
 
 voltaro4_build()
 {
+    local dir=${VOLTARO4_BUILD_DIR:-build}
+    local -a args=(-DCMAKE_BUILD_TYPE=Release)
+    if [[ -n "${VOLTARO4_CMAKE_ARGS+set}" ]]; then
+        args=("${VOLTARO4_CMAKE_ARGS[@]}")
+    fi
     # Configure only once: later builds re-run cmake by themselves when CMakeLists change.
     # A first configure that failed leaves a cache but no Makefile/build.ninja, which
     # `cmake --build` cannot recover from, so configure again in that case too.
-    if [[ ! -f build/CMakeCache.txt ]] || [[ ! -f build/Makefile && ! -f build/build.ninja ]]; then
-        cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    if [[ ! -f "$dir/CMakeCache.txt" ]] || [[ ! -f "$dir/Makefile" && ! -f "$dir/build.ninja" ]]; then
+        cmake -S . -B "$dir" "${args[@]}"
     fi
-    cmake --build build -j"$(nproc)"
+    cmake --build "$dir" -j"$(nproc)"
 }
 
-voltaro4_ensure_packages "${VOLTARO4_PACKAGES[@]}"
+if [[ "${VOLTARO4_WITH_TEST_TOOLS:-0}" == 1 ]]; then
+    voltaro4_ensure_packages "${VOLTARO4_PACKAGES[@]}" "${VOLTARO4_TEST_PACKAGES[@]}"
+else
+    voltaro4_ensure_packages "${VOLTARO4_PACKAGES[@]}"
+fi
 voltaro4_build

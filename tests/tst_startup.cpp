@@ -34,6 +34,8 @@ std::shared_ptr<bool> whenModal(std::function<void(QWidget*)> check)
     *poll = [ran, check, poll] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             *ran = true;
+            // The stored closure holds `poll` itself; drop it so the cycle is freed.
+            *poll = nullptr;
             check(modal);
         } else {
             QTimer::singleShot(10, *poll);
