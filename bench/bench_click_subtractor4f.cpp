@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The cost of one switch click in the 4-bit subtractor window: the recomputed
 // chain with its LEDs, switches and result table, and the same followed by
-// the window's repaint.
+// the repaint of what changed.
 #include "shape.h"
 #include "subtractor4f.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -78,7 +79,8 @@ void Bench::operateSwitchAndRepaint()
     QBENCHMARK
     {
         click();
-        m_window->repaint();
+        // Paints the moved switch, the changed LEDs and the table cells.
+        QApplication::processEvents();
     }
 }
 
