@@ -399,6 +399,10 @@ void TestAccessibility::readerHearsSwitchesAndLeds()
         const QString name = iface->text(QAccessible::Name);
         QVERIFY2(name.startsWith(QLatin1String("LED ")), qPrintable(led->objectName()));
         QCOMPARE(iface->role(), QAccessible::Indicator);
+        // Where the LED has a label of its own, a reader hears what the eye reads.
+        const QString label = "la" + led->objectName().mid(5);
+        if (const auto* caption = window->findChild<QLabel*>(label))
+            QCOMPARE(name, "LED " + caption->text());
         const QString shown = stateWord(led->brushStyle() == Qt::SolidPattern);
         QCOMPARE(iface->text(QAccessible::Description), shown);
         QCOMPARE(iface->text(QAccessible::Value), shown);
