@@ -373,10 +373,14 @@ void TestTfSubtractor1f::focusStaysOnClose()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* close = window.findChild<QPushButton*>("btClose");
     QCOMPARE(QApplication::focusWidget(), close);
-    // Neither the table nor the formulas take the focus.
+    // Neither the table nor the formulas take the focus: Tab leads from Close
+    // to the first switch and back.
     QTest::keyClick(close, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), clickArea(window, 'C'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), close);
-    QTest::keyClick(close, Qt::Key_Backtab);
+    // A click on a switch leaves the focus where it is.
+    clickSwitches(window, "CAB");
     QCOMPARE(QApplication::focusWidget(), close);
 }
 

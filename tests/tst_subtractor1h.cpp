@@ -126,7 +126,7 @@ private Q_SLOTS:
     void rendering();
     void truthTableNeverChanges();
     void truthTableShowsEverything();
-    void onlyCloseTakesFocus();
+    void onlyCloseAndSwitchesTakeFocus();
 };
 
 void TestTfSubtractor1h::opensReset_data()
@@ -332,14 +332,16 @@ void TestTfSubtractor1h::truthTableShowsEverything()
     QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
 }
 
-void TestTfSubtractor1h::onlyCloseTakesFocus()
+void TestTfSubtractor1h::onlyCloseAndSwitchesTakeFocus()
 {
     Window w;
     QWidgetList tabStops;
     for (QWidget* child : w.window.findChildren<QWidget*>())
         if (child->isVisibleTo(&w.window) && (child->focusPolicy() & Qt::TabFocus))
             tabStops << child;
-    QCOMPARE(tabStops, QWidgetList{w.get<QWidget>("btClose")});
+    // The switches are there for keyboard users; the table and texts never are.
+    QCOMPARE(tabStops, (QWidgetList{w.get<QWidget>("btClose"), w.get<QWidget>("imSwitchA"),
+                                    w.get<QWidget>("imSwitchB")}));
 }
 
 QTEST_MAIN(TestTfSubtractor1h)
