@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "picture.h"
 
+#include "boardaccessibility.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    InstallBoardAccessibility();
 }
 
 void TPicture::setSource(const QString& source)

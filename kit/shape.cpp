@@ -1,44 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "shape.h"
 
+#include "boardaccessibility.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
-
-namespace {
-
-class TShapeAccessible : public QAccessibleWidget
-{
-public:
-    explicit TShapeAccessible(TShape* shape) : QAccessibleWidget(shape, QAccessible::Indicator) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* shape = static_cast<const TShape*>(widget());
-        // Linux screen readers are passed the description but not the value,
-        // so both carry the state.
-        if (t == QAccessible::Description || t == QAccessible::Value)
-            return shape->stateText();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* shapeFactory(const QString& className, QObject* object)
-{
-    auto* shape = qobject_cast<TShape*>(object);
-    if (className == QLatin1String("TShape") && shape && !shape->accessibleName().isEmpty())
-        return new TShapeAccessible(shape);
-    return nullptr;
-}
-
-} // namespace
 
 TShape::TShape(QWidget* parent) : QWidget(parent)
 {
     // Shapes never take input; clicks fall through to whatever lies below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    static const bool factoryInstalled = (QAccessible::installFactory(shapeFactory), true);
-    Q_UNUSED(factoryInstalled);
+    InstallBoardAccessibility();
 }
 
 QString TShape::stateText() const

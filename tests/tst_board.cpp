@@ -4,6 +4,7 @@
 #include "accessibility_on.h"
 #include "clickarea.h"
 #include "common.h"
+#include "picture.h"
 #include "shape.h"
 
 #include <QAccessible>
@@ -21,8 +22,7 @@ constexpr TSwitchData kTable[] = {
 
 // One switch on a board: click area, lever and handle, placed off their home
 // values so that the first SetSwitch must move them there.
-struct SwitchFixture
-{
+struct SwitchFixture {
     QWidget board;
     TClickArea* image;
     TShape* bar1;
@@ -113,8 +113,8 @@ void TestBoard::setSwitchesFollowsStates()
 {
     SwitchFixture right("imSwitchRight");
     SwitchFixture down("imSwitchDown");
-    const TSwitches<2> switches = {{{right.image, right.bar1, right.bar2},
-                                    {down.image, down.bar1, down.bar2}}};
+    const TSwitches<2> switches = {
+        {{right.image, right.bar1, right.bar2}, {down.image, down.bar1, down.bar2}}};
     SetSwitches(kTable, switches, TStatus<2>{true, true});
     QCOMPARE(right.image->x(), 23);
     QCOMPARE(down.image->y(), 522);
@@ -279,9 +279,7 @@ void TestBoard::ledSpeaksItsState()
     static QList<QAccessible::Event> events;
     events.clear();
     QVERIFY(SwitchAccessibilityOn());
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        events << event->type();
-    });
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) { events << event->type(); });
 
     TShape led;
     led.setShape(TShape::Circle);
@@ -302,10 +300,15 @@ void TestBoard::ledSpeaksItsState()
     SetLed(&led, true); // no change, nothing to announce
     QVERIFY(events.isEmpty());
 
-    // A wire has no name and stays out of a reader's way.
+    // A wire has no name and stays out of a reader's way; so does a picture.
     TShape wire;
     SetLed(&wire, false);
     QVERIFY(events.isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(&wire)->state().invisible);
+    TPicture picture;
+    QVERIFY(QAccessible::queryAccessibleInterface(&picture)->state().invisible);
+    led.show();
+    QVERIFY(!iface->state().invisible);
     QAccessible::installUpdateHandler(nullptr);
 }
 
