@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     QApplication::setWindowIcon(ApplicationIcon());
+    SetProgramFont();
     WindowSet windows;
     windows.mainWindow()->show();
     return QApplication::exec();

@@ -8,6 +8,8 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -80,4 +82,11 @@ private:
 QIcon ApplicationIcon()
 {
     return QIcon(new IconImages);
+}
+
+void SetProgramFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(17);
+    QApplication::setFont(font);
 }

@@ -51,6 +51,10 @@ void Bench::init()
     m_switchStatus = {};
     m_ledStatus = {};
     m_next = 0;
+    // One round first: the first writes create the table's cells and lay out
+    // the caption, which a single callgrind iteration would otherwise count.
+    for (int i = 0; i < 2 * 9; ++i)
+        click();
 }
 
 void Bench::cleanup()

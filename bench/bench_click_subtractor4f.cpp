@@ -51,6 +51,10 @@ void Bench::initTestCase()
                                 "B8", "S1", "S2", "S4", "S8", "Cout"};
     for (std::size_t i = 0; i < m_leds.size(); ++i)
         m_leds[i] = m_window->findChild<TShape*>("shLed" + QLatin1String(leds[i]));
+    // One round first: the first writes create the table's cells, which a
+    // single callgrind iteration would otherwise count.
+    for (int i = 0; i < 2 * 8; ++i)
+        click();
 }
 
 void Bench::cleanupTestCase()

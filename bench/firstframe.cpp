@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     QApplication::setWindowIcon(ApplicationIcon());
+    SetProgramFont();
     WindowSet windows;
     if (argc > 1 && qstrcmp(argv[1], "--count") == 0) {
         int widgets = 0;

@@ -30,6 +30,9 @@ const QString kSubtraction = QStringLiteral("4 bits binary SUBTRACTION:");
 
 void ShowOperation(QLabel* label, const QString& caption)
 {
+    // Most clicks keep the operation; sizing the label to its text is not free.
+    if (label->text() == caption)
+        return;
     label->setText(caption);
     label->adjustSize();
 }

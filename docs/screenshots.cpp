@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(dir);
+    SetProgramFont();
     WindowSet windows;
 
     save(fSubtractors, dir, QStringLiteral("main-window"));

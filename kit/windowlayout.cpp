@@ -28,7 +28,10 @@ void applyPixelFont(QWidget* widget)
         if (QFontInfo(font).family() != QLatin1String("Consolas") && advance > wanted)
             font.setStretch(int(100 * wanted / advance));
     }
-    widget->setFont(font);
+    // Setting a font a widget already has would still ripple a change through
+    // all its children.
+    if (font != widget->font())
+        widget->setFont(font);
 }
 
 } // namespace
