@@ -3,31 +3,14 @@
 // steps as main(), then it quits as soon as the main window has painted.
 // Run it under hyperfine or callgrind; it prints its peak memory and, with
 // --count, the number of widgets the window set creates.
+#include "firstpaint.h"
 #include "subtractors.h"
 #include "windowset.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
-
-namespace {
-
-// Quits once the watched widget has painted for the first time.
-class FirstFrame : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -44,13 +27,11 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    FirstFrame firstFrame;
+    QuitAfterFirstPaint firstFrame;
     windows.mainWindow()->installEventFilter(&firstFrame);
     windows.mainWindow()->show();
     const int result = QApplication::exec();
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "peak RSS %ld KiB\n", usage.ru_maxrss);
+    ReportPeakMemory();
     return result;
 }

@@ -5,30 +5,15 @@
 // and quits after its first frame. One of the widgets is a label with a line
 // of text: any program that shows text pays for setting up the fonts once,
 // and a floor without it would measure a program that can display nothing.
+#include "firstpaint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <sys/resource.h>
 #include <vector>
-
-namespace {
-
-class FirstFrame : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -49,13 +34,11 @@ int main(int argc, char* argv[])
         child->setGeometry((i * 7) % 1000, (i * 13) % 700, 50, 3);
     }
 
-    FirstFrame firstFrame;
+    QuitAfterFirstPaint firstFrame;
     windows[0]->installEventFilter(&firstFrame);
     windows[0]->show();
     const int result = QApplication::exec();
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "peak RSS %ld KiB\n", usage.ru_maxrss);
+    ReportPeakMemory();
     return result;
 }

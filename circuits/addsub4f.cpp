@@ -152,15 +152,9 @@ void TfAddSub4f::FormCreate()
             ui->shLedS4, ui->shLedS8, ui->shLedCout, ui->shLedM};
     LedStatus.fill(false);
 
-    const std::array<QLabel*, 4> a = {ui->laA1, ui->laA2, ui->laA4, ui->laA8};
-    const std::array<QLabel*, 4> b = {ui->laB1, ui->laB2, ui->laB4, ui->laB8};
-    const std::array<QLabel*, 4> s = {ui->laS1, ui->laS2, ui->laS4, ui->laS8};
-    for (std::size_t bit = 0; bit < 4; ++bit) {
-        const QString subscript = QString::fromUtf8(Subscripts[bit]);
-        a[bit]->setText(QLatin1Char('A') + subscript);
-        b[bit]->setText(QLatin1Char('B') + subscript);
-        s[bit]->setText(QLatin1Char('S') + subscript);
-    }
+    SetBitCaptions(std::array{ui->laA1, ui->laA2, ui->laA4, ui->laA8}, QStringLiteral("A"));
+    SetBitCaptions(std::array{ui->laB1, ui->laB2, ui->laB4, ui->laB8}, QStringLiteral("B"));
+    SetBitCaptions(std::array{ui->laS1, ui->laS2, ui->laS4, ui->laS8}, QStringLiteral("S"));
 }
 
 void TfAddSub4f::FormActivate()
@@ -173,9 +167,7 @@ void TfAddSub4f::FormActivate()
     // A new visit starts as a fresh addition rather than showing the last
     // visit's caption and results beside switches that are all open again.
     addsub4f::ShowOperation(ui->laOperation, addsub4f::kAddition);
-    for (int row = ui->sgSub->fixedRows(); row < ui->sgSub->rowCount(); ++row)
-        for (int col = ui->sgSub->fixedCols(); col < ui->sgSub->columnCount(); ++col)
-            ui->sgSub->setCell(col, row, QString());
+    ui->sgSub->clearCells();
 }
 
 void TfAddSub4f::clickSwitch(int index)

@@ -126,15 +126,9 @@ void TfSubtractor4f::FormCreate()
             ui->shLedS4, ui->shLedS8, ui->shLedCout};
     LedStatus.fill(false);
 
-    const std::array<QLabel*, 4> labelsA = {ui->laA1, ui->laA2, ui->laA4, ui->laA8};
-    const std::array<QLabel*, 4> labelsB = {ui->laB1, ui->laB2, ui->laB4, ui->laB8};
-    const std::array<QLabel*, 4> labelsS = {ui->laS1, ui->laS2, ui->laS4, ui->laS8};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const QString subscript = QString::fromUtf8(Subscripts[k]);
-        labelsA[k]->setText(QLatin1String("A") + subscript);
-        labelsB[k]->setText(QLatin1String("B") + subscript);
-        labelsS[k]->setText(QLatin1String("S") + subscript);
-    }
+    SetBitCaptions(std::array{ui->laA1, ui->laA2, ui->laA4, ui->laA8}, QStringLiteral("A"));
+    SetBitCaptions(std::array{ui->laB1, ui->laB2, ui->laB4, ui->laB8}, QStringLiteral("B"));
+    SetBitCaptions(std::array{ui->laS1, ui->laS2, ui->laS4, ui->laS8}, QStringLiteral("S"));
 }
 
 void TfSubtractor4f::FormActivate()
@@ -145,9 +139,7 @@ void TfSubtractor4f::FormActivate()
     SetLeds(Leds, LedStatus);
     // A reopened window starts like a new one: no result of an earlier visit
     // beside open switches.
-    for (int row = 1; row < ui->sgSub->rowCount(); ++row)
-        for (int col = 1; col < ui->sgSub->columnCount(); ++col)
-            ui->sgSub->setCell(col, row, QString());
+    ui->sgSub->clearCells();
 }
 
 void TfSubtractor4f::imSwitchA1Click()

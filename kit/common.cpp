@@ -4,6 +4,7 @@
 #include "shape.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -74,6 +75,12 @@ QString BitCell(bool Bit)
 QString DecimalCell(int Value)
 {
     return QString::number(Value).rightJustified(4, QLatin1Char(' '));
+}
+
+void SetBitCaptions(std::span<QLabel* const> Labels, const QString& Letter)
+{
+    for (std::size_t bit = 0; bit < Labels.size(); ++bit)
+        Labels[bit]->setText(Letter + QString::fromUtf8(Subscripts[bit]));
 }
 
 void SetLed(TShape* Led, bool On)

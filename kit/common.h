@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+class QLabel;
 class QString;
 class QWidget;
 class TShape;
@@ -45,6 +46,9 @@ int BitsValue(std::span<const bool> Bits);
 QString BitCell(bool Bit);
 // A decimal cell of a result table: the value right-aligned in four characters.
 QString DecimalCell(int Value);
+// Captions of a row of bit labels, least significant first: the letter and
+// the bit number as a subscript digit (A₀, A₁, ...).
+void SetBitCaptions(std::span<QLabel* const> Labels, const QString& Letter);
 
 // ---- Board state ------------------------------------------------------------
 
