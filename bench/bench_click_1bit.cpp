@@ -19,8 +19,6 @@ class Bench1Bit : public QObject
 private Q_SLOTS:
     void click_data();
     void click();
-    void clickAndRepaint_data() { click_data(); }
-    void clickAndRepaint();
 
 private:
     template <typename Window> QList<QAbstractButton*> open(std::unique_ptr<Window>& window);
@@ -43,13 +41,17 @@ template <typename Window> QList<QAbstractButton*> Bench1Bit::open(std::unique_p
 void Bench1Bit::click_data()
 {
     QTest::addColumn<bool>("full");
-    QTest::newRow("half-subtractor") << false;
-    QTest::newRow("full-subtractor") << true;
+    QTest::addColumn<bool>("repaint");
+    QTest::newRow("half-subtractor") << false << false;
+    QTest::newRow("full-subtractor") << true << false;
+    QTest::newRow("half-subtractor, repainted") << false << true;
+    QTest::newRow("full-subtractor, repainted") << true << true;
 }
 
 void Bench1Bit::click()
 {
     QFETCH(bool, full);
+    QFETCH(bool, repaint);
     const auto switches = full ? open(m_full) : open(m_half);
     QVERIFY(!switches.isEmpty());
     int next = 0;
@@ -57,20 +59,9 @@ void Bench1Bit::click()
     {
         switches[next]->click();
         next = (next + 1) % switches.size();
-    }
-}
-
-void Bench1Bit::clickAndRepaint()
-{
-    QFETCH(bool, full);
-    const auto switches = full ? open(m_full) : open(m_half);
-    QVERIFY(!switches.isEmpty());
-    int next = 0;
-    QBENCHMARK
-    {
-        switches[next]->click();
-        next = (next + 1) % switches.size();
-        QApplication::processEvents();
+        // Paints what the click changed, as the event loop does after it.
+        if (repaint)
+            QApplication::processEvents();
     }
 }
 
