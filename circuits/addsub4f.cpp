@@ -115,6 +115,8 @@ TfAddSub4f::TfAddSub4f(QWidget* parent)
     connect(ui->imSwitchM, &TClickArea::clicked, this, &TfAddSub4f::imSwitchMClick);
     connect(ui->btClose, &QPushButton::clicked, this, &TfAddSub4f::btCloseClick);
     FormCreate();
+    new TProbes(this, addsub4f::NetTable,
+                [this](std::span<bool> Levels) { addsub4f::NetLevels(SwitchStatus, Levels); });
 }
 
 TfAddSub4f::~TfAddSub4f()

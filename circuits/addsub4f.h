@@ -5,6 +5,7 @@
 
 #include "circuitwindow.h"
 #include "common.h"
+#include "probes.h"
 
 #include <array>
 #include <memory>
@@ -71,5 +72,10 @@ extern const std::array<TSwitchData, 9> SwitchTable;
 // of fAddSub4f.
 void OperateSwitch(std::span<const TSwitchData> SwitchTable, const TSwitches<9>& Switches,
                    TStatus<9>& SwitchStatus, const TLeds<14>& Leds, TStatus<14>& LedStatus, int N);
+
+// The net of every wire and dot of the window, for the probes (addsub4f_nets.cpp).
+extern const TNetTable NetTable;
+// The level of every net of NetTable for the switch states A0..A3, B0..B3, M.
+void NetLevels(const TStatus<9>& SwitchStatus, std::span<bool> Levels);
 
 } // namespace addsub4f

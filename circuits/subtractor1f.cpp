@@ -29,6 +29,9 @@ TfSubtractor1f::TfSubtractor1f(QWidget* parent)
     connect(ui->imSwitchC, &TClickArea::clicked, this, &TfSubtractor1f::imSwitchCClick);
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1f::btCloseClick);
     FormCreate();
+    new TProbes(this, subtractor1f::NetTable, [this](std::span<bool> Levels) {
+        subtractor1f::NetLevels(StateA, StateB, StateC, Levels);
+    });
 }
 
 TfSubtractor1f::~TfSubtractor1f()

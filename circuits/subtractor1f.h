@@ -3,8 +3,10 @@
 
 #include "circuitwindow.h"
 #include "common.h"
+#include "probes.h"
 
 #include <memory>
+#include <span>
 
 namespace Ui {
 class TfSubtractor1f;
@@ -48,3 +50,12 @@ private:
 
 // The one instance, created at start-up and kept until the program ends.
 extern TfSubtractor1f* fSubtractor1f;
+
+namespace subtractor1f {
+
+// The net of every wire and dot of the window, for the probes (subtractor1f_nets.cpp).
+extern const TNetTable NetTable;
+// The level of every net of NetTable for the inputs A, B and C.
+void NetLevels(bool A, bool B, bool C, std::span<bool> Levels);
+
+} // namespace subtractor1f

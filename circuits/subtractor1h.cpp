@@ -30,6 +30,9 @@ TfSubtractor1h::TfSubtractor1h(QWidget* parent)
     connect(ui->imSwitchA, &TClickArea::clicked, this, &TfSubtractor1h::imSwitchAClick);
     connect(ui->imSwitchB, &TClickArea::clicked, this, &TfSubtractor1h::imSwitchBClick);
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1h::btCloseClick);
+    new TProbes(this, subtractor1h::NetTable, [this](std::span<bool> Levels) {
+        subtractor1h::NetLevels(StateA, StateB, Levels);
+    });
 }
 
 TfSubtractor1h::~TfSubtractor1h()

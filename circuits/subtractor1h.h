@@ -6,8 +6,10 @@
 #pragma once
 
 #include "circuitwindow.h"
+#include "probes.h"
 
 #include <memory>
+#include <span>
 
 namespace Ui {
 class TfSubtractor1h;
@@ -38,3 +40,12 @@ private:
 
 // The one instance, created at start-up and kept until the program ends.
 extern TfSubtractor1h* fSubtractor1h;
+
+namespace subtractor1h {
+
+// The net of every wire and dot of the window, for the probes (subtractor1h_nets.cpp).
+extern const TNetTable NetTable;
+// The level of every net of NetTable for the inputs A and B.
+void NetLevels(bool A, bool B, std::span<bool> Levels);
+
+} // namespace subtractor1h

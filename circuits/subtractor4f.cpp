@@ -95,6 +95,8 @@ TfSubtractor4f::TfSubtractor4f(QWidget* parent)
     connect(ui->imSwitchB8, &QAbstractButton::clicked, this, &TfSubtractor4f::imSwitchB8Click);
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor4f::btCloseClick);
     FormCreate();
+    new TProbes(this, subtractor4f::NetTable,
+                [this](std::span<bool> Levels) { subtractor4f::NetLevels(SwitchStatus, Levels); });
 }
 
 TfSubtractor4f::~TfSubtractor4f()

@@ -3,6 +3,7 @@
 
 #include "circuitwindow.h"
 #include "common.h"
+#include "probes.h"
 
 #include <array>
 #include <memory>
@@ -70,5 +71,10 @@ extern const std::array<TSwitchData, 8> SwitchTable;
 void OperateSwitch(std::span<const TSwitchData> SwitchTable, const TSwitches<8>& Switches,
                    TStatus<8>& SwitchStatus, const TLeds<13>& Leds, TStatus<13>& LedStatus,
                    int Index);
+
+// The net of every wire and dot of the window, for the probes (subtractor4f_nets.cpp).
+extern const TNetTable NetTable;
+// The level of every net of NetTable for the switch states A0..A3, B0..B3.
+void NetLevels(const TStatus<8>& SwitchStatus, std::span<bool> Levels);
 
 } // namespace subtractor4f

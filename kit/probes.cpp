@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+#include "probes.h"
+
+#include "clickarea.h"
+#include "shape.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QVarLengthArray>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How far a point (in the control's coordinates) lies from what the control
+// draws: 0 on it, otherwise the distance in pixels to its edge.
+qreal distanceTo(const QWidget* control, const QPoint& local)
+{
+    const QPointF point = QPointF(local) + QPointF(0.5, 0.5); // the pixel's centre
+    const auto* shape = qobject_cast<const TShape*>(control);
+    if (shape && shape->shape() == TShape::Circle) {
+        const QPointF centre = QRectF(control->rect()).center();
+        const qreal radius = std::min(control->width(), control->height()) / 2.0;
+        return std::max(0.0, std::hypot(point.x() - centre.x(), point.y() - centre.y()) - radius);
+    }
+    const qreal dx = std::max({0.0, -point.x(), point.x() - control->width()});
+    const qreal dy = std::max({0.0, -point.y(), point.y() - control->height()});
+    return std::max(dx, dy);
+}
+
+// Whether a is painted above b: a widget above its ancestors, and of two
+// siblings the later in their parent's list (the stacking order).
+bool paintedAbove(const QObject* a, const QObject* b)
+{
+    QList<const QObject*> pathA, pathB;
+    for (const QObject* o = a; o; o = o->parent())
+        pathA.prepend(o);
+    for (const QObject* o = b; o; o = o->parent())
+        pathB.prepend(o);
+    qsizetype i = 0;
+    while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i])
+        ++i;
+    if (i == 0)
+        return false; // different windows
+    if (i == pathA.size() || i == pathB.size())
+        return pathA.size() > pathB.size();
+    const QObjectList& siblings = pathA[i - 1]->children();
+    return siblings.indexOf(pathA[i]) > siblings.indexOf(pathB[i]);
+}
+
+} // namespace
+
+QString NetName(const TNet& net)
+{
+    const QString name = QCoreApplication::translate("TProbes", net.Name);
+    return net.Arg ? name.arg(QString::fromUtf8(net.Arg)) : name;
+}
+
+// QToolTip hides its tip on any mouse press, from an application-wide event
+// filter, before the press reaches the switch under the mouse. To know whether
+// a probe was showing when the user operated a switch, this filter goes in
+// front of QToolTip's (filters installed later run first) while a probe shows.
+class TProbes::PressWatcher : public QObject
+{
+public:
+    explicit PressWatcher(TProbes* probes) : QObject(probes), m_probes(probes) {}
+
+    void watch()
+    {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+    void stop() { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            // A press reaches this filter once for each object it passes;
+            // the tip is hidden after the first.
+            if (m_probes->probeVisible())
+                m_probes->m_shownAtPress = true;
+            else if (!m_probes->m_shownAtPress)
+                stop();
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            // A switch that the press operates changes while its release is
+            // handled; after that, the press no longer counts.
+            if (m_probes->m_shownAtPress)
+                m_probes->m_pressEnd.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TProbes* m_probes;
+};
+
+TProbes::TProbes(QWidget* window, const TNetTable& table, Levels levels)
+    : QObject(window), m_window(window), m_nets(table.Nets), m_table(table.Wires),
+      m_levels(std::move(levels)), m_pressWatcher(new PressWatcher(this))
+{
+    for (QTimer* timer : {&m_pressEnd, &m_refresh}) {
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+    }
+    connect(&m_pressEnd, &QTimer::timeout, this, &TProbes::endPress);
+    connect(&m_refresh, &QTimer::timeout, this, &TProbes::refresh);
+    window->installEventFilter(this);
+    // Whatever changes a switch (mouse, keyboard, reset) toggles its click area.
+    const auto areas = window->findChildren<TClickArea*>();
+    for (TClickArea* area : areas)
+        connect(area, &QAbstractButton::toggled, this, &TProbes::switchChanged);
+}
+
+bool TProbes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::ToolTip)
+            return showProbe(static_cast<QHelpEvent*>(event));
+        if (event->type() == QEvent::Hide)
+            forget();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TProbes::showProbe(const QHelpEvent* help)
+{
+    const Wire* wire = wireAt(help->globalPos());
+    if (!wire) {
+        if (probeVisible())
+            QToolTip::hideText();
+        forget();
+        return false;
+    }
+    // The tip goes when the mouse leaves the wire, as a tip over a widget goes
+    // when the mouse leaves the widget.
+    const QRect rect = QRect(wire->control->mapTo(m_window, QPoint(0, 0)), wire->control->size())
+                           .adjusted(-kReach, -kReach, kReach, kReach);
+    show(wire->net, help->globalPos(), rect);
+    return true;
+}
+
+void TProbes::show(int net, const QPoint& globalPos, const QRect& rect)
+{
+    const QString probe = text(net);
+    QToolTip::showText(globalPos, probe, m_window, rect);
+    m_shown = {net, globalPos, rect, probe};
+    m_pressWatcher->watch();
+}
+
+void TProbes::forget()
+{
+    m_shown = {};
+    m_shownAtPress = false;
+    m_pressWatcher->stop();
+}
+
+bool TProbes::probeVisible() const
+{
+    return m_shown.net >= 0 && QToolTip::isVisible() && QToolTip::text() == m_shown.text;
+}
+
+const TProbes::Wire* TProbes::wireAt(const QPoint& globalPos)
+{
+    if (m_wires.empty()) {
+        // Found once, on the first request: probing costs nothing until used.
+        QHash<QString, QWidget*> controls;
+        const auto children = m_window->findChildren<QWidget*>();
+        for (QWidget* child : children)
+            controls.insert(child->objectName(), child);
+        m_wires.reserve(m_table.size());
+        for (const TNetWire& row : m_table) {
+            QWidget* control = controls.value(
+                QString::fromUtf8(row.Control.data(), qsizetype(row.Control.size())));
+            Q_ASSERT_X(control, "TProbes", "a net table names a control the window does not have");
+            if (control)
+                m_wires.push_back({control, row.Net});
+        }
+    }
+
+    // Of the wires within reach, the nearest; of those on the point, the one on top.
+    const Wire* best = nullptr;
+    qreal bestDistance = kReach;
+    for (const Wire& wire : m_wires) {
+        if (!wire.control || !wire.control->isVisible())
+            continue;
+        const qreal distance = distanceTo(wire.control, wire.control->mapFromGlobal(globalPos));
+        if (distance > bestDistance)
+            continue;
+        if (!best || distance < bestDistance || paintedAbove(wire.control, best->control)) {
+            best = &wire;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QString TProbes::text(int net) const
+{
+    QVarLengthArray<bool, 32> levels(qsizetype(m_nets.size()), false);
+    m_levels(std::span<bool>(levels.data(), std::size_t(levels.size())));
+    //: A wire's probe tooltip: %1 is the signal's name (such as A₀, C₁ or
+    //: Carry into bit 2), %2 its level now, 0 or 1.
+    return tr("%1 = %2").arg(NetName(m_nets[std::size_t(net)]),
+                             levels[net] ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TProbes::switchChanged()
+{
+    if (m_refresh.isActive() || (!probeVisible() && !m_shownAtPress))
+        return;
+    m_shownAtPress = false;
+    // The window computes its new state after the switch has moved; ask for
+    // the levels once the whole click has been handled.
+    m_refresh.start();
+}
+
+void TProbes::refresh()
+{
+    if (m_shown.net < 0 || !m_window->isVisible())
+        return;
+    show(m_shown.net, m_shown.globalPos, m_shown.rect);
+}
+
+void TProbes::endPress()
+{
+    m_shownAtPress = false;
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// Probes: resting the mouse on a wire or junction dot of a circuit window shows
+// the signal that wire carries and its level now, as a tooltip ("C₁ = 1").
+// A window describes its wiring as data, a net table that names the net of
+// every wire and dot control of its description; this unit turns that table,
+// plus the levels the window computes from its inputs when a probe asks, into
+// tooltips, so that no window writes a tooltip of its own.
+//
+// Wires and dots take no mouse input, so Qt's tooltip request reaches the
+// window (through whatever lies above the wire, a switch's click area
+// included) and is answered there by hit-testing the controls' current
+// geometry. The probe never takes a click: it only listens.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QHelpEvent;
+class QWidget;
+
+// A net's name as a probe shows it: a text marked with
+// QT_TRANSLATE_NOOP("TProbes", ...), and what fills its %1, if it has one:
+// a signal name with subscript digits or a bit number, never translated.
+struct TNet {
+    const char* Name;
+    const char* Arg = nullptr;
+};
+
+// One wire or dot of a window description and the index of its net.
+struct TNetWire {
+    std::string_view Control;
+    int Net;
+};
+
+// A window's nets, and every wire and dot control with the net it belongs to.
+struct TNetTable {
+    std::span<const TNet> Nets;
+    std::span<const TNetWire> Wires;
+};
+
+// The name of a net in the program's language ("Carry into bit 2").
+QString NetName(const TNet& net);
+
+class TProbes : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Fills one level per net of the table, from the window's inputs as they are now.
+    using Levels = std::function<void(std::span<bool> levels)>;
+
+    // Answers the tooltip requests of window with the nets of table. Created
+    // by the window after its controls; owned by the window.
+    TProbes(QWidget* window, const TNetTable& table, Levels levels);
+
+    // How far beside a wire or dot (in pixels) the mouse may rest and still
+    // probe it: three-pixel wires are hard to hit exactly.
+    static constexpr int kReach = 2;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class PressWatcher;
+    struct Wire {
+        QPointer<QWidget> control;
+        int net;
+    };
+    struct Shown {
+        int net = -1;
+        QPoint globalPos;
+        QRect rect; // of the probed control, in window coordinates, reach included
+        QString text;
+    };
+
+    bool showProbe(const QHelpEvent* help);
+    void show(int net, const QPoint& globalPos, const QRect& rect);
+    void forget();
+    bool probeVisible() const;
+    const Wire* wireAt(const QPoint& globalPos);
+    QString text(int net) const;
+    void switchChanged();
+    void refresh();
+    void endPress();
+
+    QWidget* m_window;
+    std::span<const TNet> m_nets;
+    std::span<const TNetWire> m_table;
+    Levels m_levels;
+    std::vector<Wire> m_wires; // found in the window on the first request
+    Shown m_shown;
+    bool m_shownAtPress = false; // until the press's release has been handled
+    QTimer m_pressEnd;
+    QTimer m_refresh; // the probe shown anew once a click has been handled
+    PressWatcher* m_pressWatcher;
+};
