@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "circuitwindow.h"
 
+#include "copypicture.h"
 #include "windowlayout.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QShowEvent>
 
 TCircuitWindow::TCircuitWindow(QWidget* parent) : QDialog(parent)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
 }
 
 void TCircuitWindow::finishSetup()
@@ -35,4 +39,9 @@ void TCircuitWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TCircuitWindow::copyPicture()
+{
+    CopyWindowPicture(this);
 }

@@ -2,6 +2,7 @@
 // The common behaviour of the four circuit windows: opened modally, reset each
 // time they are opened, closed only by their Close button, the close box or
 // the system's close shortcut (not by Escape), and never ending the program.
+// Ctrl+C copies the window as a picture (copypicture.h).
 #pragma once
 
 #include <QDialog>
@@ -20,4 +21,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void copyPicture();
 };

@@ -3,6 +3,7 @@
 
 #include "boardaccessibility.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -25,7 +26,13 @@ void TPicture::paintEvent(QPaintEvent*)
 {
     if (m_source.isEmpty())
         return;
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        paintSource(painter);
+        return;
+    }
+    // The density of what is painted on: the screen's, or a copy's (copypicture.h).
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio)) {
         QSvgRenderer renderer(m_source);
         if (!renderer.isValid())
@@ -39,5 +46,14 @@ void TPicture::paintEvent(QPaintEvent*)
     }
     const QSize natural = m_pixmap.deviceIndependentSize().toSize();
     const QPoint topLeft((width() - natural.width()) / 2, (height() - natural.height()) / 2);
-    QPainter(this).drawPixmap(topLeft, m_pixmap);
+    painter.drawPixmap(topLeft, m_pixmap);
+}
+
+void TPicture::paintSource(QPainter& painter) const
+{
+    // A vector copy of the window gets the drawing itself, not a bitmap of it.
+    QSvgRenderer renderer(m_source);
+    const QSize natural = renderer.defaultSize();
+    const QPoint topLeft((width() - natural.width()) / 2, (height() - natural.height()) / 2);
+    renderer.render(&painter, QRectF(topLeft, natural));
 }

@@ -6,10 +6,15 @@
 //
 // A shape with an accessible name is an LED to screen readers: an indicator
 // that says "lit" (solid brush) or "dark" (hatched), and announces each change.
+//
+// Into an SVG copy of a window a hatched shape is drawn with its hatch as
+// lines, which every SVG reader shows.
 #pragma once
 
 #include <QColor>
 #include <QWidget>
+
+class QPainter;
 
 class TShape : public QWidget
 {
@@ -41,6 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintHatchAsLines(QPainter& painter) const;
+
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
