@@ -1,0 +1,735 @@
+// SPDX-License-Identifier: MIT
+// Probes and Ctrl+C in the four circuit windows, as a user meets them. Every
+// wire and dot belongs to exactly one net; the mouse resting on a wire shows
+// its signal's name and level, checked against plain arithmetic and the
+// circuits' Boolean formulas, and following a switch while it shows. Ctrl+C
+// puts a PNG (equal to what a screen of twice the density shows) and an SVG
+// (whose LEDs show their state) on the clipboard.
+//
+// Runs on two offscreen screens (tests/screens-1x-2x.json): the windows open
+// on the standard one; the dense one gives the grab a copy is compared with.
+#include "addsub4f.h"
+#include "clickarea.h"
+#include "copypicture.h"
+#include "picture.h"
+#include "probes.h"
+#include "shape.h"
+#include "subtractor1f.h"
+#include "subtractor1h.h"
+#include "subtractor4f.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// ---- The four windows --------------------------------------------------------
+
+std::unique_ptr<QWidget> makeWindow(const QString& kind)
+{
+    if (kind == QLatin1String("half"))
+        return std::make_unique<TfSubtractor1h>();
+    if (kind == QLatin1String("full"))
+        return std::make_unique<TfSubtractor1f>();
+    if (kind == QLatin1String("sub4"))
+        return std::make_unique<TfSubtractor4f>();
+    return std::make_unique<TfAddSub4f>();
+}
+
+const TNetTable& netTable(const QString& kind)
+{
+    if (kind == QLatin1String("half"))
+        return subtractor1h::NetTable;
+    if (kind == QLatin1String("full"))
+        return subtractor1f::NetTable;
+    if (kind == QLatin1String("sub4"))
+        return subtractor4f::NetTable;
+    return addsub4f::NetTable;
+}
+
+const QStringList kKinds = {"half", "full", "sub4", "addsub4"};
+
+// A window opened as the main window opens it, with the named switches closed
+// by clicks on their click areas.
+struct Opened {
+    std::unique_ptr<QWidget> window;
+
+    Opened(const QString& kind, const QStringList& closed) : window(makeWindow(kind))
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not exposed");
+        for (const QString& name : closed)
+            QTest::mouseClick(area(name), Qt::LeftButton);
+    }
+
+    TClickArea* area(const QString& name) const
+    {
+        auto* area = window->findChild<TClickArea*>(name);
+        Q_ASSERT_X(area, qPrintable(name), "no such switch");
+        return area;
+    }
+
+    // Rests the mouse at a point of the client area, as Qt asks for a tooltip:
+    // the request goes to the widget under the mouse and up to the window.
+    void hover(QPoint point) const
+    {
+        QWidget* target = window->childAt(point);
+        if (!target)
+            target = window.get();
+        const QPoint global = window->mapToGlobal(point);
+        QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
+        QApplication::sendEvent(target, &event);
+    }
+};
+
+// The visible tooltip's text; empty when none shows.
+QString tooltip()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Starts from no tooltip, as after switching to another window and back
+// (QToolTip::hideText() would let the tip fade for a while).
+bool noTooltip()
+{
+    QObject anywhere;
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&anywhere, &deactivate);
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+}
+
+// ---- The oracles: levels from arithmetic and the circuits' formulas ----------
+
+QString sub(int digit)
+{
+    return QString(QChar(0x2080 + digit));
+}
+
+int bit(int value, int k)
+{
+    return (value >> k) & 1;
+}
+
+// The value of the 4-bit input whose switches are named prefix + weight.
+int value4(const QStringList& closed, const QString& prefix)
+{
+    int value = 0;
+    for (int weight : {1, 2, 4, 8})
+        value += closed.contains(prefix + QString::number(weight)) ? weight : 0;
+    return value;
+}
+
+// Each net's level by the name a probe shows, for the closed switches.
+std::map<QString, int> oracle(const QString& kind, const QStringList& closed)
+{
+    std::map<QString, int> level;
+    level["+Vs"] = 1;
+    if (kind == QLatin1String("half") || kind == QLatin1String("full")) {
+        const int a = closed.contains("imSwitchA");
+        const int b = closed.contains("imSwitchB");
+        const int c = closed.contains("imSwitchC"); // the borrow in; 0 in the half-subtractor
+        const int difference = a - b - c;           // -2 .. 1
+        level["A"] = a;
+        level["B"] = b;
+        level["Ā"] = 1 - a;
+        if (kind == QLatin1String("half")) {
+            level["D"] = difference & 1;
+            level["C"] = difference < 0;
+        } else {
+            level["C"] = c;
+            level["C₁"] = !a && b;
+            level["C₂"] = !a && c;
+            level["C₃"] = b && c;
+            level["Dout"] = difference & 1;
+            level["Cout"] = difference < 0;
+        }
+        return level;
+    }
+
+    // A + (B xor M) + M, with M = 1 in the subtractor: A + not B + 1 = A - B.
+    const int a = value4(closed, "imSwitchA");
+    const int b = value4(closed, "imSwitchB");
+    const int m = kind == QLatin1String("sub4") || closed.contains("imSwitchM");
+    const int x = m ? 15 - b : b;
+    const int sum = a + x + m;
+    if (kind == QLatin1String("addsub4"))
+        level["M"] = m;
+    for (int k = 0; k < 4; ++k) {
+        level["A" + sub(k)] = bit(a, k);
+        level["B" + sub(k)] = bit(b, k);
+        level["S" + sub(k)] = bit(sum, k);
+        if (kind == QLatin1String("sub4"))
+            level["B" + sub(k) + " inverted"] = bit(x, k);
+        else
+            level["B" + sub(k) + " XOR M"] = bit(x, k);
+    }
+    for (int k = 1; k < 4; ++k) {
+        const int low = (1 << k) - 1;
+        level[QStringLiteral("Carry into bit %1").arg(k)] = bit((a & low) + (x & low) + m, k);
+    }
+    level["Cout"] = bit(sum, 4);
+    return level;
+}
+
+// ---- Geometry of the drawing --------------------------------------------------
+
+// Every wire and dot the window draws: its black shapes, without the switch
+// levers and handles, which belong to no net.
+QList<TShape*> drawnWires(const QWidget* window)
+{
+    QList<TShape*> wires;
+    const auto shapes = window->findChildren<TShape*>();
+    for (TShape* shape : shapes) {
+        if (shape->brushColor() == QColor(Qt::black) &&
+            !shape->objectName().startsWith(QLatin1String("shSwitch")))
+            wires << shape;
+    }
+    return wires;
+}
+
+QWidget* control(const QWidget* window, std::string_view name)
+{
+    return window->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+// Where each wire of the table lies now, and its net.
+QList<std::pair<QRect, int>> wireGeometry(const QWidget* window, const TNetTable& table)
+{
+    QList<std::pair<QRect, int>> wires;
+    for (const TNetWire& wire : table.Wires)
+        wires.append({control(window, wire.Control)->geometry(), wire.Net});
+    return wires;
+}
+
+// A point of a net's wires, in window coordinates, that no wire of another net
+// comes within a probe's reach of.
+std::optional<QPoint> clearPoint(const QList<std::pair<QRect, int>>& wires, int net)
+{
+    const int margin = TProbes::kReach + 2;
+    for (const auto& [rect, wireNet] : wires) {
+        if (wireNet != net)
+            continue;
+        const bool horizontal = rect.width() >= rect.height();
+        for (int i = 1; i < 8; ++i) {
+            const QPoint point =
+                horizontal ? QPoint(rect.left() + rect.width() * i / 8, rect.center().y())
+                           : QPoint(rect.center().x(), rect.top() + rect.height() * i / 8);
+            const bool clear = std::none_of(wires.begin(), wires.end(), [&](const auto& other) {
+                return other.second != net &&
+                       other.first.adjusted(-margin, -margin, margin, margin).contains(point);
+            });
+            if (clear)
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether two wires only cross: one horizontal, one vertical, each running on
+// past the other on both sides (a junction would end one on the other).
+bool crossing(const QRect& a, const QRect& b)
+{
+    const bool aHorizontal = a.width() > a.height();
+    if (aHorizontal == (b.width() > b.height()))
+        return false;
+    const QRect& h = aHorizontal ? a : b;
+    const QRect& v = aHorizontal ? b : a;
+    return h.left() < v.left() - 1 && h.right() > v.right() + 1 && v.top() < h.top() - 1 &&
+           v.bottom() > h.bottom() + 1;
+}
+
+// ---- The pictures --------------------------------------------------------------
+
+enum class Look { Lit, Dark, Other };
+
+// A lit LED is its colour throughout; a dark one its colour hatched over the
+// board's white. Judged on a square of the picture around the LED's centre,
+// in the picture's pixels (scale per window pixel).
+Look ledLook(const QImage& image, const TShape* led, int scale)
+{
+    const QRgb colour = led->brushColor().rgb();
+    const QPoint centre = led->geometry().center() * scale;
+    const int half = 3 * scale;
+    int inColour = 0, white = 0, total = 0;
+    for (int y = centre.y() - half; y <= centre.y() + half; ++y) {
+        for (int x = centre.x() - half; x <= centre.x() + half; ++x) {
+            const QRgb p = image.pixel(x, y) | 0xff000000;
+            inColour += p == colour;
+            white += p == qRgb(255, 255, 255);
+            ++total;
+        }
+    }
+    if (inColour == total)
+        return Look::Lit;
+    if (inColour > total / 20 && white > total / 4)
+        return Look::Dark;
+    return Look::Other;
+}
+
+// Two renderings of the same small SVG texts (the labels inside the full
+// adders and the block diagram) may differ by a few grey levels in their
+// antialiasing, depending on what the glyph caches already hold. Anything
+// drawn at the wrong density differs by far more along every edge.
+constexpr int kGlyphNoise = 8;
+
+// The largest difference of any colour channel of any pixel of two pictures
+// of the same size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage one = a.convertToFormat(QImage::Format_RGB32);
+    const QImage two = b.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(two.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+    }
+    return largest;
+}
+
+QScreen* screenOfDensity(qreal density)
+{
+    const auto screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (qFuzzyCompare(screen->devicePixelRatio(), density))
+            return screen;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestProbes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyWireInExactlyOneNet_data();
+    void everyWireInExactlyOneNet();
+    void netsMeetOnlyWhereWiresCross_data();
+    void netsMeetOnlyWhereWiresCross();
+    void probeTellsLevel_data();
+    void probeTellsLevel();
+    void probeReach_data();
+    void probeReach();
+    void probeFollowsControlsWhereverTheyAre();
+    void probeFollowsSwitch_data();
+    void probeFollowsSwitch();
+    void probeNeverTakesClick();
+    void copyPutsPictureOnClipboard_data();
+    void copyPutsPictureOnClipboard();
+    void svgDrawsGatePicturesAsDrawings();
+};
+
+void TestProbes::initTestCase()
+{
+    QVERIFY2(screenOfDensity(1) && screenOfDensity(2),
+             "needs a standard and a dense screen (tests/screens-1x-2x.json)");
+}
+
+void TestProbes::everyWireInExactlyOneNet_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : kKinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestProbes::everyWireInExactlyOneNet()
+{
+    QFETCH(QString, kind);
+    const std::unique_ptr<QWidget> window = makeWindow(kind);
+    const TNetTable& table = netTable(kind);
+
+    QStringList drawn;
+    for (const TShape* wire : drawnWires(window.get()))
+        drawn << wire->objectName();
+    QStringList named;
+    QList<int> controlsPerNet(qsizetype(table.Nets.size()), 0);
+    for (const TNetWire& wire : table.Wires) {
+        named << QString::fromUtf8(wire.Control.data(), qsizetype(wire.Control.size()));
+        QVERIFY2(wire.Net >= 0 && wire.Net < qsizetype(table.Nets.size()), wire.Control.data());
+        ++controlsPerNet[wire.Net];
+    }
+
+    QStringList twice, notDrawn, unnamed;
+    for (const QString& name : named) {
+        if (named.count(name) > 1 && !twice.contains(name))
+            twice << name;
+        if (!drawn.contains(name))
+            notDrawn << name; // a lever, an LED or a control that does not exist
+    }
+    for (const QString& name : drawn) {
+        if (!named.contains(name))
+            unnamed << name;
+    }
+    QCOMPARE(twice, QStringList());
+    QCOMPARE(notDrawn, QStringList());
+    QCOMPARE(unnamed, QStringList());
+
+    QStringList names;
+    for (std::size_t net = 0; net < table.Nets.size(); ++net) {
+        const QString name = NetName(table.Nets[net]);
+        QVERIFY2(controlsPerNet[qsizetype(net)] > 0, qPrintable(name + " has no wire"));
+        QVERIFY2(!names.contains(name), qPrintable(name + " names two nets"));
+        names << name;
+    }
+}
+
+void TestProbes::netsMeetOnlyWhereWiresCross_data()
+{
+    everyWireInExactlyOneNet_data();
+}
+
+void TestProbes::netsMeetOnlyWhereWiresCross()
+{
+    // A wire put into the wrong net touches a wire of the net it really
+    // belongs to without crossing it.
+    QFETCH(QString, kind);
+    const std::unique_ptr<QWidget> window = makeWindow(kind);
+    const TNetTable& table = netTable(kind);
+    QStringList touching;
+    for (const TNetWire& a : table.Wires) {
+        for (const TNetWire& b : table.Wires) {
+            if (a.Net >= b.Net)
+                continue;
+            const QRect ra = control(window.get(), a.Control)->geometry();
+            const QRect rb = control(window.get(), b.Control)->geometry();
+            if (ra.adjusted(-1, -1, 1, 1).intersects(rb) && !crossing(ra, rb))
+                touching << QStringLiteral("%1 (%2) and %3 (%4)")
+                                .arg(a.Control.data(), NetName(table.Nets[a.Net]), b.Control.data(),
+                                     NetName(table.Nets[b.Net]));
+        }
+    }
+    QCOMPARE(touching, QStringList());
+}
+
+void TestProbes::probeTellsLevel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("closed");
+
+    QTest::newRow("half: A=0 B=0") << "half" << QStringList{};
+    QTest::newRow("half: A=0 B=1 (borrow)") << "half" << QStringList{"imSwitchB"};
+    QTest::newRow("half: A=1 B=0") << "half" << QStringList{"imSwitchA"};
+    QTest::newRow("half: A=1 B=1") << "half" << QStringList{"imSwitchA", "imSwitchB"};
+
+    for (int abc = 0; abc < 8; ++abc) {
+        QStringList closed;
+        if (abc & 4)
+            closed << "imSwitchA";
+        if (abc & 2)
+            closed << "imSwitchB";
+        if (abc & 1)
+            closed << "imSwitchC";
+        QTest::addRow("full: A=%d B=%d C=%d", abc >> 2, (abc >> 1) & 1, abc & 1)
+            << "full" << closed;
+    }
+
+    // The ripple of the borrow through all four adders, none of it, and the
+    // cases the README and the help text show.
+    QTest::newRow("sub4: 0 - 0 (as opened: every carry 1)") << "sub4" << QStringList{};
+    QTest::newRow("sub4: 0 - 1 (no carry anywhere)") << "sub4" << QStringList{"imSwitchB1"};
+    QTest::newRow("sub4: 7 - 5") << "sub4"
+                                 << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4",
+                                                "imSwitchB1", "imSwitchB4"};
+    QTest::newRow("sub4: 4 - 14") << "sub4"
+                                  << QStringList{"imSwitchA4", "imSwitchB2", "imSwitchB4",
+                                                 "imSwitchB8"};
+    QTest::newRow("sub4: 9 - 3") << "sub4"
+                                 << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1",
+                                                "imSwitchB2"};
+    QTest::newRow("sub4: 15 - 0") << "sub4"
+                                  << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4",
+                                                 "imSwitchA8"};
+    QTest::newRow("sub4: 8 - 8") << "sub4" << QStringList{"imSwitchA8", "imSwitchB8"};
+
+    QTest::newRow("addsub4: 0 + 0") << "addsub4" << QStringList{};
+    QTest::newRow("addsub4: 7 + 9")
+        << "addsub4"
+        << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB8"};
+    QTest::newRow("addsub4: 15 + 15")
+        << "addsub4" << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchA8",
+                                    "imSwitchB1", "imSwitchB2", "imSwitchB4", "imSwitchB8"};
+    QTest::newRow("addsub4: 5 + 3")
+        << "addsub4" << QStringList{"imSwitchA1", "imSwitchA4", "imSwitchB1", "imSwitchB2"};
+    QTest::newRow("addsub4: 0 - 0") << "addsub4" << QStringList{"imSwitchM"};
+    QTest::newRow("addsub4: 4 - 8")
+        << "addsub4" << QStringList{"imSwitchA4", "imSwitchB8", "imSwitchM"};
+    QTest::newRow("addsub4: 9 - 3")
+        << "addsub4"
+        << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1", "imSwitchB2", "imSwitchM"};
+    QTest::newRow("addsub4: 0 - 15")
+        << "addsub4"
+        << QStringList{"imSwitchB1", "imSwitchB2", "imSwitchB4", "imSwitchB8", "imSwitchM"};
+}
+
+void TestProbes::probeTellsLevel()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, closed);
+    const Opened opened(kind, closed);
+    const TNetTable& table = netTable(kind);
+    const std::map<QString, int> expected = oracle(kind, closed);
+
+    QStringList netNames;
+    for (const TNet& net : table.Nets)
+        netNames << NetName(net);
+    QStringList oracleNames;
+    for (const auto& [name, level] : expected)
+        oracleNames << name;
+    netNames.sort();
+    QCOMPARE(netNames, oracleNames);
+
+    // Each probe replaces the last one's text at once.
+    const auto wires = wireGeometry(opened.window.get(), table);
+    for (std::size_t net = 0; net < table.Nets.size(); ++net) {
+        const QString name = NetName(table.Nets[net]);
+        const std::optional<QPoint> point = clearPoint(wires, int(net));
+        QVERIFY2(point, qPrintable(name + ": every wire lies close to another net's"));
+        opened.hover(*point);
+        QCOMPARE(tooltip(), QStringLiteral("%1 = %2").arg(name).arg(expected.at(name)));
+    }
+}
+
+void TestProbes::probeReach_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("probe");
+    // The wire from the XOR to LED D: (432, 139), 76 x 3; LED D at (508, 115).
+    QTest::newRow("on the wire") << QPoint(470, 140) << "D = 1";
+    QTest::newRow("on its top row") << QPoint(470, 139) << "D = 1";
+    QTest::newRow("1 px above") << QPoint(470, 138) << "D = 1";
+    QTest::newRow("2 px below") << QPoint(470, 143) << "D = 1";
+    QTest::newRow("3 px above") << QPoint(470, 136) << "";
+    QTest::newRow("3 px below") << QPoint(470, 144) << "";
+    QTest::newRow("on the LED") << QPoint(533, 140) << "";
+    // A junction dot (216, 91), 12 x 12, over the crossing of two wires of its net.
+    QTest::newRow("on a dot") << QPoint(222, 97) << "A = 0";
+    // Where the branch of A crosses the line of B, the wire on top: B's.
+    QTest::newRow("on a crossing") << QPoint(222, 177) << "B = 1";
+}
+
+void TestProbes::probeReach()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, probe);
+    const Opened opened("half", {"imSwitchB"});
+    QVERIFY(noTooltip());
+    opened.hover(point);
+    QCOMPARE(tooltip(), probe);
+}
+
+void TestProbes::probeFollowsControlsWhereverTheyAre()
+{
+    // Zoom moves and resizes every control; the probe finds wires where they
+    // are drawn now, not where the window description put them.
+    const Opened opened("sub4", {"imSwitchA1"});
+    QWidget* window = opened.window.get();
+    QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    const QPoint designed = carry->geometry().center();
+    const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        const QRect g = child->geometry();
+        child->setGeometry(g.x() * 3 / 2, g.y() * 3 / 2, g.width() * 3 / 2, g.height() * 3 / 2);
+    }
+    window->resize(window->size() * 3 / 2);
+
+    QVERIFY(noTooltip());
+    opened.hover(carry->geometry().center());
+    QCOMPARE(tooltip(), QStringLiteral("Carry into bit 1 = 1"));
+    QVERIFY(noTooltip());
+    opened.hover(designed);
+    QCOMPARE(tooltip(), QString());
+}
+
+void TestProbes::probeFollowsSwitch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("closed");
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QString>("operated");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("mouse click on the other switch") << "half" << QStringList{} << "shWireD1"
+                                                     << "imSwitchB"
+                                                     << "mouse"
+                                                     << "D = 0"
+                                                     << "D = 1";
+    QTest::newRow("Space on the focused switch") << "half" << QStringList{} << "shWireD1"
+                                                 << "imSwitchB"
+                                                 << "Space"
+                                                 << "D = 0"
+                                                 << "D = 1";
+    QTest::newRow("Enter on the focused switch")
+        << "half" << QStringList{"imSwitchA"} << "shWireNotA2"
+        << "imSwitchA"
+        << "Enter"
+        << "Ā = 0"
+        << "Ā = 1";
+    // M turns the addition 1 + 0 into 1 - 0: B₀ XOR M and then the carry rise.
+    QTest::newRow("M makes the carry into bit 1")
+        << "addsub4" << QStringList{"imSwitchA1"} << "shWire76"
+        << "imSwitchM"
+        << "mouse"
+        << "Carry into bit 1 = 0"
+        << "Carry into bit 1 = 1";
+    QTest::newRow("a probe gone stays gone") << "half" << QStringList{} << "shWireD1"
+                                             << "imSwitchB"
+                                             << "hidden, then mouse"
+                                             << "D = 0"
+                                             << "";
+}
+
+void TestProbes::probeFollowsSwitch()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, closed);
+    QFETCH(QString, wire);
+    QFETCH(QString, operated);
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const Opened opened(kind, closed);
+    TClickArea* area = opened.area(operated);
+    // Tabbing to the switch comes first: a change of focus hides any tooltip.
+    if (how != QLatin1String("mouse")) {
+        area->setFocus(Qt::TabFocusReason);
+        QVERIFY(area->hasFocus());
+    }
+
+    QVERIFY(noTooltip());
+    opened.hover(opened.window->findChild<QWidget*>(wire)->geometry().center());
+    QCOMPARE(tooltip(), before);
+
+    if (how == QLatin1String("Space"))
+        QTest::keyClick(area, Qt::Key_Space);
+    else if (how == QLatin1String("Enter"))
+        QTest::keyClick(area, Qt::Key_Return);
+    else if (how == QLatin1String("mouse"))
+        QTest::mouseClick(area, Qt::LeftButton);
+    else {
+        QVERIFY(noTooltip());
+        QTest::mouseClick(area, Qt::LeftButton);
+    }
+    QVERIFY(area->isChecked() != closed.contains(operated));
+    QTRY_COMPARE(tooltip(), after);
+    // Stays so: no second refresh brings back an earlier text.
+    QCoreApplication::processEvents();
+    QCOMPARE(tooltip(), after);
+}
+
+void TestProbes::probeNeverTakesClick()
+{
+    // Closed, switch A's click area lies over the left part of its upper
+    // contact dot (48, 264), 12 x 12, which carries input A.
+    const Opened opened("half", {"imSwitchA"});
+    TClickArea* area = opened.area("imSwitchA");
+    const QPoint onBoth(50, 270);
+    QCOMPARE(opened.window->childAt(onBoth), area);
+
+    QVERIFY(noTooltip());
+    opened.hover(onBoth);
+    QCOMPARE(tooltip(), QStringLiteral("A = 1"));
+    QTest::mouseClick(area, Qt::LeftButton, {}, area->mapFrom(opened.window.get(), onBoth));
+    QVERIFY(!area->isChecked());
+    QCOMPARE(area->x(), 13); // open again
+    QTRY_COMPARE(tooltip(), QStringLiteral("A = 0"));
+}
+
+void TestProbes::copyPutsPictureOnClipboard_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("closed");
+    QTest::newRow("half, B") << "half" << QStringList{"imSwitchB"};
+    QTest::newRow("full, A and C") << "full" << QStringList{"imSwitchA", "imSwitchC"};
+    QTest::newRow("sub4, 4 - 14") << "sub4"
+                                  << QStringList{"imSwitchA4", "imSwitchB2", "imSwitchB4",
+                                                 "imSwitchB8"};
+    QTest::newRow("addsub4, 9 - 3")
+        << "addsub4"
+        << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1", "imSwitchB2", "imSwitchM"};
+}
+
+void TestProbes::copyPutsPictureOnClipboard()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, closed);
+    const Opened opened(kind, closed);
+    QWidget* window = opened.window.get();
+    QCOMPARE(window->devicePixelRatio(), 1.0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->clear();
+
+    QTest::keySequence(window, QKeySequence::Copy);
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasFormat("image/png"));
+    QVERIFY(data->hasFormat("image/svg+xml"));
+
+    // The PNG, copied on a standard screen, is what a screen of twice its
+    // density shows: gate pictures and texts drawn at that density.
+    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+    QCOMPARE(png.size(), window->size() * 2);
+    window->windowHandle()->setScreen(screenOfDensity(2));
+    QTRY_COMPARE(window->devicePixelRatio(), 2.0);
+    const QImage grab = window->grab().toImage();
+    QCOMPARE(png.size(), grab.size());
+    const int difference = largestDifference(png, grab);
+    QVERIFY2(difference <= kGlyphNoise, qPrintable(QString::number(difference)));
+
+    // The SVG is the window in its own pixels, and every LED in it is lit or
+    // hatched as on the screen.
+    QSvgRenderer svg(data->data("image/svg+xml"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.defaultSize(), window->size());
+    constexpr int scale = 4;
+    QImage drawn(window->size() * scale, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const auto leds = window->findChildren<TShape*>(QRegularExpression("^shLed"));
+    QVERIFY(!leds.isEmpty());
+    for (const TShape* led : leds) {
+        const Look expected = led->brushStyle() == Qt::SolidPattern ? Look::Lit : Look::Dark;
+        QVERIFY2(ledLook(drawn, led, scale) == expected, qPrintable(led->objectName()));
+    }
+}
+
+void TestProbes::svgDrawsGatePicturesAsDrawings()
+{
+    // A bitmap of the gate would blur on a slide; the drawing stays sharp.
+    TPicture gate;
+    gate.setSource(":/pictures/and.svg");
+    gate.resize(120, 70);
+    const QByteArray svg = WindowSvg(&gate);
+    QVERIFY(!svg.contains("<image"));
+    QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
+}
+
+QTEST_MAIN(TestProbes)
+#include "tst_probes.moc"
