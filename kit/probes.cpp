@@ -118,10 +118,6 @@ TProbes::TProbes(QWidget* window, const TNetTable& table, Levels levels)
     connect(&m_pressEnd, &QTimer::timeout, this, &TProbes::endPress);
     connect(&m_refresh, &QTimer::timeout, this, &TProbes::refresh);
     window->installEventFilter(this);
-    // Whatever changes a switch (mouse, keyboard, reset) toggles its click area.
-    const auto areas = window->findChildren<TClickArea*>();
-    for (TClickArea* area : areas)
-        connect(area, &QAbstractButton::toggled, this, &TProbes::switchChanged);
 }
 
 bool TProbes::eventFilter(QObject* watched, QEvent* event)
@@ -158,6 +154,7 @@ void TProbes::show(int net, const QPoint& globalPos, const QRect& rect)
     QToolTip::showText(globalPos, probe, m_window, rect);
     m_shown = {net, globalPos, rect, probe};
     m_pressWatcher->watch();
+    watchSwitches(true);
 }
 
 void TProbes::forget()
@@ -165,6 +162,7 @@ void TProbes::forget()
     m_shown = {};
     m_shownAtPress = false;
     m_pressWatcher->stop();
+    watchSwitches(false);
 }
 
 bool TProbes::probeVisible() const
@@ -217,10 +215,30 @@ QString TProbes::text(int net) const
                              levels[net] ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void TProbes::watchSwitches(bool watch)
+{
+    // Only while a probe may show: a click with none showing costs nothing.
+    if (watch == m_watchingSwitches)
+        return;
+    m_watchingSwitches = watch;
+    // Whatever changes a switch (mouse, keyboard, reset) toggles its click area.
+    const auto areas = m_window->findChildren<TClickArea*>();
+    for (TClickArea* area : areas) {
+        if (watch)
+            connect(area, &QAbstractButton::toggled, this, &TProbes::switchChanged);
+        else
+            disconnect(area, &QAbstractButton::toggled, this, &TProbes::switchChanged);
+    }
+}
+
 void TProbes::switchChanged()
 {
-    if (m_refresh.isActive() || (!probeVisible() && !m_shownAtPress))
+    if (m_refresh.isActive())
         return;
+    if (!probeVisible() && !m_shownAtPress) {
+        watchSwitches(false); // the probe is gone
+        return;
+    }
     m_shownAtPress = false;
     // The window computes its new state after the switch has moved; ask for
     // the levels once the whole click has been handled.

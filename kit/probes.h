@@ -87,6 +87,7 @@ private:
     bool probeVisible() const;
     const Wire* wireAt(const QPoint& globalPos);
     QString text(int net) const;
+    void watchSwitches(bool watch);
     void switchChanged();
     void refresh();
     void endPress();
@@ -97,6 +98,7 @@ private:
     Levels m_levels;
     std::vector<Wire> m_wires; // found in the window on the first request
     Shown m_shown;
+    bool m_watchingSwitches = false;
     bool m_shownAtPress = false; // until the press's release has been handled
     QTimer m_pressEnd;
     QTimer m_refresh; // the probe shown anew once a click has been handled
