@@ -26,15 +26,21 @@ const std::array<TNet, NetCount> Nets = {{
     {QT_TRANSLATE_NOOP("TProbes", "+Vs")},
     //: The control input that chooses subtraction, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "M")},
-    //: A bit of the number A, as the label beside its switch reads (A with a subscript digit)
+    //: Bit 0 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₀")},
+    //: Bit 1 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₁")},
+    //: Bit 2 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₂")},
+    //: Bit 3 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₃")},
-    //: A bit of the number B, as the label beside its switch reads (B with a subscript digit)
+    //: Bit 0 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₀")},
+    //: Bit 1 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₁")},
+    //: Bit 2 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₂")},
+    //: Bit 3 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₃")},
     //: The output of the XOR gate on a bit of B, M being the control input;
     //: %1 is that bit, B with a subscript digit
@@ -42,10 +48,13 @@ const std::array<TNet, NetCount> Nets = {{
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₁"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₂"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₃"},
-    //: A sum bit, as the label beside its LED reads (S with a subscript digit)
+    //: Bit 0 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₀")},
+    //: Bit 1 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₁")},
+    //: Bit 2 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₂")},
+    //: Bit 3 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₃")},
     //: The carry from one full adder into the next;
     //: %1 is the number (1, 2 or 3) of the bit it goes into

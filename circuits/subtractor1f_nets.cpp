@@ -14,9 +14,11 @@ enum Net : int { NetC, NetA, NetNotA, NetB, NetC1, NetC2, NetC3, NetD, NetCout, 
 const std::array<TNet, NetCount> Nets = {{
     //: The borrow coming in
     {QT_TRANSLATE_NOOP("TProbes", "C")},
+    //: The input A, the number subtracted from
     {QT_TRANSLATE_NOOP("TProbes", "A")},
     //: The inverted input A, read "not A"
     {QT_TRANSLATE_NOOP("TProbes", "Ā")},
+    //: The input B, the number subtracted
     {QT_TRANSLATE_NOOP("TProbes", "B")},
     //: C with a subscript digit: the output of an AND gate, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "C₁")},

@@ -14,7 +14,9 @@ namespace {
 enum Net : int { NetA, NetB, NetNotA, NetD, NetC, NetVs, NetCount };
 
 const std::array<TNet, NetCount> Nets = {{
+    //: The input A, the number subtracted from
     {QT_TRANSLATE_NOOP("TProbes", "A")},
+    //: The input B, the number subtracted
     {QT_TRANSLATE_NOOP("TProbes", "B")},
     //: The inverted input A, read "not A"
     {QT_TRANSLATE_NOOP("TProbes", "Ā")},

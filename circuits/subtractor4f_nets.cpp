@@ -23,25 +23,34 @@ enum Net : int {
 const std::array<TNet, NetCount> Nets = {{
     //: The supply voltage, as the label beside its rail reads
     {QT_TRANSLATE_NOOP("TProbes", "+Vs")},
-    //: A bit of the number A, as the label beside its switch reads (A with a subscript digit)
+    //: Bit 0 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₀")},
+    //: Bit 1 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₁")},
+    //: Bit 2 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₂")},
+    //: Bit 3 of the number A, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "A₃")},
-    //: A bit of the number B, as the label beside its switch reads (B with a subscript digit)
+    //: Bit 0 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₀")},
+    //: Bit 1 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₁")},
+    //: Bit 2 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₂")},
+    //: Bit 3 of the number B, as the label beside its switch reads
     {QT_TRANSLATE_NOOP("TProbes", "B₃")},
     //: The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit
     {QT_TRANSLATE_NOOP("TProbes", "%1 inverted"), "B₀"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 inverted"), "B₁"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 inverted"), "B₂"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 inverted"), "B₃"},
-    //: A sum bit, as the label beside its LED reads (S with a subscript digit)
+    //: Bit 0 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₀")},
+    //: Bit 1 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₁")},
+    //: Bit 2 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₂")},
+    //: Bit 3 of the result, as the label beside its LED reads
     {QT_TRANSLATE_NOOP("TProbes", "S₃")},
     //: The carry from one full adder into the next;
     //: %1 is the number (1, 2 or 3) of the bit it goes into
