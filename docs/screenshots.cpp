@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Renders every window of the program offscreen into PNG files, for the
-// README: the main window, the help window, and each circuit window as it
-// looks with a few switches closed.
+// README: the main window, the help window, each circuit window as it looks
+// with a few switches closed, and a probe resting on a carry wire.
 #include "addsub4f.h"
 #include "help.h"
 #include "subtractor1f.h"
@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -33,6 +35,41 @@ void click(QWidget* window, const QStringList& switches)
     }
 }
 
+// Rests the mouse on a wire as a student would, and saves the part of the
+// window around it with the probe's tooltip where Qt shows it and the mouse
+// pointer on the wire.
+void saveProbe(QWidget* window, const QStringList& switches, const char* wire, const QString& dir,
+               const QString& name)
+{
+    window->show();
+    click(window, switches);
+    QApplication::processEvents();
+    const QPoint point = window->findChild<QWidget*>(QLatin1String(wire))->geometry().center();
+    const QPoint global = window->mapToGlobal(point);
+    QWidget* target = window->childAt(point) ? window->childAt(point) : window;
+    QHelpEvent rest(QEvent::ToolTip, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &rest);
+    QApplication::processEvents();
+
+    QImage shot = window->grab().toImage();
+    QPainter painter(&shot);
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* tip : windows) {
+        if (tip->isVisible() && tip->windowType() == Qt::ToolTip)
+            painter.drawPixmap(window->mapFromGlobal(tip->pos()), tip->grab());
+    }
+    // An arrow pointer with its tip on the wire.
+    const QPolygon arrow({{0, 0}, {0, 17}, {4, 13}, {7, 20}, {10, 19}, {7, 12}, {12, 12}});
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(arrow.translated(point));
+    painter.end();
+    shot.copy(QRect(point - QPoint(240, 160), QSize(640, 320)))
+        .save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    window->hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -46,8 +83,7 @@ int main(int argc, char* argv[])
     save(fSubtractors, dir, QStringLiteral("main-window"));
     save(fHelp, dir, QStringLiteral("help"));
 
-    struct Shot
-    {
+    struct Shot {
         QWidget* window;
         const char* name;
         QStringList switches;
@@ -55,8 +91,11 @@ int main(int argc, char* argv[])
     const Shot shots[] = {
         {fSubtractor1h, "half-subtractor", {"imSwitchB"}},
         {fSubtractor1f, "full-subtractor", {"imSwitchB", "imSwitchC"}},
-        {fSubtractor4f, "subtractor-4bit", {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"}},
-        {fAddSub4f, "adder-subtractor-4bit",
+        {fSubtractor4f,
+         "subtractor-4bit",
+         {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"}},
+        {fAddSub4f,
+         "adder-subtractor-4bit",
          {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB8"}},
     };
     for (const Shot& shot : shots) {
@@ -65,5 +104,9 @@ int main(int argc, char* argv[])
         save(shot.window, dir, QLatin1String(shot.name));
         shot.window->hide();
     }
+
+    // 7 - 5, the mouse on the carry out of bit 1 into bit 2.
+    saveProbe(fSubtractor4f, {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"},
+              "shC2Climb", dir, QStringLiteral("probe"));
     return 0;
 }
