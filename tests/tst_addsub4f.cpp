@@ -207,6 +207,7 @@ private Q_SLOTS:
     void clickAreaReachesItsSwitch_data();
     void clickAreaReachesItsSwitch();
     void tableShowsEveryCell();
+    void bitLabelsShowBitNumbers();
     void rendering_data();
     void rendering();
 };
@@ -464,6 +465,20 @@ void TestTfAddSub4f::tableShowsEveryCell()
             QCOMPARE(w.table->rowHeight(r), heights[r]);
             const QRect cellRect = w.table->visualRect(w.table->model()->index(r, c));
             QVERIFY2(visible.contains(cellRect), qPrintable(QStringLiteral("%1,%2").arg(c).arg(r)));
+        }
+    }
+}
+
+void TestTfAddSub4f::bitLabelsShowBitNumbers()
+{
+    Window w;
+    // Named after the bit's weight, captioned with its number as a subscript.
+    for (const char* letter : {"A", "B", "S"}) {
+        for (int bit = 0; bit < 4; ++bit) {
+            const QString name = QStringLiteral("la%1%2").arg(QLatin1String(letter)).arg(1 << bit);
+            const auto* label = w.window.findChild<QLabel*>(name);
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->text(), QLatin1String(letter) + QChar(0x2080 + bit));
         }
     }
 }
