@@ -3,6 +3,7 @@
 // README: the main window, the help window, and each circuit window as it
 // looks with a few switches closed.
 #include "addsub4f.h"
+#include "fonts.h"
 #include "help.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"

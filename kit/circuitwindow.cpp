@@ -10,6 +10,7 @@ TCircuitWindow::TCircuitWindow(QWidget* parent) : QDialog(parent)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    SetDesignedPalette(this);
 }
 
 void TCircuitWindow::finishSetup()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "windowlayout.h"
 
+#include "fonts.h"
+
 #include <QFont>
-#include <QFontInfo>
-#include <QFontMetricsF>
+#include <QPalette>
 #include <QPoint>
 #include <QVariant>
 #include <QWidget>
@@ -15,19 +16,7 @@ void applyPixelFont(QWidget* widget)
     const QVariant pixels = widget->property("fontPixelSize");
     if (!pixels.isValid())
         return;
-    QFont font = widget->font();
-    font.setPixelSize(pixels.toInt());
-    // Consolas is rarely installed outside Windows; fall back to another
-    // fixed-pitch face so table columns and aligned texts still line up.
-    if (font.family() == QLatin1String("Consolas")) {
-        font.setStyleHint(QFont::TypeWriter);
-        // The cells were sized for Consolas, whose characters advance 0.55 em;
-        // a wider stand-in is narrowed to that advance so their texts fit.
-        const qreal wanted = 0.55 * font.pixelSize();
-        const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-        if (QFontInfo(font).family() != QLatin1String("Consolas") && advance > wanted)
-            font.setStretch(int(100 * wanted / advance));
-    }
+    const QFont font = ProgramFont(widget->font(), pixels.toInt());
     // Setting a font a widget already has would still ripple a change through
     // all its children.
     if (font != widget->font())
@@ -47,6 +36,44 @@ void ApplyStoredLayout(QWidget* window)
     const QVariant position = window->property("firstPosition");
     if (position.isValid())
         window->move(position.toPoint());
+}
+
+void SetDesignedPalette(QWidget* window)
+{
+    // The light palette of Qt's Fusion look, built here because the style's
+    // own "standard" palette follows the desktop theme. Every role is set, so
+    // none of them follows a theme change either.
+    static const QPalette designed = [] {
+        const QColor ground(239, 239, 239);
+        const QColor dark = ground.darker(150);
+        const QColor mid = ground.darker(130);
+        const QColor shadow = dark.darker(135);
+        QPalette p(Qt::black, ground, ground.lighter(150), dark, mid, Qt::black, Qt::white);
+        p.setBrush(QPalette::Midlight, mid.lighter(110));
+        p.setBrush(QPalette::Button, ground);
+        p.setBrush(QPalette::Shadow, shadow);
+        p.setBrush(QPalette::HighlightedText, Qt::white);
+        const QColor disabledText(190, 190, 190);
+        p.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+        p.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+        p.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+        p.setBrush(QPalette::Disabled, QPalette::Base, ground);
+        p.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+        p.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+        p.setBrush(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+        p.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+        p.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+        p.setBrush(QPalette::AlternateBase, QColor(247, 247, 247));
+        p.setBrush(QPalette::ToolTipBase, QColor(255, 255, 220));
+        p.setBrush(QPalette::ToolTipText, Qt::black);
+        p.setBrush(QPalette::Link, Qt::blue);
+        p.setBrush(QPalette::LinkVisited, Qt::magenta);
+        QColor placeholder(Qt::black);
+        placeholder.setAlpha(128);
+        p.setBrush(QPalette::PlaceholderText, placeholder);
+        return p;
+    }();
+    window->setPalette(designed);
 }
 
 void SetTitleBarButtons(QWidget* window, bool minimise)

@@ -10,6 +10,12 @@ class QWidget;
 
 void ApplyStoredLayout(QWidget* window);
 
+// Gives a window the light colours it was laid out in, whatever the desktop's
+// theme: its white boards, cream text boxes and coloured labels were chosen
+// against them, so a dark theme's light text would vanish on them. Call it
+// before the window's controls exist, so that they inherit it at no cost.
+void SetDesignedPalette(QWidget* window);
+
 // Window flags: the title bar shows the system menu and close box, plus the
 // minimise button where asked. Every window keeps a resizable frame.
 void SetTitleBarButtons(QWidget* window, bool minimise);

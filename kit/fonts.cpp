@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+namespace {
+
+constexpr int kWindowFontPixels = 17;
+// Consolas advances 1126/2048 em per character; the tables and aligned texts
+// were sized for it.
+constexpr qreal kConsolasAdvance = 1126.0 / 2048.0;
+
+// The mono face's stretch that gives it Consolas' advance; a ratio, so one
+// value serves every pixel size.
+int monoStretch()
+{
+    static const int stretch = [] {
+        QFont probe(QString::fromLatin1(kProgramMonoFace));
+        probe.setPixelSize(100);
+        const qreal advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0'));
+        return advance > 100 * kConsolasAdvance ? int(100 * 100 * kConsolasAdvance / advance) : 100;
+    }();
+    return stretch;
+}
+
+} // namespace
+
+void LoadProgramFonts()
+{
+    // Registered after the system's faces, the shipped files take the place of
+    // a system copy of the same family, so every machine measures the same.
+    static const bool loaded = [] {
+        for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf",
+                                 ":/fonts/DejaVuSansMono.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            Q_ASSERT_X(id >= 0, "LoadProgramFonts", file);
+            Q_UNUSED(id);
+        }
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QFont ProgramFont(const QFont& designed, int pixelSize)
+{
+    LoadProgramFonts();
+    QFont font = designed;
+    const bool mono = designed.family() == QLatin1String("Consolas") ||
+                      designed.family() == QLatin1String(kProgramMonoFace);
+    font.setFamilies({QString::fromLatin1(mono ? kProgramMonoFace : kProgramFace)});
+    font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    if (mono)
+        font.setStretch(monoStretch());
+    // Light hinting keeps the faces' own advances; a desktop set to full
+    // hinting would otherwise widen every text by its rounding.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+void SetProgramFont()
+{
+    QApplication::setFont(ProgramFont(QApplication::font(), kWindowFontPixels));
+}
