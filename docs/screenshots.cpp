@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Renders every window of the program offscreen into PNG files, for the
 // README: the main window, the help window, and each circuit window as it
-// looks with a few switches closed.
+// looks with a few switches closed. `--zoom F` renders them zoomed by F, to
+// look at them as a user of a large or small screen would.
 #include "addsub4f.h"
 #include "fonts.h"
 #include "help.h"
@@ -10,17 +11,25 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "windowset.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
+
+// Unless given, each window opens as it would on the screen it is rendered on.
+std::optional<qreal> zoom;
 
 void save(QWidget* window, const QString& dir, const QString& name)
 {
     window->show();
+    if (TZoom* z = TZoom::of(window); z && zoom)
+        z->setFactor(*zoom);
     QApplication::processEvents();
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
@@ -39,7 +48,13 @@ void click(QWidget* window, const QStringList& switches)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QStringList args = QApplication::arguments().mid(1);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--zoom"));
+        at >= 0 && at + 1 < args.size()) {
+        zoom = args.at(at + 1).toDouble();
+        args.remove(at, 2);
+    }
+    const QString dir = args.value(0, QStringLiteral("."));
     QDir().mkpath(dir);
     SetProgramFont();
     WindowSet windows;
@@ -47,8 +62,7 @@ int main(int argc, char* argv[])
     save(fSubtractors, dir, QStringLiteral("main-window"));
     save(fHelp, dir, QStringLiteral("help"));
 
-    struct Shot
-    {
+    struct Shot {
         QWidget* window;
         const char* name;
         QStringList switches;
@@ -56,8 +70,11 @@ int main(int argc, char* argv[])
     const Shot shots[] = {
         {fSubtractor1h, "half-subtractor", {"imSwitchB"}},
         {fSubtractor1f, "full-subtractor", {"imSwitchB", "imSwitchC"}},
-        {fSubtractor4f, "subtractor-4bit", {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"}},
-        {fAddSub4f, "adder-subtractor-4bit",
+        {fSubtractor4f,
+         "subtractor-4bit",
+         {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"}},
+        {fAddSub4f,
+         "adder-subtractor-4bit",
          {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB8"}},
     };
     for (const Shot& shot : shots) {

@@ -2,9 +2,12 @@
 #include "picture.h"
 
 #include "boardaccessibility.h"
+#include "zoom.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
@@ -26,18 +29,33 @@ void TPicture::paintEvent(QPaintEvent*)
     if (m_source.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio)) {
+    const TZoom* zoom = TZoom::of(this);
+    const qreal factor = zoom ? zoom->factor() : 1.0;
+    if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio) ||
+        !qFuzzyCompare(m_pixmapZoom, factor)) {
         QSvgRenderer renderer(m_source);
         if (!renderer.isValid())
             return;
         const QSize natural = renderer.defaultSize();
-        m_pixmap = QPixmap(natural * ratio);
+        // Centred in the control as laid out at 100 %, then placed exactly
+        // where the zoom puts that point, so that the leads meet the wires as
+        // they do at 100 %. The pixmap starts at the whole pixel before it.
+        const QRect layout = zoom ? zoom->layoutGeometry(this) : geometry();
+        const QPointF drawn =
+            QPointF(layout.topLeft() + QPoint((layout.width() - natural.width()) / 2,
+                                              (layout.height() - natural.height()) / 2)) *
+                factor -
+            QPointF(pos());
+        m_offset = QPoint(int(std::floor(drawn.x())), int(std::floor(drawn.y())));
+        const QPointF fraction = drawn - QPointF(m_offset);
+        const QSizeF size = QSizeF(natural) * factor;
+        m_pixmap = QPixmap(int(std::ceil((fraction.x() + size.width()) * ratio)),
+                           int(std::ceil((fraction.y() + size.height()) * ratio)));
         m_pixmap.setDevicePixelRatio(ratio);
         m_pixmap.fill(Qt::transparent);
+        m_pixmapZoom = factor;
         QPainter painter(&m_pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), natural));
+        renderer.render(&painter, QRectF(fraction, size));
     }
-    const QSize natural = m_pixmap.deviceIndependentSize().toSize();
-    const QPoint topLeft((width() - natural.width()) / 2, (height() - natural.height()) / 2);
-    QPainter(this).drawPixmap(topLeft, m_pixmap);
+    QPainter(this).drawPixmap(m_offset, m_pixmap);
 }

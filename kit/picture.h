@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A gate symbol or block diagram: an SVG drawn at its own size, centred in
-// the control and never stretched. It is rendered when first painted, so
-// hidden windows cost nothing at start-up, into a pixmap at the screen's
-// pixel density, so it stays crisp and later repaints only copy pixels.
+// the control and never stretched, times the window's zoom. It is rendered
+// when first painted, so hidden windows cost nothing at start-up, into a
+// pixmap at the screen's pixel density and the zoom, so it stays crisp and
+// later repaints only copy pixels; a new zoom renders it anew from the SVG.
 #pragma once
 
 #include <QPixmap>
@@ -25,5 +26,9 @@ protected:
 
 private:
     QString m_source;
+    // The rendered picture, at the zoom and screen density it was made for,
+    // and where it is drawn in the control.
     QPixmap m_pixmap;
+    qreal m_pixmapZoom = 1.0;
+    QPoint m_offset;
 };

@@ -2,9 +2,14 @@
 #include "shape.h"
 
 #include "boardaccessibility.h"
+#include "zoom.h"
 
 #include <QAccessible>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 TShape::TShape(QWidget* parent) : QWidget(parent)
 {
@@ -59,15 +64,42 @@ void TShape::setPenColor(const QColor& color)
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A 1 px pen centred half a pixel inside the edges covers exactly the
-    // outermost row and column of pixels.
-    painter.setPen(QPen(m_penColor, 1));
-    painter.setBrush(QBrush(m_brushColor, m_brushStyle));
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (m_shape == Circle) {
+    const qreal zoom = TZoom::factorOf(this);
+    // The outline grows with the zoom: whole pixels on straight edges, which
+    // are drawn without antialiasing, any width on a circle. A pen centred half
+    // its width inside the edges covers exactly the outermost pixels.
+    const qreal penWidth =
+        m_shape == Circle ? std::max<qreal>(1, zoom) : std::max<qreal>(1, std::round(zoom));
+    const QRectF outline =
+        QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+    if (m_shape == Circle)
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(outline);
-    } else {
-        painter.drawRect(outline);
+
+    // Qt's hatch patterns are fixed 8 px tiles; zoomed, the hatch is drawn as
+    // lines on the zoomed pitch instead.
+    const bool drawnHatch = m_brushStyle == Qt::DiagCrossPattern && std::abs(zoom - 1) > 1e-9;
+    if (drawnHatch) {
+        QPainterPath inside;
+        if (m_shape == Circle)
+            inside.addEllipse(outline);
+        else
+            inside.addRect(outline);
+        painter.save();
+        painter.setClipPath(inside);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_brushColor, zoom));
+        const qreal pitch = kHatchPitch * zoom;
+        const qreal h = height();
+        for (qreal x = -h; x < width() + h; x += pitch) {
+            painter.drawLine(QPointF(x, 0), QPointF(x + h, h));
+            painter.drawLine(QPointF(x, h), QPointF(x + h, 0));
+        }
+        painter.restore();
     }
+    painter.setPen(QPen(m_penColor, penWidth));
+    painter.setBrush(drawnHatch ? QBrush(Qt::NoBrush) : QBrush(m_brushColor, m_brushStyle));
+    if (m_shape == Circle)
+        painter.drawEllipse(outline);
+    else
+        painter.drawRect(outline);
 }

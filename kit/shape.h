@@ -41,6 +41,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The spacing of Qt's diagonal hatch at 100 %.
+    static constexpr int kHatchPitch = 8;
+
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;

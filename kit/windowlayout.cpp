@@ -2,6 +2,7 @@
 #include "windowlayout.h"
 
 #include "fonts.h"
+#include "zoom.h"
 
 #include <QFont>
 #include <QPalette>
@@ -36,6 +37,9 @@ void ApplyStoredLayout(QWidget* window)
     const QVariant position = window->property("firstPosition");
     if (position.isValid())
         window->move(position.toPoint());
+
+    // Owned by the window; it zooms it from the layout just applied.
+    new TZoom(window);
 }
 
 void SetDesignedPalette(QWidget* window)

@@ -3,7 +3,8 @@
 // font heights in pixels (dynamic property "fontPixelSize" on any widget,
 // the window included) and the window's first screen position (dynamic
 // property "firstPosition" on the window). Every window calls this right after
-// setupUi, so the description stays the single place where layout lives.
+// setupUi, so the description stays the single place where layout lives; it
+// also gives the window its zoom (see zoom.h), which scales that layout.
 #pragma once
 
 class QWidget;
