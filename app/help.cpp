@@ -10,6 +10,7 @@ TfHelp* fHelp = nullptr;
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>())
 {
     fHelp = this;
+    SetDesignedPalette(this);
     ui->setupUi(this);
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);

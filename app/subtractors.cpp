@@ -36,6 +36,7 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfSubtractors>())
 {
     fSubtractors = this;
+    SetDesignedPalette(this);
     ui->setupUi(this);
     SetTitleBarButtons(this, true);
     ApplyStoredLayout(this);

@@ -9,7 +9,6 @@
 #include "subtractors.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -82,11 +81,4 @@ private:
 QIcon ApplicationIcon()
 {
     return QIcon(new IconImages);
-}
-
-void SetProgramFont()
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(17);
-    QApplication::setFont(font);
 }

@@ -37,9 +37,3 @@ private:
 
 // The application icon in all its sizes; every window shows it.
 QIcon ApplicationIcon();
-
-// Every window is laid out in the default face at 17 px; making that the
-// program's font before the windows exist spares each of them re-fonting
-// hundreds of children after its description is loaded. Menus and message
-// boxes use the same face and size.
-void SetProgramFont();

@@ -4,6 +4,7 @@
 // Run it under hyperfine or callgrind; it prints its peak memory and, with
 // --count, the number of widgets the window set creates.
 #include "firstpaint.h"
+#include "fonts.h"
 #include "subtractors.h"
 #include "windowset.h"
 

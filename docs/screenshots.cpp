@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Renders every window of the program offscreen into PNG files, for the
 // README: the main window, the help window, each circuit window as it looks
-// with a few switches closed, and a probe resting on a carry wire.
+// with a few switches closed, and a probe resting on a carry wire. `--zoom F`
+// renders them zoomed by F, to look at them as a user of a large or small
+// screen would.
 #include "addsub4f.h"
+#include "fonts.h"
 #include "help.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "windowset.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,11 +21,18 @@
 #include <QPainter>
 #include <QTest>
 
+#include <optional>
+
 namespace {
+
+// Unless given, each window opens as it would on the screen it is rendered on.
+std::optional<qreal> zoom;
 
 void save(QWidget* window, const QString& dir, const QString& name)
 {
     window->show();
+    if (TZoom* z = TZoom::of(window); z && zoom)
+        z->setFactor(*zoom);
     QApplication::processEvents();
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
@@ -42,6 +53,8 @@ void saveProbe(QWidget* window, const QStringList& switches, const char* wire, c
                const QString& name)
 {
     window->show();
+    if (TZoom* z = TZoom::of(window); z && zoom)
+        z->setFactor(*zoom);
     click(window, switches);
     QApplication::processEvents();
     const QPoint point = window->findChild<QWidget*>(QLatin1String(wire))->geometry().center();
@@ -65,8 +78,9 @@ void saveProbe(QWidget* window, const QStringList& switches, const char* wire, c
     painter.setBrush(Qt::white);
     painter.drawPolygon(arrow.translated(point));
     painter.end();
-    shot.copy(QRect(point - QPoint(240, 160), QSize(640, 320)))
-        .save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    const qreal factor = TZoom::factorOf(window);
+    const QRect around(point - QPoint(240, 160) * factor, QSize(640, 320) * factor);
+    shot.copy(around).save(QDir(dir).filePath(name + QStringLiteral(".png")));
     window->hide();
 }
 
@@ -75,7 +89,13 @@ void saveProbe(QWidget* window, const QStringList& switches, const char* wire, c
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QStringList args = QApplication::arguments().mid(1);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--zoom"));
+        at >= 0 && at + 1 < args.size()) {
+        zoom = args.at(at + 1).toDouble();
+        args.remove(at, 2);
+    }
+    const QString dir = args.value(0, QStringLiteral("."));
     QDir().mkpath(dir);
     SetProgramFont();
     WindowSet windows;

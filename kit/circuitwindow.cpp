@@ -12,6 +12,7 @@ TCircuitWindow::TCircuitWindow(QWidget* parent) : QDialog(parent)
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    SetDesignedPalette(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
 }

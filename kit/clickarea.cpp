@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "clickarea.h"
 
+#include "zoom.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -17,9 +19,11 @@ void TClickArea::paintEvent(QPaintEvent*)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    // A 2 px dashed frame just inside the edges, as wide as the zoom makes it.
+    const qreal width = 2 * TZoom::factorOf(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), width, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }
 
 void TClickArea::keyPressEvent(QKeyEvent* event)

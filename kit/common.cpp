@@ -2,6 +2,7 @@
 #include "common.h"
 
 #include "shape.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -113,16 +114,18 @@ void SetSwitch(std::span<const TSwitchData> SwitchTable, QWidget* Image, QWidget
     if (auto* button = qobject_cast<QAbstractButton*>(Image))
         button->setChecked(On);
 
+    // The table is in layout pixels; the parts are placed at the window's zoom.
     const int step = On ? 10 : 0;
-    if (row->StepX != 0) {
-        Image->move(row->HomeImage + row->StepX * step, Image->y());
-        Bar1->move(row->HomeBar1 + row->StepX * step, Bar1->y());
-        Bar2->move(row->HomeBar2 + row->StepX * step, Bar2->y());
-    } else if (row->StepY != 0) {
-        Image->move(Image->x(), row->HomeImage + row->StepY * step);
-        Bar1->move(Bar1->x(), row->HomeBar1 + row->StepY * step);
-        Bar2->move(Bar2->x(), row->HomeBar2 + row->StepY * step);
-    }
+    const auto place = [&](QWidget* part, int home) {
+        const QPoint at = LayoutPosition(part);
+        if (row->StepX != 0)
+            MoveInLayout(part, QPoint(home + row->StepX * step, at.y()));
+        else if (row->StepY != 0)
+            MoveInLayout(part, QPoint(at.x(), home + row->StepY * step));
+    };
+    place(Image, row->HomeImage);
+    place(Bar1, row->HomeBar1);
+    place(Bar2, row->HomeBar2);
 }
 
 void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,

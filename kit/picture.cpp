@@ -2,10 +2,13 @@
 #include "picture.h"
 
 #include "boardaccessibility.h"
+#include "zoom.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
@@ -27,33 +30,48 @@ void TPicture::paintEvent(QPaintEvent*)
     if (m_source.isEmpty())
         return;
     QPainter painter(this);
+    const TZoom* zoom = TZoom::of(this);
+    const qreal factor = zoom ? zoom->factor() : 1.0;
     if (painter.paintEngine()->type() == QPaintEngine::SVG) {
-        paintSource(painter);
+        // A vector copy of the window gets the drawing itself, not a bitmap of it.
+        QSvgRenderer renderer(m_source);
+        renderer.render(&painter, drawnRect(renderer.defaultSize(), zoom, factor));
         return;
     }
     // The density of what is painted on: the screen's, or a copy's (copypicture.h).
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio)) {
+    if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio) ||
+        !qFuzzyCompare(m_pixmapZoom, factor)) {
         QSvgRenderer renderer(m_source);
         if (!renderer.isValid())
             return;
-        const QSize natural = renderer.defaultSize();
-        m_pixmap = QPixmap(natural * ratio);
+        const QRectF target = drawnRect(renderer.defaultSize(), zoom, factor);
+        // The pixmap starts at the whole pixel before the picture.
+        const QPointF drawn = target.topLeft();
+        m_offset = QPoint(int(std::floor(drawn.x())), int(std::floor(drawn.y())));
+        const QPointF fraction = drawn - QPointF(m_offset);
+        const QSizeF size = target.size();
+        m_pixmap = QPixmap(int(std::ceil((fraction.x() + size.width()) * ratio)),
+                           int(std::ceil((fraction.y() + size.height()) * ratio)));
         m_pixmap.setDevicePixelRatio(ratio);
         m_pixmap.fill(Qt::transparent);
-        QPainter painter(&m_pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), natural));
+        m_pixmapZoom = factor;
+        QPainter pixmapPainter(&m_pixmap);
+        renderer.render(&pixmapPainter, QRectF(fraction, size));
     }
-    const QSize natural = m_pixmap.deviceIndependentSize().toSize();
-    const QPoint topLeft((width() - natural.width()) / 2, (height() - natural.height()) / 2);
-    painter.drawPixmap(topLeft, m_pixmap);
+    painter.drawPixmap(m_offset, m_pixmap);
 }
 
-void TPicture::paintSource(QPainter& painter) const
+QRectF TPicture::drawnRect(const QSize& natural, const TZoom* zoom, qreal factor) const
 {
-    // A vector copy of the window gets the drawing itself, not a bitmap of it.
-    QSvgRenderer renderer(m_source);
-    const QSize natural = renderer.defaultSize();
-    const QPoint topLeft((width() - natural.width()) / 2, (height() - natural.height()) / 2);
-    renderer.render(&painter, QRectF(topLeft, natural));
+    // Centred in the control as laid out at 100 %, then placed exactly where
+    // the zoom puts that point, so that the leads meet the wires as they do
+    // at 100 %.
+    const QRect layout = zoom ? zoom->layoutGeometry(this) : geometry();
+    const QPointF drawn =
+        QPointF(layout.topLeft() + QPoint((layout.width() - natural.width()) / 2,
+                                          (layout.height() - natural.height()) / 2)) *
+            factor -
+        QPointF(pos());
+    return QRectF(drawn, QSizeF(natural) * factor);
 }

@@ -2,22 +2,19 @@
 #include "shape.h"
 
 #include "boardaccessibility.h"
+#include "zoom.h"
 
 #include <QAccessible>
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
-
-// Qt's hatch patterns repeat every 8 device pixels.
-constexpr int kHatchPeriod = 8;
-// A 45-degree line this wide puts as much colour on each row as the raster
-// pattern's one pixel.
-const qreal kHatchLineWidth = 1 / std::sqrt(2.0);
 
 // The part of the infinite line through p in direction d that lies inside
 // the ellipse (or rectangle) r, if any.
@@ -102,44 +99,94 @@ void TShape::setPenColor(const QColor& color)
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const qreal zoom = TZoom::factorOf(this);
     // SVG readers (Qt's own among them) often leave a pattern fill empty,
-    // which would make a dark LED look white in a vector copy.
+    // and the generator keeps no clipping for the drawn hatch.
     if (m_brushStyle == Qt::DiagCrossPattern &&
         painter.paintEngine()->type() == QPaintEngine::SVG) {
-        paintHatchAsLines(painter);
+        paintHatchAsLines(painter, zoom);
         return;
     }
-    // A 1 px pen centred half a pixel inside the edges covers exactly the
-    // outermost row and column of pixels.
-    painter.setPen(QPen(m_penColor, 1));
-    painter.setBrush(QBrush(m_brushColor, m_brushStyle));
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (m_shape == Circle) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(outline);
-    } else {
-        painter.drawRect(outline);
+    // Qt's hatch patterns are fixed 8 px tiles; zoomed, the hatch is drawn as
+    // lines on the zoomed pitch instead.
+    const bool drawnHatch = m_brushStyle == Qt::DiagCrossPattern && std::abs(zoom - 1) > 1e-9;
+    const QBrush brush = drawnHatch ? QBrush(Qt::NoBrush) : QBrush(m_brushColor, m_brushStyle);
+
+    if (m_shape == Rectangle) {
+        // Filled whole and edged in whole pixels, so that wires that meet edge
+        // to edge leave no seam between them on any screen density.
+        const int edge = std::max(1, int(std::round(zoom)));
+        painter.fillRect(rect(), brush);
+        if (m_penColor != m_brushColor || m_brushStyle != Qt::SolidPattern) {
+            painter.fillRect(0, 0, width(), edge, m_penColor);
+            painter.fillRect(0, height() - edge, width(), edge, m_penColor);
+            painter.fillRect(0, 0, edge, height(), m_penColor);
+            painter.fillRect(width() - edge, 0, edge, height(), m_penColor);
+        }
+        if (drawnHatch)
+            drawHatch(painter, QRectF(rect()).adjusted(edge, edge, -edge, -edge), zoom);
+        return;
     }
+
+    // A circle's outline grows with the zoom. A pen centred half its width
+    // inside the edges covers exactly the outermost pixels.
+    const qreal penWidth = std::max<qreal>(1, zoom);
+    const QRectF outline =
+        QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (drawnHatch) {
+        QPainterPath inside;
+        inside.addEllipse(outline);
+        painter.save();
+        painter.setClipPath(inside);
+        drawHatch(painter, QRectF(rect()), zoom);
+        painter.restore();
+    }
+    painter.setPen(QPen(m_penColor, penWidth));
+    painter.setBrush(brush);
+    painter.drawEllipse(outline);
 }
 
-void TShape::paintHatchAsLines(QPainter& painter) const
+void TShape::drawHatch(QPainter& painter, const QRectF& area, qreal zoom) const
 {
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // Crisp lines in the LED's own colour, as the tile draws them.
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(m_brushColor, std::max<qreal>(1, std::round(zoom))));
+    const qreal pitch = kHatchPitch * zoom;
+    const qreal h = height();
+    for (qreal x = -h; x < width() + h; x += pitch) {
+        painter.drawLine(QPointF(x, 0), QPointF(x + h, h));
+        painter.drawLine(QPointF(x, h), QPointF(x + h, 0));
+    }
+    painter.restore();
+}
+
+void TShape::paintHatchAsLines(QPainter& painter, qreal zoom) const
+{
+    const qreal penWidth = std::max<qreal>(1, zoom);
+    const QRectF outline =
+        QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     const bool ellipse = m_shape == Circle;
-    // The raster pattern's crossing diagonals through the pixel centres:
-    // x - y and x + y at multiples of the period.
+    // The diagonals x - y and x + y at every multiple of the pitch, as the
+    // hatch crosses on screen.
+    const qreal pitch = kHatchPitch * zoom;
     QList<QLineF> lines;
-    const int reach = width() + height();
-    for (int c = -reach - reach % kHatchPeriod; c <= reach; c += kHatchPeriod) {
+    const qreal reach = width() + height();
+    for (qreal c = -std::ceil(reach / pitch) * pitch; c <= reach; c += pitch) {
         if (auto line = clipLine(QPointF(c, 0), QPointF(1, 1), outline, ellipse))
             lines << *line;
         if (auto line = clipLine(QPointF(c, 0), QPointF(-1, 1), outline, ellipse))
             lines << *line;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_brushColor, kHatchLineWidth, Qt::SolidLine, Qt::FlatCap));
+    // A 45-degree line 1/sqrt(2) wide puts as much colour on each row as a
+    // one-pixel staircase of the screen's hatch.
+    painter.setPen(QPen(m_brushColor, std::max<qreal>(1, std::round(zoom)) / std::sqrt(2.0),
+                        Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(lines);
-    painter.setPen(QPen(m_penColor, 1));
+    painter.setPen(QPen(m_penColor, penWidth));
     painter.setBrush(Qt::NoBrush);
     if (ellipse)
         painter.drawEllipse(outline);

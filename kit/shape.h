@@ -8,7 +8,7 @@
 // that says "lit" (solid brush) or "dark" (hatched), and announces each change.
 //
 // Into an SVG copy of a window a hatched shape is drawn with its hatch as
-// lines, which every SVG reader shows.
+// lines that end on its edge, which every SVG reader shows.
 #pragma once
 
 #include <QColor>
@@ -46,7 +46,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintHatchAsLines(QPainter& painter) const;
+    // The diagonal cross hatch of a dark LED, drawn as lines at the zoom.
+    void drawHatch(QPainter& painter, const QRectF& area, qreal zoom) const;
+    // The same for an SVG copy, which keeps no clipping: the lines are cut
+    // to the shape's edge, and the outline drawn over them.
+    void paintHatchAsLines(QPainter& painter, qreal zoom) const;
+
+    // The spacing of Qt's diagonal hatch at 100 %.
+    static constexpr int kHatchPitch = 8;
 
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;

@@ -13,14 +13,16 @@ VOLTARO4_PACKAGES=(
     qt6-svg-dev
     qt6-qpa-plugins
     libgl-dev
-    fonts-dejavu-core
 )
 
 # Only the tests need these: the install check validates the desktop entry and
-# the AppStream metainfo with them. run.sh does without.
+# the AppStream metainfo with them, and the layout checks run again on desktops
+# that prefer the Noto faces. run.sh does without.
 VOLTARO4_TEST_PACKAGES=(
     desktop-file-utils
     appstream
+    fonts-noto-core
+    fonts-noto-mono
 )
 
 # Prints the packages from "$@" that dpkg does not report as installed.

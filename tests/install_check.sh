@@ -38,6 +38,7 @@ metainfo="$root/share/metainfo/$id.metainfo.xml"
 [[ -f "$metainfo" ]] || fail "share/metainfo/$id.metainfo.xml missing"
 [[ -f "$root/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "scalable icon missing"
 [[ -f "$root/share/doc/voltaro4/copyright" ]] || fail "share/doc/voltaro4/copyright missing"
+[[ -f "$root/share/doc/voltaro4/LICENSE.DejaVu" ]] || fail "share/doc/voltaro4/LICENSE.DejaVu (licence of the built-in faces) missing"
 
 # Each PNG must really be of the size its folder names, or the theme picks a
 # blurred or clipped picture. Width and height are the big-endian words at

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void numberedLists();
     void sectionFacts_data();
     void sectionFacts();
+    void conditionsStated_data();
+    void conditionsStated();
 
     void controls_data();
     void controls();
@@ -265,7 +267,7 @@ void TestHelp::numberedLists_data()
     QTest::addColumn<QString>("second"); // and the second about this
 
     QTest::newRow("two cases of a subtraction")
-        << "Using binary adders to subtract binary numbers." << 2 << 1 << "1. A > B"
+        << "Using binary adders to subtract binary numbers." << 2 << 1 << "1. A ≥ B"
         << "2. A < B";
     QTest::newRow("two changes for an adder-subtractor")
         << "Binary adder-subtractors." << 1 << 1 << "XOR"
@@ -303,30 +305,70 @@ void TestHelp::sectionFacts_data()
     QTest::newRow("audience") << "Binary numbers and binary operations."
                               << QStringList{"logic gates", "basic knowledge"};
     QTest::newRow("signed") << "Signed binary numbers."
-                            << QStringList{
-                                   "most significant", "1000", "00001000", "10000000", "1001",
-                                   "1 + (-2)",         "-3"};
+                            << QStringList{"most significant",
+                                           "0 means zero or positive",
+                                           "1000",
+                                           "00001000",
+                                           "10000000",
+                                           "1001",
+                                           "1 + (-2)",
+                                           "-3"};
     QTest::newRow("1's complement")
-        << "1's complement of binary numbers." << QStringList{"0010", "1101", "-0", "+0"};
+        << "1's complement of binary numbers."
+        << QStringList{"0010", "1101", "-0", "+0", "1110 + 0010", "10000", "end-around carry",
+                       "0001"};
     QTest::newRow("2's complement")
         << "2's complement of binary numbers."
-        << QStringList{"0010", "1110", "0 (0000)", "15 (1111)", "-8 (1000)", "7 (0111)"};
+        << QStringList{"0010",
+                       "1110",
+                       "1111 + 0010",
+                       "10001",
+                       "0 (0000)",
+                       "15 (1111)",
+                       "in 2's complement only from -8 (1000) to 7 (0111)"};
     QTest::newRow("adders and subtractors") << "Binary adders and subtractors." << QStringList{};
     QTest::newRow("adders") << "Using logic gates to implement binary adders."
-                            << QStringList{"half-adder", "full-adder", "7483", "0 to 15",
-                                           "11111 = 31"};
+                            << QStringList{"half-adder",
+                                           "full-adder",
+                                           "7483",
+                                           "0 to 15",
+                                           "11111 = 31",
+                                           "only if the carry input of the first FA is 1",
+                                           "15 + 15 gives 30 (11110)",
+                                           "15 + 15 + 1 gives 31 (11111)"};
     QTest::newRow("subtracting") << "Using binary adders to subtract binary numbers."
-                                 << QStringList{"inverters", "\"+Vs\"", "-8 and 7", "4 - 8",
-                                                "1100",      "-4",      "4 - 14",   "0110",
-                                                "+6",        "1010",    "-10"};
+                                 << QStringList{"inverters",
+                                                "not A, also written Ā",
+                                                "\"+Vs\"",
+                                                "logic 1",
+                                                "no borrow",
+                                                "-8 and 7",
+                                                "4 - 8",
+                                                "1100",
+                                                "-4",
+                                                "4 - 14",
+                                                "0110",
+                                                "+6",
+                                                "15 - 2",
+                                                "1101",
+                                                "-3 instead of 13",
+                                                "1010",
+                                                "-10"};
     QTest::newRow("adder-subtractors")
         << "Binary adder-subtractors."
-        << QStringList{"M = 0", "M = 1", "A + B", "A - B", "Cout = 1", "Cout = 0"};
+        << QStringList{"M = 0",    "M = 1",   "A + B", "A - B", "fifth bit", "zero or positive",
+                       "Cout = 1", "Cout = 0"};
     QTest::newRow("notes") << "Notes." << QStringList{};
     QTest::newRow("xor") << "Multiple-bit XOR operations."
-                         << QStringList{"three-input", "left to right"};
+                         << QStringList{"three-input", "Dout = A XOR B XOR C", "left to right",
+                                        "odd number"};
     QTest::newRow("real life") << "Real life signed binary numbers arithmetic."
-                               << QStringList{"0 to 15", "-15 to 15", "-6", "-8 to 7",
+                               << QStringList{"0 to 15",
+                                              "0 to 30",
+                                              "-15 to 15",
+                                              "A - B is S when Cout = 1 and S - 16 when Cout = 0",
+                                              "-6",
+                                              "-8 to 7",
                                               "\"OVERFLOW\""};
 }
 
@@ -342,6 +384,51 @@ void TestHelp::sectionFacts()
     const QString text = body.join(QLatin1Char('\n'));
     for (const QString& fact : facts)
         QVERIFY2(text.contains(fact), qPrintable(fact));
+}
+
+void TestHelp::conditionsStated_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("claim");
+    QTest::addColumn<QString>("condition"); // what makes the claim true, said in the same sentence
+
+    QTest::newRow("31 needs a carry in") << "Using logic gates to implement binary adders."
+                                         << "11111 = 31"
+                                         << "carry input of the first FA is 1";
+    QTest::newRow("signed range of 2's complement") << "2's complement of binary numbers."
+                                                    << "-8 (1000)"
+                                                    << "in 2's complement";
+    QTest::newRow("case 1 holds zero") << "Using binary adders to subtract binary numbers."
+                                       << "A ≥ B"
+                                       << "zero or positive";
+    QTest::newRow("-8 to 7 only for the signed reading")
+        << "Using binary adders to subtract binary numbers."
+        << "between -8 and 7"
+        << "as a signed number";
+    QTest::newRow("reading by Cout is correct") << "Real life signed binary numbers arithmetic."
+                                                << "1010 stands for -6"
+                                                << "not the usual signed reading";
+    QTest::newRow("signed circuits need the range") << "Real life signed binary numbers arithmetic."
+                                                    << "within -8 to 7"
+                                                    << "as signed numbers";
+}
+
+void TestHelp::conditionsStated()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, claim);
+    QFETCH(QString, condition);
+    // The text holds no abbreviations, so a full stop and a blank end a sentence.
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=\\.)\\s+"));
+    QStringList holding;
+    for (const QString& paragraph : sectionBody(memoLines(), heading)) {
+        for (const QString& sentence : paragraph.split(sentenceEnd)) {
+            if (sentence.contains(claim))
+                holding << sentence;
+        }
+    }
+    QCOMPARE(holding.size(), 1);
+    QVERIFY2(holding.first().contains(condition), qPrintable(holding.first()));
 }
 
 void TestHelp::controls_data()

@@ -6,8 +6,9 @@
 // puts a PNG (equal to what a screen of twice the density shows) and an SVG
 // (whose LEDs show their state) on the clipboard.
 //
-// Runs on two offscreen screens (tests/screens-1x-2x.json): the windows open
-// on the standard one; the dense one gives the grab a copy is compared with.
+// Runs on two offscreen screens (tests/screens/fullhd-beside-200.json): the
+// windows open on the standard one; the dense one gives the grab a copy is
+// compared with.
 #include "addsub4f.h"
 #include "clickarea.h"
 #include "copypicture.h"
@@ -17,6 +18,7 @@
 #include "subtractor1f.h"
 #include "subtractor1h.h"
 #include "subtractor4f.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -344,7 +346,7 @@ private Q_SLOTS:
 void TestProbes::initTestCase()
 {
     QVERIFY2(screenOfDensity(1) && screenOfDensity(2),
-             "needs a standard and a dense screen (tests/screens-1x-2x.json)");
+             "needs a standard and a dense screen (tests/screens/fullhd-beside-200.json)");
 }
 
 void TestProbes::everyWireInExactlyOneNet_data()
@@ -547,12 +549,8 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
     const QPoint designed = carry->geometry().center();
-    const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        const QRect g = child->geometry();
-        child->setGeometry(g.x() * 3 / 2, g.y() * 3 / 2, g.width() * 3 / 2, g.height() * 3 / 2);
-    }
-    window->resize(window->size() * 3 / 2);
+    TZoom::of(window)->setFactor(1.5);
+    QCOMPARE(carry->width(), 327);
 
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void mainWindowLayout_data();
     void mainWindowLayout();
     void memoSubstitution();
+    void memoFacts_data();
+    void memoFacts();
     void focusMovesThroughButtonsOnly();
     void buttonOpensItsWindowModally_data();
     void buttonOpensItsWindowModally();
@@ -237,6 +239,72 @@ void TestStartup::memoSubstitution()
                 .split(QLatin1Char('\n'))
                 .last()
                 .startsWith(label));
+}
+
+void TestStartup::memoFacts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("paragraphs"); // in the memo, each one line
+    QTest::addColumn<int>("paragraph");  // the one that holds the facts
+    QTest::addColumn<QStringList>("facts");
+
+    QTest::newRow("half-subtractor") << "Memo1" << 1 << 1
+                                     << QStringList{"AND gate",
+                                                    "XOR gate",
+                                                    "inverter",
+                                                    "computes A - B",
+                                                    "inputs A and B",
+                                                    "1-bit binary numbers",
+                                                    "D, the difference",
+                                                    "C, the borrow out",
+                                                    "C = 1 for A = 0, B = 1",
+                                                    "0 - 1 borrows from the next bit"};
+    QTest::newRow("full-subtractor") << "Memo2" << 1 << 1
+                                     << QStringList{"AND, XOR and OR gates",
+                                                    "inverter",
+                                                    "computes A - B - C",
+                                                    "1-bit binary numbers",
+                                                    "third input C is the borrow in",
+                                                    "Dout, the difference",
+                                                    "Cout, the borrow out (1 = borrow)"};
+    QTest::newRow("adding the 2's complement")
+        << "Memo3" << 2 << 1
+        << QStringList{"adding the 2's complement of the number to be subtracted",
+                       "every bit inverted, plus 1", "see Help", "binary adder"};
+    QTest::newRow("4-bit subtractor")
+        << "Memo3" << 2 << 2
+        << QStringList{"4-bit-full-subtractor:",
+                       "inverters",
+                       "1's complement",
+                       "+Vs (logic 1)",
+                       "adds A and the 2's complement of B",
+                       "result of A - B",
+                       "Cout = 1 means no borrow (A ≥ B)",
+                       "Cout is dropped",
+                       "zero or positive",
+                       "Cout = 0 means A < B",
+                       "negative, minus the 2's complement of the sum"};
+    QTest::newRow("adder-subtractor")
+        << "Memo4" << 2 << 1 << QStringList{"adds or subtracts", "one circuit", "control signal M"};
+    QTest::newRow("adder-subtractor outputs")
+        << "Memo4" << 2 << 2
+        << QStringList{"addition A + B if M = 0", "subtraction A - B if M = 1",
+                       "carry of the addition", "worth 16",
+                       "sign of the result (1 = zero or positive, 0 = negative)"};
+}
+
+void TestStartup::memoFacts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, paragraphs);
+    QFETCH(int, paragraph);
+    QFETCH(QStringList, facts);
+    const QStringList lines =
+        fSubtractors->findChild<QPlainTextEdit*>(name)->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2 + paragraphs); // under the heading and its underline
+    const QString text = lines.value(1 + paragraph);
+    for (const QString& fact : facts)
+        QVERIFY2(text.contains(fact), qPrintable(fact));
 }
 
 void TestStartup::focusMovesThroughButtonsOnly()

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// Zoom for a window laid out in fixed pixels. The window description stays
+// the layout at 100 %; the zoom remembers each control's designed geometry
+// and font once and derives what is shown from them, never from an already
+// scaled value. Every edge lands on round(edge x factor), so elements that
+// touch at 100 % touch at every zoom; font heights become floor(height x
+// factor), so a text never outgrows a box scaled by the same factor.
+//
+// The user zooms with Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0, Ctrl and the
+// mouse wheel, or a pinch, in the steps a browser uses. A window that would
+// not fit on the screen it opens on opens at the largest factor that fits,
+// unless the user chose a zoom for it earlier in the run.
+//
+// Board operations move a switch's parts in layout pixels through
+// MoveInLayout, so they need not know the zoom.
+#pragma once
+
+#include <QHash>
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <optional>
+
+class QWidget;
+
+// Where a window opens and at which zoom.
+struct TWindowFit {
+    qreal factor;
+    QPoint position;
+};
+
+// The zoom and frame position (as QWidget::move takes it) at which a window
+// opens: its client area at 100 % is `layout` plus `fixedHeight` that does
+// not zoom (a menu bar), its frame adds `frame`, and it should stand at
+// `position` within `available`. At 100 % when it fits there, else at the
+// largest factor that fits (never below the smallest step); moved only as
+// far as needed to lie wholly inside `available`. A factor the user chose is
+// kept as it is.
+TWindowFit FitWindow(QSize layout, int fixedHeight, QMargins frame, QRect available,
+                     QPoint position, std::optional<qreal> chosen = std::nullopt);
+
+// A rectangle of the layout as shown at `factor`: each edge rounded on its own.
+QRect ScaledRect(const QRect& layout, qreal factor);
+// A font height in pixels as shown at `factor`.
+int ScaledPixelSize(int pixels, qreal factor);
+
+class TZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The steps of Ctrl+Plus and Ctrl+Minus; the ends clamp.
+    static constexpr std::array<qreal, 13> kSteps = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                                     1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+
+    // Zoom for `window`, whose controls are laid out at 100 % as its
+    // description gives them; owned by the window.
+    explicit TZoom(QWidget* window);
+    ~TZoom() override;
+
+    // The zoom of the window that `widget` is in, if it has one.
+    static TZoom* of(const QWidget* widget);
+    // The factor `widget` is shown at (1 for a window without zoom).
+    static qreal factorOf(const QWidget* widget);
+
+    qreal factor() const { return m_factor; }
+    // Shows the window at `factor`, clamped to the steps' range.
+    void setFactor(qreal factor);
+    void zoomIn();
+    void zoomOut();
+    void reset();
+    // True once the user has zoomed this window in this run.
+    bool userChose() const { return m_userChose; }
+
+    // Picks the zoom and position the window opens at (see FitWindow) and
+    // applies them; runs on every opening. The first also widens any label
+    // whose text needs it (see FitLabelToText).
+    void fitToScreen();
+
+    // Where `widget` stands in the layout at 100 %.
+    QRect layoutGeometry(const QWidget* widget) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    void factorChanged(qreal factor);
+
+private:
+    struct Designed {
+        QRect geometry;
+        int fontPixels = 0; // 0: the control takes its parent's font
+        QList<int> columns; // table column widths
+        QList<int> rows;    // table row heights
+        qreal documentMargin = -1;
+    };
+
+    void userZoom(qreal factor);
+    void recordLayout();
+    void apply();
+    QWidget* surface() const;
+    QSize clientSize(qreal factor) const;
+
+    friend void MoveInLayout(QWidget* widget, const QPoint& position);
+
+    QWidget* m_window;
+    qreal m_factor = 1.0;
+    bool m_userChose = false;
+    bool m_recorded = false;
+    bool m_labelsFitted = false;
+    QSize m_layoutSize;
+    int m_windowFontPixels = 0;
+    QHash<QWidget*, Designed> m_designed;
+    // Wheel steps of high-resolution wheels add up to one notch.
+    int m_wheelAngle = 0;
+};
+
+// Moves a control to `position` in layout pixels (at 100 %), shown at the
+// window's zoom.
+void MoveInLayout(QWidget* widget, const QPoint& position);
+// Where a control stands in layout pixels.
+QPoint LayoutPosition(const QWidget* widget);
