@@ -660,22 +660,28 @@ void TestProbes::copyPutsPictureOnClipboard_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("closed");
-    QTest::newRow("half, B") << "half" << QStringList{"imSwitchB"};
-    QTest::newRow("full, A and C") << "full" << QStringList{"imSwitchA", "imSwitchC"};
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("half, B") << "half" << QStringList{"imSwitchB"} << 1.0;
+    QTest::newRow("full, A and C") << "full" << QStringList{"imSwitchA", "imSwitchC"} << 1.0;
+    QTest::newRow("full, A and C, at 125 %")
+        << "full" << QStringList{"imSwitchA", "imSwitchC"} << 1.25;
     QTest::newRow("sub4, 4 - 14") << "sub4"
                                   << QStringList{"imSwitchA4", "imSwitchB2", "imSwitchB4",
-                                                 "imSwitchB8"};
+                                                 "imSwitchB8"}
+                                  << 1.0;
     QTest::newRow("addsub4, 9 - 3")
         << "addsub4"
-        << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1", "imSwitchB2", "imSwitchM"};
+        << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1", "imSwitchB2", "imSwitchM"} << 1.0;
 }
 
 void TestProbes::copyPutsPictureOnClipboard()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, closed);
+    QFETCH(qreal, zoom);
     const Opened opened(kind, closed);
     QWidget* window = opened.window.get();
+    TZoom::of(window)->setFactor(zoom);
     QCOMPARE(window->devicePixelRatio(), 1.0);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
