@@ -22,6 +22,7 @@
 #include "zoom.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -375,7 +376,23 @@ void TestZoom::zoomedPicture()
         QVERIFY2(std::abs(std::hypot(moved.x(), moved.y()) - 10 * factor) < 1.5 ||
                      std::hypot(moved.x(), moved.y()) < 1.5,
                  qPrintable(area->objectName()));
+        // A screen reader finds the switch where it is drawn.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(area);
+        QVERIFY(reader);
+        QCOMPARE(reader->rect(), QRect(area->mapToGlobal(QPoint(0, 0)), area->size()));
     }
+
+    // The keyboard works at every zoom: Tab from Close to the first switch,
+    // Space toggles it.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->findChild<QAbstractButton*>(QStringLiteral("btClose"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* first = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QVERIFY(first && first->objectName().startsWith(QLatin1String("imSwitch")));
+    const bool was = first->isChecked();
+    QTest::keyClick(first, Qt::Key_Space);
+    QCOMPARE(first->isChecked(), !was);
 }
 
 void TestZoom::keysWheelAndPinch_data()
