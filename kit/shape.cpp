@@ -173,8 +173,9 @@ void TShape::paintHatchAsLines(QPainter& painter, qreal zoom) const
     // hatch crosses on screen.
     const qreal pitch = kHatchPitch * zoom;
     QList<QLineF> lines;
-    const qreal reach = width() + height();
-    for (qreal c = -std::ceil(reach / pitch) * pitch; c <= reach; c += pitch) {
+    const int steps = int(std::ceil((width() + height()) / pitch));
+    for (int step = -steps; step <= steps; ++step) {
+        const qreal c = step * pitch;
         if (auto line = clipLine(QPointF(c, 0), QPointF(1, 1), outline, ellipse))
             lines << *line;
         if (auto line = clipLine(QPointF(c, 0), QPointF(-1, 1), outline, ellipse))
