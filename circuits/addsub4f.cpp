@@ -2,6 +2,7 @@
 #include "addsub4f.h"
 
 #include "ui_addsub4f.h"
+#include "windowlayout.h"
 
 TfAddSub4f* fAddSub4f = nullptr;
 
@@ -35,6 +36,7 @@ void ShowOperation(QLabel* label, const QString& caption)
         return;
     label->setText(caption);
     label->adjustSize();
+    FitLabelToText(label);
 }
 
 } // namespace

@@ -104,18 +104,19 @@ void FitLabelToText(QLabel* label)
 {
     if (label->wordWrap() || label->text().isEmpty())
         return;
-    // Most labels have room to spare; measuring their glyphs' ink is not free.
+    // The text's advance and line height, or its ink where a glyph reaches
+    // past them (an accent over a capital, a subscript's last stroke).
     const QFontMetricsF metrics(label->font());
-    const QRect room = label->contentsRect();
-    if (metrics.horizontalAdvance(label->text()) + 2 <= room.width() &&
-        metrics.height() <= room.height())
-        return;
-    // The text's advance, or its ink where a glyph reaches past it.
     const QRectF ink = metrics.tightBoundingRect(label->text());
     const QMargins margins = label->contentsMargins();
     const int inkWidth =
         int(std::ceil(ink.right())) + margins.left() + margins.right() + 2 * label->margin();
-    const QSize needed(std::max(label->sizeHint().width(), inkWidth), label->sizeHint().height());
+    const qreal overhang =
+        std::max({0.0, -ink.top() - metrics.ascent(), ink.bottom() - metrics.descent()});
+    const int inkHeight = int(std::ceil(metrics.height() + 2 * overhang)) + margins.top() +
+                          margins.bottom() + 2 * label->margin();
+    const QSize hint = label->sizeHint();
+    const QSize needed(std::max(hint.width(), inkWidth), std::max(hint.height(), inkHeight));
     QRect box = label->geometry();
     const int wider = needed.width() - box.width();
     if (wider > 0) {

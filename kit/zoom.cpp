@@ -358,8 +358,7 @@ void TZoom::apply()
         if (auto* label = qobject_cast<QLabel*>(control)) {
             if (label->property("sizedToText").toBool())
                 label->adjustSize();
-            else
-                FitLabelToText(label);
+            FitLabelToText(label);
         }
     }
     m_window->resize(clientSize(f));
