@@ -5,10 +5,14 @@
 #include "zoom.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPalette>
 #include <QPoint>
 #include <QVariant>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +28,44 @@ void applyPixelFont(QWidget* widget)
         widget->setFont(font);
 }
 
+// A translated caption is often longer than the English one its label was
+// drawn around. Such a label grows to its text, from the edge or centre that
+// its alignment holds still, so the text stays where the layout anchors it.
+// Labels whose text fits keep their box: English never changes here.
+void growLabelToText(QLabel* label)
+{
+    if (label->text().isEmpty() || label->wordWrap())
+        return;
+    const QRect box = label->contentsRect();
+    const QFontMetricsF metrics(label->font());
+    const QRectF needed = metrics.boundingRect(QRectF(box), int(label->alignment()), label->text());
+    // The same half pixel of slack as fractional advances need elsewhere.
+    const int extraWidth = int(std::ceil(needed.width() - 0.5)) - box.width();
+    const int extraHeight = int(std::ceil(needed.height() - 0.5)) - box.height();
+    if (extraWidth <= 0 && extraHeight <= 0)
+        return;
+
+    QRect geometry = label->geometry();
+    const Qt::Alignment align = label->alignment();
+    if (extraWidth > 0) {
+        if (align & Qt::AlignHCenter)
+            geometry.adjust(-extraWidth / 2, 0, extraWidth - extraWidth / 2, 0);
+        else if (align & Qt::AlignRight)
+            geometry.adjust(-extraWidth, 0, 0, 0);
+        else
+            geometry.adjust(0, 0, extraWidth, 0);
+    }
+    if (extraHeight > 0) {
+        if (align & Qt::AlignBottom)
+            geometry.adjust(0, -extraHeight, 0, 0);
+        else if (align & Qt::AlignTop)
+            geometry.adjust(0, 0, 0, extraHeight);
+        else
+            geometry.adjust(0, -extraHeight / 2, 0, extraHeight - extraHeight / 2);
+    }
+    label->setGeometry(geometry);
+}
+
 } // namespace
 
 void ApplyStoredLayout(QWidget* window)
@@ -33,6 +75,11 @@ void ApplyStoredLayout(QWidget* window)
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
         applyPixelFont(child);
+
+    // With their final fonts, before the zoom takes the layout as it stands.
+    const auto labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        growLabelToText(label);
 
     const QVariant position = window->property("firstPosition");
     if (position.isValid())

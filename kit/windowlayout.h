@@ -3,8 +3,10 @@
 // font heights in pixels (dynamic property "fontPixelSize" on any widget,
 // the window included) and the window's first screen position (dynamic
 // property "firstPosition" on the window). Every window calls this right after
-// setupUi, so the description stays the single place where layout lives; it
-// also gives the window its zoom (see zoom.h), which scales that layout.
+// setupUi, so the description stays the single place where layout lives. It
+// lets a label whose (translated) text is longer than its box grow to the
+// text, from the edge or centre its alignment anchors, and then gives the
+// window its zoom (see zoom.h), which scales that layout.
 #pragma once
 
 class QWidget;
