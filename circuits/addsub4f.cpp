@@ -7,6 +7,21 @@
 
 TfAddSub4f* fAddSub4f = nullptr;
 
+namespace {
+
+// The words of the block diagram (block-addsub4.svg), which its picture shows
+// translated: the two lines inside each of the four adder boxes.
+[[maybe_unused]] const char* const kDiagramWords[] = {
+    //: Block diagram, first line inside each of the four small full-adder boxes; at most about
+    //: 7 characters.
+    QT_TRANSLATE_NOOP("TPicture", "Full"),
+    //: Block diagram, second line inside each of the four small full-adder boxes; at most about
+    //: 7 characters.
+    QT_TRANSLATE_NOOP("TPicture", "Adder"),
+};
+
+} // namespace
+
 namespace addsub4f {
 
 const std::array<TSwitchData, 9> SwitchTable = {{
