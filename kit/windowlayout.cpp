@@ -39,11 +39,17 @@ void growLabelToText(QLabel* label)
     const QRect box = label->contentsRect();
     const QFontMetricsF metrics(label->font());
     const QRectF needed = metrics.boundingRect(QRectF(box), int(label->alignment()), label->text());
-    // The same half pixel of slack as fractional advances need elsewhere.
-    const int extraWidth = int(std::ceil(needed.width() - 0.5)) - box.width();
-    const int extraHeight = int(std::ceil(needed.height() - 0.5)) - box.height();
-    if (extraWidth <= 0 && extraHeight <= 0)
+    // Half a pixel of slack for fractional advances, as a label's fit is judged.
+    const bool wider = needed.width() > box.width() + 0.5;
+    const bool taller = needed.height() > box.height() + 0.5;
+    if (!wider && !taller)
         return;
+    // A grown box keeps a little room, as the designed ones do: zoomed, font
+    // heights and edges are rounded, and a text may come out a pixel or two
+    // wider than the box scaled with it.
+    const auto withRoom = [](qreal length) { return int(std::ceil(length * 1.01)) + 1; };
+    const int extraWidth = wider ? withRoom(needed.width()) - box.width() : 0;
+    const int extraHeight = taller ? withRoom(needed.height()) - box.height() : 0;
 
     QRect geometry = label->geometry();
     const Qt::Alignment align = label->alignment();
