@@ -304,8 +304,7 @@ private:
     QTranslator m_catalogue;
 
     // English, as the program shows it with no catalogue.
-    std::map<QString, std::map<QString, QString>> m_texts; // window, where
-
+    std::map<QString, std::map<QString, QString>> m_texts;           // window, where
     std::map<QString, std::map<QString, QString>> m_accessibleNames; // window, object
     QString m_help;
     std::map<QString, QString> m_descriptions; // memo name, text
@@ -409,6 +408,8 @@ void TestLanguages::systemLanguage()
         QSKIP("needs LANGUAGE=ja:de in the environment");
     m_windows.reset();
     QCOMPARE(UseSystemLanguage(), QStringLiteral("de"));
+    // Qt's German catalogue came with ours.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     SetLanguage(QString());
 }
 
