@@ -23,16 +23,16 @@ QByteArray translatedSvg(const QString& source)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString svg = QString::fromUtf8(file.readAll());
-    static const QRegularExpression text(QStringLiteral("(<text\\b[^>]*>)([^<]+)</text>"));
+    static const QRegularExpression text(QStringLiteral("<text\\b[^>]*>([^<]+)</text>"));
     QString translated;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& words : text.globalMatch(svg)) {
-        translated += QStringView(svg).mid(done, words.capturedStart(2) - done);
-        const QString original = words.captured(2);
+        translated += QStringView(svg).mid(done, words.capturedStart(1) - done);
+        const QString original = words.captured(1);
         const QString shown =
             QCoreApplication::translate("TPicture", original.toUtf8().constData());
         translated += shown == original ? original : shown.toHtmlEscaped();
-        done = words.capturedEnd(2);
+        done = words.capturedEnd(1);
     }
     translated += QStringView(svg).mid(done);
     return translated.toUtf8();
