@@ -67,8 +67,8 @@ QString contextOf(const QWidget* window)
 QStringList allCatalogues()
 {
     QStringList languages;
-    const QStringList files =
-        QDir(QStringLiteral(VOLTARO4_TS_DIR)).entryList({QStringLiteral("voltaro4_*.ts")});
+    const QStringList files = QDir(QStringLiteral(VOLTARO4_SOURCE_DIR "/translations"))
+                                  .entryList({QStringLiteral("voltaro4_*.ts")});
     for (const QString& file : files)
         languages << file.mid(9).chopped(3);
     return languages;
@@ -132,7 +132,9 @@ struct TsEntry {
 
 QList<TsEntry> readCatalogue(const QString& language, QString* error)
 {
-    QFile file(QStringLiteral(VOLTARO4_TS_DIR "/voltaro4_%1.ts").arg(language));
+    QFile file(QStringLiteral(VOLTARO4_SOURCE_DIR "/translations"
+                                                  "/voltaro4_%1.ts")
+                   .arg(language));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return {};
@@ -268,6 +270,7 @@ private Q_SLOTS:
     void systemLanguage();
     void englishUnlessOurs_data();
     void englishUnlessOurs();
+    void englishLabelsAsDesigned();
 
     void everyCatalogueBuiltIn();
     void catalogueComplete_data();
@@ -446,6 +449,40 @@ void TestLanguages::englishUnlessOurs()
     fAddSub4f->hide();
 }
 
+void TestLanguages::englishLabelsAsDesigned()
+{
+    // Labels grow only to a text longer than their box, which no English one
+    // is: each stands where its window's description puts it, in windows just built.
+    m_windows.reset();
+    QVERIFY(useLanguage(QString()));
+    static const QRegularExpression labelRect(
+        QStringLiteral("<widget class=\"QLabel\" name=\"(\\w+)\">\\s*<property name=\"geometry\">"
+                       "\\s*<rect><x>(\\d+)</x><y>(\\d+)</y><width>(\\d+)</width>"
+                       "<height>(\\d+)</height></rect>"));
+    int labels = 0;
+    QStringList moved;
+    for (const char* name : kWindows) {
+        const QWidget* window = windowNamed(QLatin1String(name));
+        const QString file = contextOf(window).mid(2).toLower() + QStringLiteral(".ui");
+        QFile ui(QStringLiteral(VOLTARO4_SOURCE_DIR "/app/") + file);
+        if (!ui.exists())
+            ui.setFileName(QStringLiteral(VOLTARO4_SOURCE_DIR "/circuits/") + file);
+        QVERIFY2(ui.open(QIODevice::ReadOnly), qPrintable(ui.fileName()));
+        const QString description = QString::fromUtf8(ui.readAll());
+        for (const QRegularExpressionMatch& m : labelRect.globalMatch(description)) {
+            const QLabel* label = window->findChild<QLabel*>(m.captured(1));
+            QVERIFY2(label, qPrintable(m.captured(1)));
+            const QRect designed(m.captured(2).toInt(), m.captured(3).toInt(),
+                                 m.captured(4).toInt(), m.captured(5).toInt());
+            ++labels;
+            if (label->geometry() != designed)
+                moved << QStringLiteral("%1 \"%2\"").arg(textfit::where(label), label->text());
+        }
+    }
+    QVERIFY(labels > 50);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+}
+
 void TestLanguages::everyCatalogueBuiltIn()
 {
     QStringList built = ProgramLanguages();
@@ -509,7 +546,9 @@ void TestLanguages::releaseTranslatesAll()
     QProcess lrelease;
     lrelease.setProcessChannelMode(QProcess::MergedChannels);
     lrelease.start(QStringLiteral(VOLTARO4_LRELEASE),
-                   {QStringLiteral(VOLTARO4_TS_DIR "/voltaro4_%1.ts").arg(language),
+                   {QStringLiteral(VOLTARO4_SOURCE_DIR "/translations"
+                                                       "/voltaro4_%1.ts")
+                        .arg(language),
                     QStringLiteral("-qm"), dir.filePath(QStringLiteral("check.qm"))});
     QVERIFY2(lrelease.waitForFinished(60000), qPrintable(lrelease.errorString()));
     const QString report = QString::fromUtf8(lrelease.readAll());
