@@ -692,8 +692,9 @@ void TestLanguages::helpStructure()
     const QStringList numbers = {"0000", "1111", "1111 +"};
     for (int row = 0; row < 3; ++row) {
         const QString& line = lines[table + row];
-        if (!line.startsWith(QLatin1String("  ")) || line.at(2) == QLatin1Char(' ') ||
-            line.mid(19) != numbers[row] || line.at(18) != QLatin1Char(' '))
+        if (line.size() != 19 + numbers[row].size() || !line.startsWith(QLatin1String("  ")) ||
+            line.at(2) == QLatin1Char(' ') || line.at(18) != QLatin1Char(' ') ||
+            line.mid(19) != numbers[row])
             wrong << QStringLiteral("table row %1 \"%2\": a label from column 3, then \"%3\" "
                                     "from column 20")
                          .arg(row + 1)
