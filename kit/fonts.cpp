@@ -4,27 +4,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 
 namespace {
 
 constexpr int kWindowFontPixels = 17;
-// Consolas advances 1126/2048 em per character; the tables and aligned texts
-// were sized for it.
-constexpr qreal kConsolasAdvance = 1126.0 / 2048.0;
-
-// The mono face's stretch that gives it Consolas' advance; a ratio, so one
-// value serves every pixel size.
-int monoStretch()
-{
-    static const int stretch = [] {
-        QFont probe(QString::fromLatin1(kProgramMonoFace));
-        probe.setPixelSize(100);
-        const qreal advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0'));
-        return advance > 100 * kConsolasAdvance ? int(100 * 100 * kConsolasAdvance / advance) : 100;
-    }();
-    return stretch;
-}
+// Consolas advances 1126/2048 em per character, and the tables and aligned
+// texts were sized for it; DejaVu Sans Mono advances 1233/2048 em, so it is
+// set at this stretch (a ratio, right at every size; measuring the face here
+// would cost every start a font engine it never draws with).
+constexpr int kMonoStretch = 100 * 1126 / 1233;
 
 } // namespace
 
@@ -54,7 +42,7 @@ QFont ProgramFont(const QFont& designed, int pixelSize)
     font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(pixelSize);
     if (mono)
-        font.setStretch(monoStretch());
+        font.setStretch(kMonoStretch);
     // Light hinting keeps the faces' own advances; a desktop set to full
     // hinting would otherwise widen every text by its rounding.
     font.setHintingPreference(QFont::PreferVerticalHinting);

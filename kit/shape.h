@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 class TShape : public QWidget
 {
     Q_OBJECT
@@ -41,6 +43,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The diagonal cross hatch of a dark LED, drawn as lines at the zoom.
+    void drawHatch(QPainter& painter, const QRectF& area, qreal zoom) const;
+
     // The spacing of Qt's diagonal hatch at 100 %.
     static constexpr int kHatchPitch = 8;
 

@@ -4,6 +4,8 @@
 #include "fonts.h"
 #include "zoom.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,78 +31,11 @@ void applyPixelFont(QWidget* widget)
         widget->setFont(font);
 }
 
-// A translated caption is often longer than the English one its label was
-// drawn around. Such a label grows to its text, from the edge or centre that
-// its alignment holds still, so the text stays where the layout anchors it.
-// Labels whose text fits keep their box: English never changes here.
-void growLabelToText(QLabel* label)
+// The light palette of Qt's Fusion look, built here because the style's own
+// "standard" palette follows the desktop theme. Every role is set, so none of
+// them follows a theme change either.
+const QPalette& designedPalette()
 {
-    if (label->text().isEmpty() || label->wordWrap())
-        return;
-    const QRect box = label->contentsRect();
-    const QFontMetricsF metrics(label->font());
-    const QRectF needed = metrics.boundingRect(QRectF(box), int(label->alignment()), label->text());
-    // Half a pixel of slack for fractional advances, as a label's fit is judged.
-    const bool wider = needed.width() > box.width() + 0.5;
-    const bool taller = needed.height() > box.height() + 0.5;
-    if (!wider && !taller)
-        return;
-    // A grown box keeps a little room, as the designed ones do: zoomed, font
-    // heights and edges are rounded, and a text may come out a pixel or two
-    // wider than the box scaled with it.
-    const auto withRoom = [](qreal length) { return int(std::ceil(length * 1.01)) + 1; };
-    const int extraWidth = wider ? withRoom(needed.width()) - box.width() : 0;
-    const int extraHeight = taller ? withRoom(needed.height()) - box.height() : 0;
-
-    QRect geometry = label->geometry();
-    const Qt::Alignment align = label->alignment();
-    if (extraWidth > 0) {
-        if (align & Qt::AlignHCenter)
-            geometry.adjust(-extraWidth / 2, 0, extraWidth - extraWidth / 2, 0);
-        else if (align & Qt::AlignRight)
-            geometry.adjust(-extraWidth, 0, 0, 0);
-        else
-            geometry.adjust(0, 0, extraWidth, 0);
-    }
-    if (extraHeight > 0) {
-        if (align & Qt::AlignBottom)
-            geometry.adjust(0, -extraHeight, 0, 0);
-        else if (align & Qt::AlignTop)
-            geometry.adjust(0, 0, 0, extraHeight);
-        else
-            geometry.adjust(0, -extraHeight / 2, 0, extraHeight - extraHeight / 2);
-    }
-    label->setGeometry(geometry);
-}
-
-} // namespace
-
-void ApplyStoredLayout(QWidget* window)
-{
-    // The window first, so that children without a size of their own inherit it.
-    applyPixelFont(window);
-    const auto children = window->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        applyPixelFont(child);
-
-    // With their final fonts, before the zoom takes the layout as it stands.
-    const auto labels = window->findChildren<QLabel*>();
-    for (QLabel* label : labels)
-        growLabelToText(label);
-
-    const QVariant position = window->property("firstPosition");
-    if (position.isValid())
-        window->move(position.toPoint());
-
-    // Owned by the window; it zooms it from the layout just applied.
-    new TZoom(window);
-}
-
-void SetDesignedPalette(QWidget* window)
-{
-    // The light palette of Qt's Fusion look, built here because the style's
-    // own "standard" palette follows the desktop theme. Every role is set, so
-    // none of them follows a theme change either.
     static const QPalette designed = [] {
         const QColor ground(239, 239, 239);
         const QColor dark = ground.darker(150);
@@ -130,7 +66,101 @@ void SetDesignedPalette(QWidget* window)
         p.setBrush(QPalette::PlaceholderText, placeholder);
         return p;
     }();
-    window->setPalette(designed);
+    return designed;
+}
+
+// Gives a window the designed palette where the desktop's differs; where it
+// is the same, the window's hundreds of controls inherit it for free.
+void keepDesignedPalette(QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_SetPalette) &&
+        QApplication::palette(window) != designedPalette())
+        window->setPalette(designedPalette());
+}
+
+// Follows the desktop when it changes its theme while the program runs.
+class DesignedLook : public QObject
+{
+public:
+    explicit DesignedLook(QWidget* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::ApplicationPaletteChange)
+            keepDesignedPalette(m_window);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+};
+
+} // namespace
+
+void FitLabelToText(QLabel* label)
+{
+    if (label->wordWrap() || label->text().isEmpty())
+        return;
+    // Most labels have room to spare; measuring their glyphs' ink is not free.
+    const QFontMetricsF metrics(label->font());
+    const QRect room = label->contentsRect();
+    if (metrics.horizontalAdvance(label->text()) + 2 <= room.width() &&
+        metrics.height() <= room.height())
+        return;
+    // The text's advance, or its ink where a glyph reaches past it.
+    const QRectF ink = metrics.tightBoundingRect(label->text());
+    const QMargins margins = label->contentsMargins();
+    const int inkWidth =
+        int(std::ceil(ink.right())) + margins.left() + margins.right() + 2 * label->margin();
+    const QSize needed(std::max(label->sizeHint().width(), inkWidth), label->sizeHint().height());
+    QRect box = label->geometry();
+    const int wider = needed.width() - box.width();
+    if (wider > 0) {
+        const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
+        if (across & Qt::AlignHCenter)
+            box.adjust(-wider / 2, 0, wider - wider / 2, 0);
+        else if (across & Qt::AlignRight)
+            box.adjust(-wider, 0, 0, 0);
+        else
+            box.adjust(0, 0, wider, 0);
+    }
+    const int taller = needed.height() - box.height();
+    if (taller > 0) {
+        const Qt::Alignment down = label->alignment() & Qt::AlignVertical_Mask;
+        if (down & Qt::AlignTop)
+            box.adjust(0, 0, 0, taller);
+        else if (down & Qt::AlignBottom)
+            box.adjust(0, -taller, 0, 0);
+        else
+            box.adjust(0, -taller / 2, 0, taller - taller / 2);
+    }
+    if (box != label->geometry())
+        label->setGeometry(box);
+}
+
+void ApplyStoredLayout(QWidget* window)
+{
+    // The window first, so that children without a size of their own inherit it.
+    applyPixelFont(window);
+    const auto children = window->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        applyPixelFont(child);
+
+    const QVariant position = window->property("firstPosition");
+    if (position.isValid())
+        window->move(position.toPoint());
+
+    // Owned by the window; it zooms it from the layout just applied.
+    new TZoom(window);
+}
+
+void SetDesignedPalette(QWidget* window)
+{
+    keepDesignedPalette(window);
+    new DesignedLook(window);
 }
 
 void SetTitleBarButtons(QWidget* window, bool minimise)

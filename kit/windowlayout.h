@@ -3,20 +3,26 @@
 // font heights in pixels (dynamic property "fontPixelSize" on any widget,
 // the window included) and the window's first screen position (dynamic
 // property "firstPosition" on the window). Every window calls this right after
-// setupUi, so the description stays the single place where layout lives. It
-// lets a label whose (translated) text is longer than its box grow to the
-// text, from the edge or centre its alignment anchors, and then gives the
-// window its zoom (see zoom.h), which scales that layout.
+// setupUi, so the description stays the single place where layout lives; it
+// also gives the window its zoom (see zoom.h), which scales that layout.
 #pragma once
 
+class QLabel;
 class QWidget;
 
 void ApplyStoredLayout(QWidget* window);
 
+// Widens or heightens a label whose text needs more than its box, about the
+// point its alignment keeps fixed (a left-aligned label grows to the right, a
+// centred one on both sides). Labels were laid out at their text's size in
+// another face; this keeps every text whole in ours, at every zoom.
+void FitLabelToText(QLabel* label);
+
 // Gives a window the light colours it was laid out in, whatever the desktop's
-// theme: its white boards, cream text boxes and coloured labels were chosen
-// against them, so a dark theme's light text would vanish on them. Call it
-// before the window's controls exist, so that they inherit it at no cost.
+// theme, now and after the desktop changes its theme: its white boards, cream
+// text boxes and coloured labels were chosen against them, so a dark theme's
+// light text would vanish on them. Call it before the window's controls
+// exist.
 void SetDesignedPalette(QWidget* window);
 
 // Window flags: the title bar shows the system menu and close box, plus the

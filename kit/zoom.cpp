@@ -2,6 +2,7 @@
 #include "zoom.h"
 
 #include "stringgrid.h"
+#include "windowlayout.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
@@ -32,7 +33,13 @@ constexpr int kWheelNotch = 120;
 // up under a panel.
 constexpr QMargins kLikelyFrame(8, 38, 8, 8);
 
-const char* const kZoomProperty = "voltaro4.zoom";
+// Each window's zoom, found from any of its controls on every switch move
+// and paint: a hash is far cheaper than a property lookup by name.
+QHash<const QWidget*, TZoom*>& zoomOfWindow()
+{
+    static QHash<const QWidget*, TZoom*> zooms;
+    return zooms;
+}
 
 bool same(qreal a, qreal b)
 {
@@ -139,7 +146,7 @@ int ScaledPixelSize(int pixels, qreal factor)
 
 TZoom::TZoom(QWidget* window) : QObject(window), m_window(window)
 {
-    window->setProperty(kZoomProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    zoomOfWindow().insert(window, this);
     const QVariant client = window->property("clientSize");
     m_layoutSize = client.isValid() ? client.toSize() : window->size();
     m_windowFontPixels = window->font().pixelSize();
@@ -162,10 +169,15 @@ TZoom::TZoom(QWidget* window) : QObject(window), m_window(window)
         area->viewport()->installEventFilter(this);
 }
 
+TZoom::~TZoom()
+{
+    zoomOfWindow().remove(m_window);
+}
+
 TZoom* TZoom::of(const QWidget* widget)
 {
     const QWidget* window = widget->window();
-    return qobject_cast<TZoom*>(window->property(kZoomProperty).value<QObject*>());
+    return zoomOfWindow().value(window);
 }
 
 qreal TZoom::factorOf(const QWidget* widget)
@@ -213,6 +225,14 @@ void TZoom::reset()
 
 void TZoom::fitToScreen()
 {
+    if (!m_labelsFitted) {
+        // Measured when first shown rather than when made: most windows of a
+        // run are never opened.
+        const auto labels = surface()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* label : labels)
+            FitLabelToText(label);
+        m_labelsFitted = true;
+    }
     const QPoint position = m_window->pos();
     QScreen* screen = QGuiApplication::screenAt(position);
     if (!screen)
@@ -332,10 +352,15 @@ void TZoom::apply()
         }
         if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
             memo->document()->setDocumentMargin(designed.documentMargin * f);
-        // A label that takes the size of its changing text keeps doing so.
-        if (auto* label = qobject_cast<QLabel*>(control);
-            label && label->property("sizedToText").toBool())
-            label->adjustSize();
+        // A label that takes the size of its changing text keeps doing so;
+        // any other keeps its box unless a font that steps in whole pixels
+        // needs a pixel more.
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->property("sizedToText").toBool())
+                label->adjustSize();
+            else
+                FitLabelToText(label);
+        }
     }
     m_window->resize(clientSize(f));
     m_window->setUpdatesEnabled(true);

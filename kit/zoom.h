@@ -61,6 +61,7 @@ public:
     // Zoom for `window`, whose controls are laid out at 100 % as its
     // description gives them; owned by the window.
     explicit TZoom(QWidget* window);
+    ~TZoom() override;
 
     // The zoom of the window that `widget` is in, if it has one.
     static TZoom* of(const QWidget* widget);
@@ -77,7 +78,8 @@ public:
     bool userChose() const { return m_userChose; }
 
     // Picks the zoom and position the window opens at (see FitWindow) and
-    // applies them; runs on every opening.
+    // applies them; runs on every opening. The first also widens any label
+    // whose text needs it (see FitLabelToText).
     void fitToScreen();
 
     // Where `widget` stands in the layout at 100 %.
@@ -109,6 +111,7 @@ private:
     qreal m_factor = 1.0;
     bool m_userChose = false;
     bool m_recorded = false;
+    bool m_labelsFitted = false;
     QSize m_layoutSize;
     int m_windowFontPixels = 0;
     QHash<QWidget*, Designed> m_designed;

@@ -26,7 +26,8 @@ inline QString where(const QWidget* w)
     return w->window()->objectName() + QLatin1Char('.') + w->objectName();
 }
 
-// The rectangle a label's text needs, placed as the label places it.
+// Where a label's text is drawn: the rectangle its lines take, placed as the
+// label places them.
 inline QRectF labelTextRect(const QLabel* label)
 {
     const QFontMetricsF metrics(label->font());
@@ -36,20 +37,48 @@ inline QRectF labelTextRect(const QLabel* label)
     return metrics.boundingRect(QRectF(label->contentsRect()), flags, label->text());
 }
 
+// The ink of a one-line text drawn at `left` (its start) on a line box of
+// `box`, centred in it as labels and buttons centre their line.
+inline QRectF inkRect(const QFontMetricsF& metrics, const QString& text, qreal left,
+                      const QRectF& box)
+{
+    const qreal baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    return metrics.tightBoundingRect(text).translated(left, baseline);
+}
+
+// What is cut off is ink outside the box: the blank a glyph's advance leaves
+// after it may fall outside.
+inline bool inkFits(const QRectF& ink, const QRectF& box)
+{
+    return ink.left() >= box.left() - 0.5 && ink.right() <= box.right() + 0.5 &&
+           ink.top() >= box.top() - 0.5 && ink.bottom() <= box.bottom() + 0.5;
+}
+
 inline void checkLabel(const QLabel* label, QStringList& cut)
 {
     if (label->text().isEmpty())
         return;
-    const QRectF needed = labelTextRect(label);
-    // Half a pixel of slack for fractional advances.
-    if (needed.width() > label->contentsRect().width() + 0.5 ||
-        needed.height() > label->contentsRect().height() + 0.5)
-        cut << QStringLiteral("%1 \"%2\" needs %3 x %4 in %5 x %6")
+    const QRectF box(label->contentsRect());
+    const QFontMetricsF metrics(label->font());
+    bool fits;
+    QRectF needed;
+    if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) {
+        needed = labelTextRect(label);
+        fits = needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5;
+    } else {
+        const QRectF line = labelTextRect(label);
+        needed = inkRect(metrics, label->text(), line.left(), box);
+        fits = inkFits(needed, box);
+    }
+    if (!fits)
+        cut << QStringLiteral("%1 \"%2\" needs %3 x %4 at (%5, %6) in %7 x %8")
                    .arg(where(label), label->text())
                    .arg(needed.width())
                    .arg(needed.height())
-                   .arg(label->contentsRect().width())
-                   .arg(label->contentsRect().height());
+                   .arg(needed.left())
+                   .arg(needed.top())
+                   .arg(box.width())
+                   .arg(box.height());
 }
 
 inline void checkButton(const QAbstractButton* button, QStringList& cut)
@@ -59,13 +88,14 @@ inline void checkButton(const QAbstractButton* button, QStringList& cut)
     const QFontMetricsF metrics(button->font());
     // The bevel takes the style's frame width on each side; the text may use the rest.
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const qreal room = button->width() - 2 * (frame + 2);
-    const qreal width = metrics.horizontalAdvance(button->text());
-    if (width > room || metrics.height() > button->height() - 2 * frame)
+    const QRectF room = QRectF(button->rect()).adjusted(frame + 2, frame, -frame - 2, -frame);
+    const qreal advance = metrics.horizontalAdvance(button->text());
+    const QRectF ink = inkRect(metrics, button->text(), room.center().x() - advance / 2, room);
+    if (!inkFits(ink, room))
         cut << QStringLiteral("%1 \"%2\" needs %3 px in %4")
                    .arg(where(button), button->text())
-                   .arg(width)
-                   .arg(room);
+                   .arg(ink.width())
+                   .arg(room.width());
 }
 
 inline void checkTextBox(const QPlainTextEdit* memo, QStringList& cut)

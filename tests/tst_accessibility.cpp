@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The four circuit windows as keyboard and screen-reader users meet them: Tab
 // walks from Close through the switches in reading order, Space and Enter act
-// exactly like a mouse click, every switch and LED tells a reader its name and
-// state and announces each change, the tables read cell by cell, and a mouse
-// user sees nothing of all this.
+// exactly like a mouse click, Escape leaves a window open, every switch and LED
+// tells a reader its name and state and announces each change, the tables read
+// cell by cell, and a mouse user sees nothing of all this.
 #include "accessibility_on.h"
 #include "addsub4f.h"
 #include "clickarea.h"
@@ -14,6 +14,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "windowset.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -61,7 +63,7 @@ QList<std::pair<QString, QString>> fourBitSwitches()
     QList<std::pair<QString, QString>> switches;
     for (int bit = 3; bit >= 0; --bit) {
         const QString weight = QString::number(1 << bit);
-        const QString subscript = QString::fromUtf8(Subscripts[bit]);
+        const QString subscript(QChar(0x2080 + bit)); // ₀ to ₃
         switches.append({"imSwitchA" + weight, "Switch A" + subscript});
         switches.append({"imSwitchB" + weight, "Switch B" + subscript});
     }
@@ -256,6 +258,8 @@ private Q_SLOTS:
     void keyboardWalk();
     void keysActLikeClicks_data();
     void keysActLikeClicks();
+    void escapeLeavesWindowOpen_data();
+    void escapeLeavesWindowOpen();
     void readerHearsSwitchesAndLeds_data();
     void readerHearsSwitchesAndLeds();
     void changesAreAnnounced_data();
@@ -360,6 +364,53 @@ void TestAccessibility::keysActLikeClicks()
     }
     QCOMPARE(byKeyboard, byMouse);
     QVERIFY(byKeyboard != opened); // the keys did something
+}
+
+void TestAccessibility::escapeLeavesWindowOpen_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("window"); // creation order among the circuit windows
+    QTest::newRow("half-subtractor") << "btSubtractor1h" << 0;
+    QTest::newRow("full-subtractor") << "btSubtractor1f" << 1;
+    QTest::newRow("4-bit subtractor") << "btSubtractor4f" << 2;
+    QTest::newRow("adder-subtractor") << "btAddSub4f" << 3;
+}
+
+void TestAccessibility::escapeLeavesWindowOpen()
+{
+    // The program's own windows, opened modally from the main window's button:
+    // a dialog's Escape would end the modal loop and hide the window.
+    QFETCH(QString, button);
+    QFETCH(int, window);
+    WindowSet windows;
+    fSubtractors->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
+    QDialog* const circuitWindows[] = {fSubtractor1h, fSubtractor1f, fSubtractor4f, fAddSub4f};
+
+    QWidget* opened = nullptr;
+    bool active = false;
+    bool openAfterEscape = false;
+    // Runs inside the modal loop, which starts once the window is shown.
+    QTimer inModalLoop;
+    inModalLoop.setSingleShot(true);
+    connect(&inModalLoop, &QTimer::timeout, this, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        opened = modal;
+        active = QTest::qWaitForWindowActive(modal);
+        press(*modal, Qt::Key_Escape);
+        openAfterEscape = modal->isVisible() && QApplication::activeModalWidget() == modal;
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btClose")),
+                          Qt::LeftButton);
+    });
+    inModalLoop.start(0);
+    QTest::mouseClick(fSubtractors->findChild<QPushButton*>(button), Qt::LeftButton);
+
+    QCOMPARE(opened, circuitWindows[window]);
+    QVERIFY(active);
+    QVERIFY(openAfterEscape);
+    QVERIFY(!opened->isVisible()); // Close still closes
 }
 
 void TestAccessibility::readerHearsSwitchesAndLeds_data()

@@ -7,6 +7,7 @@
 #include "clickarea.h"
 #include "shape.h"
 #include "stringgrid.h"
+#include "switchpixels.h"
 
 #include <QImage>
 #include <QLabel>
@@ -130,12 +131,35 @@ struct Window {
     }
 };
 
+// Where each switch stands open, as laid out (top edges; every switch closes
+// 10 px downwards), and the top of its two contact dots. Switch index order.
+struct SwitchTops {
+    int image, lever, handle, contacts;
+};
+constexpr SwitchTops kOpenTops[] = {
+    {512, 534, 514, 548}, {378, 400, 380, 414}, {246, 268, 248, 283},
+    {112, 134, 114, 149}, {577, 599, 579, 614}, {444, 466, 446, 480},
+    {310, 333, 313, 348}, {177, 200, 180, 214}, {641, 663, 643, 678},
+};
+
+// Lever, handle and contacts of switch `index` as drawn while it is open: the
+// input switches share one column, M stands at the bottom right.
+SwitchLayout drawnSwitch(int index)
+{
+    const SwitchTops& tops = kOpenTops[index];
+    const int left = index == 8 ? 1083 : 114;
+    return {QRect(left, tops.lever, 46, 5),
+            QRect(left + 20, tops.handle, 5, 20),
+            {QRect(left, tops.contacts, 12, 12), QRect(left + 32, tops.contacts, 12, 12)},
+            QPoint(0, 10)};
+}
+
 // The open tops of (click area, lever, handle) of every switch, switch index order.
 QList<int> openTops()
 {
     QList<int> tops;
-    for (const TSwitchData& row : addsub4f::SwitchTable)
-        tops << row.HomeImage << row.HomeBar1 << row.HomeBar2;
+    for (const SwitchTops& row : kOpenTops)
+        tops << row.image << row.lever << row.handle;
     return tops;
 }
 
@@ -183,6 +207,7 @@ private Q_SLOTS:
     void clickAreaReachesItsSwitch_data();
     void clickAreaReachesItsSwitch();
     void tableShowsEveryCell();
+    void bitLabelsShowBitNumbers();
     void rendering_data();
     void rendering();
 };
@@ -304,27 +329,24 @@ void TestTfAddSub4f::everySwitchState()
         const bool M = closed[8];
         const QString state = QStringLiteral("A=%1 B=%2 M=%3").arg(A).arg(B).arg(M);
 
-        const TStatus<14>& leds = w.window.ledStatus();
-        for (int i = 0; i < 8; ++i)
-            QVERIFY2(leds[i] == closed[i], qPrintable(state));
-        QVERIFY2(leds[13] == M, qPrintable(state));
+        // What the adders must give, by plain arithmetic: the sum bits and
+        // the carry out (for a subtraction, no borrow needed).
+        const int result = M ? A - B : A + B;
+        const int S = result & 15;
+        const bool cout = M ? A >= B : result > 15;
+        std::array<bool, 14> lit{};
+        for (int k = 0; k < 4; ++k) {
+            lit[k] = (A >> k) & 1;
+            lit[4 + k] = (B >> k) & 1;
+            lit[8 + k] = (S >> k) & 1;
+        }
+        lit[12] = cout;
+        lit[13] = M;
         for (int i = 0; i < 14; ++i)
-            QVERIFY2(w.leds[i]->brushStyle() == (leds[i] ? Qt::SolidPattern : Qt::DiagCrossPattern),
+            QVERIFY2(w.leds[i]->brushStyle() == (lit[i] ? Qt::SolidPattern : Qt::DiagCrossPattern),
                      qPrintable(state + " LED " + kLedNames[i]));
         QVERIFY2(w.switchTops() == topsFor(closed), qPrintable(state));
         QVERIFY2(w.operation->text() == (M ? kSubtraction : kAddition), qPrintable(state));
-
-        // The adders themselves: S and Cout against plain arithmetic.
-        int S = 0;
-        for (int k = 0; k < 4; ++k)
-            S += leds[8 + k] << k;
-        const bool cout = leds[12];
-        if (M) {
-            QVERIFY2(S == ((A - B) & 15), qPrintable(state));
-            QVERIFY2(cout == (A >= B), qPrintable(state)); // no borrow needed
-        } else {
-            QVERIFY2(S + 16 * cout == A + B, qPrintable(state));
-        }
 
         // The table: bits most significant first in columns 2 to 5.
         const int values[] = {A, B, S};
@@ -334,7 +356,6 @@ void TestTfAddSub4f::everySwitchState()
                 QVERIFY2(w.table->cell(5 - k, r) == bit, qPrintable(state));
             }
         }
-        const int result = M ? A - B : A + B;
         QVERIFY2(w.table->cell(6, 1) == QStringLiteral("%1").arg(A, 4), qPrintable(state));
         QVERIFY2(w.table->cell(6, 2) == QStringLiteral("%1").arg(B, 4), qPrintable(state));
         QVERIFY2(w.table->cell(6, 3) == QStringLiteral("%1").arg(result, 4), qPrintable(state));
@@ -448,6 +469,20 @@ void TestTfAddSub4f::tableShowsEveryCell()
     }
 }
 
+void TestTfAddSub4f::bitLabelsShowBitNumbers()
+{
+    Window w;
+    // Named after the bit's weight, captioned with its number as a subscript.
+    for (const char* letter : {"A", "B", "S"}) {
+        for (int bit = 0; bit < 4; ++bit) {
+            const QString name = QStringLiteral("la%1%2").arg(QLatin1String(letter)).arg(1 << bit);
+            const auto* label = w.window.findChild<QLabel*>(name);
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->text(), QLatin1String(letter) + QChar(0x2080 + bit));
+        }
+    }
+}
+
 void TestTfAddSub4f::rendering_data()
 {
     QTest::addColumn<QString>("steps");
@@ -458,6 +493,8 @@ void TestTfAddSub4f::rendering_data()
                            << "A0 A1 A2 B0 B3 Cout";
     QTest::newRow("4 - 14") << "A2 B1 B2 B3 M"
                             << "A2 B1 B2 B3 M S1 S2";
+    QTest::newRow("every switch closed: 15 - 15") << "A0 A1 A2 A3 B0 B1 B2 B3 M"
+                                                  << "A0 A1 A2 A3 B0 B1 B2 B3 M Cout";
 }
 
 void TestTfAddSub4f::rendering()
@@ -490,17 +527,20 @@ void TestTfAddSub4f::rendering()
     }
 
     // The lever is drawn where the switch stands: beside the handle, between
-    // the two contacts, either on its open row or 10 px lower on the contacts.
+    // the two contacts, either on its open row or 10 px lower on the contacts;
+    // it holds its handle, and reaches its contacts only when closed.
     for (int i = 0; i < 9; ++i) {
-        const TSwitchData& row = addsub4f::SwitchTable[i];
+        const SwitchLayout drawn = drawnSwitch(i);
         const bool closed = litLeds.contains(i == 8 ? 13 : i);
-        const int x = w.levers[i]->x() + 16;
-        const QRgb openRow = image.pixel(x, row.HomeBar1 + 2);
-        const QRgb closedRow = image.pixel(x, row.HomeBar1 + 12);
+        const int x = drawn.lever.left() + 16;
+        const QRgb openRow = image.pixel(x, drawn.lever.top() + 2);
+        const QRgb closedRow = image.pixel(x, drawn.lever.top() + 12);
         QVERIFY2(openRow == (closed ? qRgb(255, 255, 255) : qRgb(0, 0, 0)),
                  qPrintable(kSwitchNames[i]));
         QVERIFY2(closedRow == (closed ? qRgb(0, 0, 0) : qRgb(255, 255, 255)),
                  qPrintable(kSwitchNames[i]));
+        const QString fault = SwitchDrawingFault(image, drawn, closed);
+        QVERIFY2(fault.isEmpty(), qPrintable(kSwitchNames[i] + ": " + fault));
     }
 }
 

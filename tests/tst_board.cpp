@@ -146,9 +146,26 @@ void TestBoard::setLedKeepsColour()
 
 void TestBoard::emptyArraysDoNothing()
 {
+    // Empty views onto real arrays, with states to spare: a loop that ran over
+    // the states instead of the LEDs or switches would reach the controls.
+    TShape a, b;
+    SetLed(&a, true);
+    SetLed(&b, false);
+    const TLeds<2> leds = {&a, &b};
+    SetLeds(std::span(leds).first(0), TStatus<2>{false, true});
+    QCOMPARE(a.brushStyle(), Qt::SolidPattern);
+    QCOMPARE(b.brushStyle(), Qt::DiagCrossPattern);
     SetLeds({}, {});
-    SetSwitches(kTable, {}, {});
+
+    SwitchFixture f("imSwitchRight");
+    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    const QList<QPoint> closed = {{23, 2}, {43, 4}, {26, 6}};
+    QCOMPARE(f.positions(), closed);
+    const TSwitches<1> switches = {{{f.image, f.bar1, f.bar2}}};
+    SetSwitches(kTable, std::span(switches).first(0), TStatus<1>{false});
     SetSwitches({}, {}, {});
+    QCOMPARE(f.positions(), closed);
+    QVERIFY(f.image->isChecked());
 }
 
 void TestBoard::darkLedShowsItsColourAsHatch()

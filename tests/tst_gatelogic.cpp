@@ -187,7 +187,9 @@ void TestGateLogic::twosComplementKnownCases()
 
 void TestGateLogic::tables()
 {
-    QCOMPARE(BoolToInt[false] + BoolToInt[true], 1);
+    QCOMPARE(BoolToInt.size(), std::size_t(2));
+    QCOMPARE(BoolToInt[false], 0);
+    QCOMPARE(BoolToInt[true], 1);
     QCOMPARE(QString::fromUtf8(Subscripts[0]), QStringLiteral("\u2080"));
     for (int d = 0; d < 10; ++d)
         QCOMPARE(QString::fromUtf8(Subscripts[d]), QString(QChar(0x2080 + d)));

@@ -270,7 +270,6 @@ private Q_SLOTS:
     void systemLanguage();
     void englishUnlessOurs_data();
     void englishUnlessOurs();
-    void englishLabelsAsDesigned();
 
     void everyCatalogueBuiltIn();
     void catalogueComplete_data();
@@ -447,40 +446,6 @@ void TestLanguages::englishUnlessOurs()
     QCOMPARE(fAddSub4f->findChild<TShape*>(QStringLiteral("shLedM"))->stateText(),
              QStringLiteral("dark"));
     fAddSub4f->hide();
-}
-
-void TestLanguages::englishLabelsAsDesigned()
-{
-    // Labels grow only to a text longer than their box, which no English one
-    // is: each stands where its window's description puts it, in windows just built.
-    m_windows.reset();
-    QVERIFY(useLanguage(QString()));
-    static const QRegularExpression labelRect(
-        QStringLiteral("<widget class=\"QLabel\" name=\"(\\w+)\">\\s*<property name=\"geometry\">"
-                       "\\s*<rect><x>(\\d+)</x><y>(\\d+)</y><width>(\\d+)</width>"
-                       "<height>(\\d+)</height></rect>"));
-    int labels = 0;
-    QStringList moved;
-    for (const char* name : kWindows) {
-        const QWidget* window = windowNamed(QLatin1String(name));
-        const QString file = contextOf(window).mid(2).toLower() + QStringLiteral(".ui");
-        QFile ui(QStringLiteral(VOLTARO4_SOURCE_DIR "/app/") + file);
-        if (!ui.exists())
-            ui.setFileName(QStringLiteral(VOLTARO4_SOURCE_DIR "/circuits/") + file);
-        QVERIFY2(ui.open(QIODevice::ReadOnly), qPrintable(ui.fileName()));
-        const QString description = QString::fromUtf8(ui.readAll());
-        for (const QRegularExpressionMatch& m : labelRect.globalMatch(description)) {
-            const QLabel* label = window->findChild<QLabel*>(m.captured(1));
-            QVERIFY2(label, qPrintable(m.captured(1)));
-            const QRect designed(m.captured(2).toInt(), m.captured(3).toInt(),
-                                 m.captured(4).toInt(), m.captured(5).toInt());
-            ++labels;
-            if (label->geometry() != designed)
-                moved << QStringLiteral("%1 \"%2\"").arg(textfit::where(label), label->text());
-        }
-    }
-    QVERIFY(labels > 50);
-    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::everyCatalogueBuiltIn()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A long random walk through the program as a student would take it: open a
 // circuit from its button, click switches, close by the Close button or the
-// close box, reopen, show and hide help. After every action each LED, table
+// close box, reopen, show and hide help, zoom. After every action each LED, table
 // cell and caption of the open window is checked against values worked out
 // here by plain arithmetic from where the switches stand on screen, never by
 // the program's own gate functions.
@@ -17,6 +17,7 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "windowset.h"
+#include "zoom.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <map>
@@ -123,16 +125,53 @@ private:
         }
     }
 
+    // A switch is closed when its click area stands away from where it first
+    // stood, at the window's zoom now.
     unsigned closedSwitches(const Circuit& c) const
     {
         unsigned closed = 0;
         const auto& home = m_home.at(c.window);
+        const qreal zoom = TZoom::of(c.window)->factor();
         for (int i = 0; i < c.switches.size(); ++i) {
             auto* area = c.window->findChild<QAbstractButton*>(c.switches[i]);
-            if (area->pos() != home[i])
+            const QPoint open(qRound(home[i].x() * zoom), qRound(home[i].y() * zoom));
+            if (area->pos() != open)
                 closed |= 1u << i;
         }
         return closed;
+    }
+
+    // Now and then the student zooms the window they are in, by keys or the
+    // wheel; the circuit must show the same after it.
+    void zoom(QWidget* window)
+    {
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        switch (pick(5)) {
+        case 0:
+            m_lastAction = QStringLiteral("Ctrl+Plus");
+            QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+            break;
+        case 1:
+            m_lastAction = QStringLiteral("Ctrl+Minus");
+            QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+            break;
+        case 2:
+            m_lastAction = QStringLiteral("Ctrl+0");
+            QTest::keyClick(focus, Qt::Key_0, Qt::ControlModifier);
+            break;
+        default: {
+            const int notch = pick(2) ? 120 : -120;
+            m_lastAction = QStringLiteral("Ctrl+wheel %1").arg(notch > 0 ? "up" : "down");
+            const QPointF at(window->width() / 2.0, window->height() / 2.0);
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window, &wheel);
+            break;
+        }
+        }
+        const qreal factor = TZoom::of(window)->factor();
+        if (factor < TZoom::kSteps.front() || factor > TZoom::kSteps.back())
+            fail(QStringLiteral("zoom %1 out of range").arg(factor));
     }
 
     void check()
@@ -199,6 +238,10 @@ private:
     void actInMainWindow()
     {
         const int choice = pick(10);
+        if (choice == 9 && pick(4) == 0) {
+            zoom(fSubtractors);
+            return next();
+        }
         if (choice == 0) {
             m_lastAction = QStringLiteral("Help, Help");
             fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
@@ -260,6 +303,10 @@ private:
                 c.window->windowHandle()->close();
             if (c.window->isVisible())
                 fail(QStringLiteral("still shown after closing"));
+            return next();
+        }
+        if (choice == 2) {
+            zoom(c.window);
             return next();
         }
         const QString name = c.switches[pick(int(c.switches.size()))];

@@ -8,6 +8,7 @@
 #include "clickarea.h"
 #include "shape.h"
 #include "stringgrid.h"
+#include "switchpixels.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -448,6 +449,22 @@ void TestTfSubtractor1f::rendering()
         const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
         QCOMPARE(image.pixel(openX, 380), isClosed ? white : black);
         QCOMPARE(image.pixel(closedX, 380), isClosed ? black : white);
+    }
+
+    // Each lever holds its handle, and reaches its two contacts only when closed.
+    // All three stand upright in one row: only their left edges differ.
+    const auto upright = [](int lever, int handle, int dots, int travel) {
+        return SwitchLayout{QRect(lever, 361, 5, 46),
+                            QRect(handle, 382, 20, 5),
+                            {QRect(dots, 365, 12, 12), QRect(dots, 391, 12, 12)},
+                            QPoint(travel, 0)};
+    };
+    const QList<std::pair<QChar, SwitchLayout>> drawn = {{'C', upright(33, 16, 48, 10)},
+                                                         {'A', upright(108, 111, 92, -10)},
+                                                         {'B', upright(178, 179, 161, -10)}};
+    for (const auto& [input, layout] : drawn) {
+        const QString fault = SwitchDrawingFault(image, layout, closed.contains(input));
+        QVERIFY2(fault.isEmpty(), qPrintable(input + QStringLiteral(": ") + fault));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shape.h"
 #include "stringgrid.h"
 #include "subtractor1h.h"
+#include "switchpixels.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -22,6 +23,12 @@ const Positions kHomeA = {{13, 253}, {33, 258}, {16, 281}};
 const Positions kClosedA = {{23, 253}, {43, 258}, {26, 281}};
 const Positions kHomeB = {{114, 253}, {119, 260}, {120, 281}};
 const Positions kClosedB = {{104, 253}, {109, 260}, {110, 281}};
+
+// Lever, handle and contact dots of each switch as laid out, open.
+const SwitchLayout kDrawnA = {
+    {33, 258, 5, 46}, {16, 281, 20, 5}, {{{48, 264, 12, 12}, {48, 290, 12, 12}}}, {10, 0}};
+const SwitchLayout kDrawnB = {
+    {119, 260, 5, 46}, {120, 281, 20, 5}, {{{97, 264, 12, 12}, {97, 290, 12, 12}}}, {-10, 0}};
 
 const char* const kLeds[] = {"shLedA", "shLedB", "shLedD", "shLedC"};
 
@@ -263,6 +270,11 @@ void TestTfSubtractor1h::rendering()
         QCOMPARE(image.pixel(121, y), closedB ? white : black);
         QCOMPARE(image.pixel(111, y), closedB ? black : white);
     }
+    // Each lever holds its handle, and reaches its contacts only when closed.
+    const QString faultA = SwitchDrawingFault(image, kDrawnA, closedA);
+    QVERIFY2(faultA.isEmpty(), qPrintable("A: " + faultA));
+    const QString faultB = SwitchDrawingFault(image, kDrawnB, closedB);
+    QVERIFY2(faultB.isEmpty(), qPrintable("B: " + faultB));
 }
 
 void TestTfSubtractor1h::truthTableNeverChanges()

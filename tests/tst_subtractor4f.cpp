@@ -2,10 +2,10 @@
 // The 4-bit subtractor window as a user sees it: switches clicked on screen,
 // LEDs lit or hatched, the result table's exact cell texts, and what opening
 // the window again puts back.
-#include "common.h"
 #include "shape.h"
 #include "stringgrid.h"
 #include "subtractor4f.h"
+#include "switchpixels.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -24,6 +24,33 @@ const QStringList kLedNames = {"shLedA1", "shLedA2", "shLedA4",  "shLedA8", "shL
                                "shLedB2", "shLedB4", "shLedB8",  "shLedS1", "shLedS2",
                                "shLedS4", "shLedS8", "shLedCout"};
 constexpr int kCout = 12;
+
+// Where each switch stands open, as laid out (top edges; every switch closes
+// 10 px downwards), and the top of its two contact dots. Switch index order.
+// B2's dots start right below its closed lever (at 348, not 349).
+struct SwitchTops {
+    int image, lever, stub, contacts;
+};
+constexpr SwitchTops kOpenTops[] = {
+    {512, 534, 514, 548}, {378, 400, 380, 414}, {246, 268, 248, 283}, {112, 134, 114, 149},
+    {577, 599, 579, 614}, {444, 466, 446, 481}, {310, 333, 313, 348}, {177, 200, 180, 214},
+};
+
+// Lever, stub and contacts of switch `index` as drawn while it is open.
+SwitchLayout drawnSwitch(int index)
+{
+    const SwitchTops& tops = kOpenTops[index];
+    return {QRect(114, tops.lever, 46, 5),
+            QRect(134, tops.stub, 5, 20),
+            {QRect(114, tops.contacts, 12, 12), QRect(146, tops.contacts, 12, 12)},
+            QPoint(0, 10)};
+}
+
+// A bit cell: a space and the digit.
+QString bitCell(int value, int bit)
+{
+    return QStringLiteral(" %1").arg((value >> bit) & 1);
+}
 
 // A table row as the cells of columns 1 to 5, written with · for a space:
 // "·0 ·1 ·0 ·0 ···4".
@@ -61,6 +88,7 @@ private Q_SLOTS:
     void reopeningResets();
     void twoClicksRestore();
     void tableShowsEveryCell();
+    void rendering_data();
     void rendering();
 
 private:
@@ -115,11 +143,10 @@ void TestTfSubtractor4f::clickAll(const QString& switches)
 void TestTfSubtractor4f::verifyFresh()
 {
     for (int i = 0; i < 8; ++i) {
-        const TSwitchData& row = subtractor4f::SwitchTable[i];
         const QString name = kSwitchNames[i];
-        QCOMPARE(clickArea(i)->y(), row.HomeImage);
-        QCOMPARE(m_window->findChild<TShape*>("shSwitch" + name + "a")->y(), row.HomeBar1);
-        QCOMPARE(m_window->findChild<TShape*>("shSwitch" + name + "b")->y(), row.HomeBar2);
+        QCOMPARE(clickArea(i)->y(), kOpenTops[i].image);
+        QCOMPARE(m_window->findChild<TShape*>("shSwitch" + name + "a")->y(), kOpenTops[i].lever);
+        QCOMPARE(m_window->findChild<TShape*>("shSwitch" + name + "b")->y(), kOpenTops[i].stub);
     }
     for (int i = 0; i < kLedNames.size(); ++i)
         QVERIFY2(!lit(i), qPrintable(kLedNames[i]));
@@ -260,30 +287,27 @@ void TestTfSubtractor4f::allInputStates()
         const int b = state >> 4;
         const QString tag = QStringLiteral("A=%1 B=%2").arg(a).arg(b);
 
-        std::array<bool, 4> sum{};
-        for (int k = 0; k < 4; ++k) {
-            sum[k] = lit(8 + k);
-            QVERIFY2(sum[k] == bool(((a - b) >> k) & 1), qPrintable(tag));
-        }
+        // The result bits are a - b in four bits; their two's complement is b - a.
+        const int sum = (a - b) & 15;
+        const int complement = (b - a) & 15;
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(lit(8 + k) == bool((sum >> k) & 1), qPrintable(tag));
         QVERIFY2(lit(kCout) == (a >= b), qPrintable(tag));
 
-        for (int row = 1; row <= 4; ++row)
-            for (int col = 1; col <= 4; ++col)
-                QVERIFY2(grid->cell(col, row).size() == 2, qPrintable(tag));
-        for (int k = 0; k < 4; ++k) {
-            QVERIFY2(grid->cell(4 - k, 1) == BitCell((a >> k) & 1), qPrintable(tag));
-            QVERIFY2(grid->cell(4 - k, 2) == BitCell((b >> k) & 1), qPrintable(tag));
-            QVERIFY2(grid->cell(4 - k, 3) == BitCell(sum[k]), qPrintable(tag));
+        // Rows 1 to 4: A, B, the result and its two's complement, bit 3 in column 1.
+        const int bits[] = {a, b, sum, complement};
+        for (int row = 1; row <= 4; ++row) {
+            for (int k = 0; k < 4; ++k) {
+                QVERIFY2(
+                    grid->cell(4 - k, row) == bitCell(bits[row - 1], k),
+                    qPrintable(QStringLiteral("%1, cell (%2, %3)").arg(tag).arg(4 - k).arg(row)));
+            }
         }
-        const TBits4 complement = TwosComplement({sum[3], sum[2], sum[1], sum[0]});
-        for (int j = 0; j < 4; ++j)
-            QVERIFY2(grid->cell(j + 1, 4) == BitCell(complement[j]), qPrintable(tag));
-
+        // Decimal cells: the value right-aligned in four characters.
         const int values[] = {a, b, a - b};
         for (int row = 1; row <= 3; ++row) {
-            const QString text = grid->cell(5, row);
-            QVERIFY2(text.size() == 4, qPrintable(tag));
-            QVERIFY2(text.trimmed().toInt() == values[row - 1], qPrintable(tag));
+            QVERIFY2(grid->cell(5, row) == QStringLiteral("%1").arg(values[row - 1], 4),
+                     qPrintable(QStringLiteral("%1, cell (5, %2)").arg(tag).arg(row)));
         }
         // The carry shows on its LED only: no decimal for row 4 and no cell
         // beyond the table's six columns and five rows.
@@ -296,27 +320,24 @@ void TestTfSubtractor4f::allInputStates()
 void TestTfSubtractor4f::eachSwitch_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("imageTop"); // open; closed is 10 px lower
-    QTest::addColumn<int>("leverTop");
-    QTest::addColumn<int>("stubTop");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("A0") << 0 << 512 << 534 << 514 << "A₀";
-    QTest::newRow("A1") << 1 << 378 << 400 << 380 << "A₁";
-    QTest::newRow("A2") << 2 << 246 << 268 << 248 << "A₂";
-    QTest::newRow("A3") << 3 << 112 << 134 << 114 << "A₃";
-    QTest::newRow("B0") << 4 << 577 << 599 << 579 << "B₀";
-    QTest::newRow("B1") << 5 << 444 << 466 << 446 << "B₁";
-    QTest::newRow("B2") << 6 << 310 << 333 << 313 << "B₂";
-    QTest::newRow("B3") << 7 << 177 << 200 << 180 << "B₃";
+    QTest::newRow("A0") << 0 << "A₀";
+    QTest::newRow("A1") << 1 << "A₁";
+    QTest::newRow("A2") << 2 << "A₂";
+    QTest::newRow("A3") << 3 << "A₃";
+    QTest::newRow("B0") << 4 << "B₀";
+    QTest::newRow("B1") << 5 << "B₁";
+    QTest::newRow("B2") << 6 << "B₂";
+    QTest::newRow("B3") << 7 << "B₃";
 }
 
 void TestTfSubtractor4f::eachSwitch()
 {
     QFETCH(int, index);
-    QFETCH(int, imageTop);
-    QFETCH(int, leverTop);
-    QFETCH(int, stubTop);
     QFETCH(QString, caption);
+    const int imageTop = kOpenTops[index].image; // open; closed is 10 px lower
+    const int leverTop = kOpenTops[index].lever;
+    const int stubTop = kOpenTops[index].stub;
 
     const QString name = kSwitchNames[index];
     QWidget* image = clickArea(index);
@@ -376,9 +397,18 @@ void TestTfSubtractor4f::tableShowsEveryCell()
     QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+void TestTfSubtractor4f::rendering_data()
+{
+    QTest::addColumn<QString>("switches");
+    QTest::newRow("all open") << "";
+    QTest::newRow("9 - 3 = 6: S2, S1 and Cout lit") << "A8 A1 B2 B1";
+    QTest::newRow("all closed") << "A1 A2 A4 A8 B1 B2 B4 B8";
+}
+
 void TestTfSubtractor4f::rendering()
 {
-    clickAll("A8 A1 B2 B1"); // 9 - 3 = 6: S2, S1 and Cout lit
+    QFETCH(QString, switches);
+    clickAll(switches);
     const QImage image = m_window->grab().toImage();
 
     for (int i = 0; i < kLedNames.size(); ++i) {
@@ -403,12 +433,16 @@ void TestTfSubtractor4f::rendering()
         }
     }
 
-    // Left of the stub, a closed lever's row is black and its open row board white.
+    // Left of the stub, a closed lever's row is black and its open row board
+    // white; the lever holds its stub, and reaches its contacts only when closed.
+    const QStringList closedSwitches = switches.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < 8; ++i) {
-        const int openRow = subtractor4f::SwitchTable[i].HomeBar1 + 2;
-        const bool closed = m_window->switchStatus()[i];
+        const int openRow = kOpenTops[i].lever + 2;
+        const bool closed = closedSwitches.contains(kSwitchNames[i]);
         QCOMPARE(image.pixelColor(120, openRow), QColor(closed ? Qt::white : Qt::black));
         QCOMPARE(image.pixelColor(120, openRow + 10), QColor(closed ? Qt::black : Qt::white));
+        const QString fault = SwitchDrawingFault(image, drawnSwitch(i), closed);
+        QVERIFY2(fault.isEmpty(), qPrintable(kSwitchNames[i] + ": " + fault));
     }
 }
 

@@ -1,0 +1,500 @@
+// SPDX-License-Identifier: MIT
+// Zoom in every window as a user meets it: keys, the wheel and a pinch step
+// through the zooms and clamp at both ends; at each zoom the picture is the
+// 100 % picture scaled (every wire still meets its gate lead, wire or dot,
+// LEDs and levers are where the scaled layout puts them), a click at the
+// scaled centre of a switch toggles exactly that switch, and no text is cut
+// off; Ctrl+0 gives back the 100 % picture exactly. CTest runs this file on
+// screens of 1, 1.25, 1.5 and 2 device pixels per pixel.
+//
+// Where a window opens is tested in tst_fit.
+#include "addsub4f.h"
+#include "help.h"
+#include "picture.h"
+#include "shape.h"
+#include "stringgrid.h"
+#include "subtractor1f.h"
+#include "subtractor1h.h"
+#include "subtractor4f.h"
+#include "subtractors.h"
+#include "textfit.h"
+#include "windowset.h"
+#include "zoom.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointingDevice>
+#include <QSet>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Circuit {
+    const char* name;
+    QWidget* (*window)();
+    // Closed before the picture is compared, so that both lever positions,
+    // lit and dark LEDs and filled table cells are in it.
+    QStringList closed;
+};
+
+const QList<Circuit>& circuits()
+{
+    static const QList<Circuit> all = {
+        {"half-subtractor", [] { return static_cast<QWidget*>(fSubtractor1h); }, {"imSwitchB"}},
+        {"full-subtractor",
+         [] { return static_cast<QWidget*>(fSubtractor1f); },
+         {"imSwitchB", "imSwitchC"}},
+        {"4-bit subtractor",
+         [] { return static_cast<QWidget*>(fSubtractor4f); },
+         {"imSwitchA4", "imSwitchB8", "imSwitchB2", "imSwitchB1"}},
+        {"adder-subtractor",
+         [] { return static_cast<QWidget*>(fAddSub4f); },
+         {"imSwitchA1", "imSwitchA8", "imSwitchB2", "imSwitchM"}},
+    };
+    return all;
+}
+
+QWidget* windowNamed(const QString& name)
+{
+    if (name == QLatin1String("main"))
+        return fSubtractors;
+    if (name == QLatin1String("help"))
+        return fHelp;
+    for (const Circuit& c : circuits())
+        if (name == QLatin1String(c.name))
+            return c.window();
+    return nullptr;
+}
+
+// The controls a window is laid out with.
+QWidget* surface(QWidget* window)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return main->centralWidget();
+    return window;
+}
+
+// The client area below any menu bar.
+QSize clientArea(QWidget* window)
+{
+    return surface(window)->size();
+}
+
+QSize scaled(QSize layout, qreal factor)
+{
+    return QSize(qRound(layout.width() * factor), qRound(layout.height() * factor));
+}
+
+// Keys and the wheel reach the window as the keyboard and mouse send them.
+void ctrlKey(QWidget* window, Qt::Key key)
+{
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(focus, key, Qt::ControlModifier);
+}
+
+void wheel(QWidget* target, int notches, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at = QPointF(target->rect().center());
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+bool dark(QRgb rgb)
+{
+    return qGray(rgb) < 64;
+}
+
+bool white(QRgb rgb)
+{
+    return qGray(rgb) > 240;
+}
+
+// Pixels of `image` whose whole neighbourhood within `radius` is dark, or
+// white: away from every edge by more than where an edge may land after
+// rounding, so they keep their colour when scaled.
+struct Sample {
+    QPoint at;
+    bool isDark;
+};
+
+QList<Sample> uniformPixels(const QImage& image, const QList<QRect>& areas, int darkRadius,
+                            int whiteRadius)
+{
+    const int radius = std::max(darkRadius, whiteRadius);
+    QList<Sample> samples;
+    for (const QRect& area : areas) {
+        for (int y = area.top() + radius; y <= area.bottom() - radius; ++y) {
+            for (int x = area.left() + radius; x <= area.right() - radius; ++x) {
+                const bool isDark = dark(image.pixel(x, y));
+                const bool isWhite = white(image.pixel(x, y));
+                if (!isDark && !isWhite)
+                    continue;
+                const int r = isDark ? darkRadius : whiteRadius;
+                bool uniform = true;
+                for (int dy = -r; dy <= r && uniform; ++dy)
+                    for (int dx = -r; dx <= r && uniform; ++dx)
+                        uniform = isDark ? dark(image.pixel(x + dx, y + dy))
+                                         : white(image.pixel(x + dx, y + dy));
+                if (uniform)
+                    samples << Sample{QPoint(x, y), isDark};
+            }
+        }
+    }
+    return samples;
+}
+
+// The window rendered at 100 % on a plain 1:1 image: the reference the zoomed
+// pictures are compared with.
+QImage reference(QWidget* window)
+{
+    QImage image(window->size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::white);
+    window->render(&image);
+    return image;
+}
+
+} // namespace
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void zoomedPicture_data();
+    void zoomedPicture();
+    void keysWheelAndPinch_data();
+    void keysWheelAndPinch();
+    void ctrl0GivesBackTheImage_data();
+    void ctrl0GivesBackTheImage();
+    void reopeningKeepsTheChosenZoom();
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestZoom::init()
+{
+    m_windows = std::make_unique<WindowSet>();
+}
+
+void TestZoom::cleanup()
+{
+    m_windows.reset();
+}
+
+void TestZoom::zoomedPicture_data()
+{
+    QTest::addColumn<int>("circuit");
+    QTest::addColumn<qreal>("factor");
+    for (int i = 0; i < circuits().size(); ++i)
+        for (qreal factor : {0.67, 0.89, 1.0, 1.5, 2.0})
+            QTest::addRow("%s at %g", circuits()[i].name, factor) << i << factor;
+}
+
+void TestZoom::zoomedPicture()
+{
+    QFETCH(int, circuit);
+    QFETCH(qreal, factor);
+    const Circuit& c = circuits()[circuit];
+    QWidget* w = c.window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    TZoom* zoom = TZoom::of(w);
+    QVERIFY(zoom);
+    QCOMPARE(zoom->factor(), 1.0);
+
+    // The layout and the picture at 100 %, with some switches closed.
+    for (const QString& name : c.closed)
+        QTest::mouseClick(w->findChild<QAbstractButton*>(name), Qt::LeftButton);
+    const QSize layoutSize = clientArea(w);
+    QHash<QString, QRect> layout;
+    for (QWidget* control : surface(w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        layout.insert(control->objectName(), control->geometry());
+    QHash<QString, QString> texts;
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        texts.insert(label->objectName(), label->text());
+    auto* grid = w->findChild<TStringGrid*>();
+    QStringList cells;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int col = 0; col < grid->columnCount(); ++col)
+            cells << grid->cell(col, row);
+    const QImage before = reference(w);
+
+    zoom->setFactor(factor);
+    QCOMPARE(zoom->factor(), factor);
+    QCOMPARE(clientArea(w), scaled(layoutSize, factor));
+    const QImage after = w->grab().toImage();
+    const qreal scale = factor * after.devicePixelRatio();
+
+    // Board, wires, dots, levers and gate pictures: where the 100 % picture is
+    // solidly dark or white, the zoomed one is too at the scaled place. A gap
+    // at a joint, a lever off its handle or a step in a wire shows as white
+    // where dark belongs. Texts are left out: fonts step in whole pixels.
+    QList<QRect> boards;
+    for (const char* name : {"Shape1", "Shape2"})
+        if (layout.contains(QLatin1String(name)))
+            boards << layout.value(QLatin1String(name)).adjusted(1, 1, -1, -1);
+    QVERIFY(!boards.isEmpty());
+    // Left out too: LEDs, whose hatch is checked below.
+    QList<QRect> textBoxes;
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        textBoxes << layout.value(label->objectName()).adjusted(-2, -2, 2, 2);
+    for (const TShape* led : w->findChildren<TShape*>())
+        if (led->objectName().startsWith(QLatin1String("shLed")))
+            textBoxes << layout.value(led->objectName()).adjusted(-1, -1, 1, 1);
+    // An edge lands within half a pixel of its scaled place, and on a screen
+    // of fractional density within another half device pixel: white is
+    // sampled that far from any edge. Dark is sampled along the middle of
+    // lines 3 px wide, the wires, which stay dark in the middle at any zoom
+    // since their edges are drawn whole; a gap at a joint shows there.
+    const qreal density = after.devicePixelRatio();
+    const qreal slack = 0.5 * density + (std::abs(density - std::round(density)) > 0.01 ? 0.5 : 0);
+    const int radius = int(slack / scale) + 1;
+    // Gate pictures carry small texts of their own ("Cout", "FA"), set anew
+    // at each size and density: a wider margin keeps their letters out.
+    QList<QRect> pictures;
+    for (const TPicture* picture : w->findChildren<TPicture*>())
+        pictures << layout.value(picture->objectName());
+    const auto inPicture = [&](const QPoint& at) {
+        return std::any_of(pictures.cbegin(), pictures.cend(),
+                           [&](const QRect& box) { return box.contains(at); });
+    };
+    const QList<Sample> wide = uniformPixels(before, boards, 1, radius + 2);
+    const QSet<QPoint> widelyUniform = [&] {
+        QSet<QPoint> points;
+        for (const Sample& s : wide)
+            points.insert(s.at);
+        return points;
+    }();
+    // Dots and contacts are round, with antialiased edges: dark is sampled
+    // as far from their edges as white is.
+    QList<QRect> circles;
+    for (const TShape* shape : w->findChildren<TShape*>())
+        if (shape->shape() == TShape::Circle)
+            circles << layout.value(shape->objectName());
+    const auto inCircle = [&](const QPoint& at) {
+        return std::any_of(circles.cbegin(), circles.cend(),
+                           [&](const QRect& box) { return box.contains(at); });
+    };
+    const QList<Sample> round = uniformPixels(before, boards, radius, radius);
+    const QSet<QPoint> roundlyUniform = [&] {
+        QSet<QPoint> points;
+        for (const Sample& s : round)
+            points.insert(s.at);
+        return points;
+    }();
+    int checked = 0;
+    QStringList wrong;
+    for (const Sample& s : uniformPixels(before, boards, 1, radius)) {
+        if (s.isDark && inCircle(s.at) && !roundlyUniform.contains(s.at))
+            continue;
+        if (std::any_of(textBoxes.cbegin(), textBoxes.cend(),
+                        [&](const QRect& box) { return box.contains(s.at); }))
+            continue;
+        if (inPicture(s.at) && !widelyUniform.contains(s.at))
+            continue;
+        const QPoint to(int(std::floor((s.at.x() + 0.5) * scale)),
+                        int(std::floor((s.at.y() + 0.5) * scale)));
+        const QRgb shown = after.pixel(to);
+        const bool ok = s.isDark ? qGray(shown) < 128 : qGray(shown) > 160;
+        ++checked;
+        if (!ok && wrong.size() < 12)
+            wrong << QStringLiteral("(%1, %2) %3 but shows %4")
+                         .arg(s.at.x())
+                         .arg(s.at.y())
+                         .arg(s.isDark ? "dark" : "white")
+                         .arg(QColor(shown).name());
+    }
+    QVERIFY(checked > 10000);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+
+    // LEDs: a lit one shows its own colour at its scaled centre, a dark one
+    // its hatch over the board.
+    for (const TShape* led : w->findChildren<TShape*>()) {
+        if (!led->objectName().startsWith(QLatin1String("shLed")))
+            continue;
+        const QPointF centre = QRectF(layout.value(led->objectName())).center() * scale;
+        const QRgb colour = led->brushColor().rgb();
+        if (led->brushStyle() == Qt::SolidPattern) {
+            QCOMPARE(QColor(after.pixel(centre.toPoint())), QColor(colour));
+        } else {
+            int hatch = 0, ground = 0;
+            const int r = int(4 * scale);
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const QRgb p = after.pixel(centre.toPoint() + QPoint(dx, dy));
+                    hatch += QColor(p) == QColor(colour);
+                    ground += white(p);
+                }
+            QVERIFY2(hatch > 0 && ground > 0, qPrintable(led->objectName()));
+        }
+    }
+
+    // Texts are the same texts, and all of them fit.
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        QCOMPARE(label->text(), texts.value(label->objectName()));
+    QStringList zoomedCells;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int col = 0; col < grid->columnCount(); ++col)
+            zoomedCells << grid->cell(col, row);
+    QCOMPARE(zoomedCells, cells);
+    const QStringList cut = textfit::CutOffTexts(w);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // A click at the scaled centre of a switch's click area, through the
+    // window, toggles that switch and no other.
+    const auto areas = w->findChildren<QAbstractButton*>();
+    for (QAbstractButton* area : areas) {
+        if (!area->objectName().startsWith(QLatin1String("imSwitch")))
+            continue;
+        const QPoint point = (QRectF(layout.value(area->objectName())).center() * factor).toPoint();
+        QWidget* target = w->childAt(point);
+        QVERIFY2(target == area, qPrintable(area->objectName()));
+        QList<bool> states;
+        for (const QAbstractButton* other : areas)
+            states << other->isChecked();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w, point));
+        for (int i = 0; i < areas.size(); ++i)
+            QCOMPARE(areas[i]->isChecked(), areas[i] == area ? !states[i] : states[i]);
+        // Closed, the lever stands 10 layout pixels along its travel.
+        const QRect home = layout.value(area->objectName());
+        const QPoint moved = area->pos() - home.topLeft() * factor;
+        QVERIFY2(std::abs(std::hypot(moved.x(), moved.y()) - 10 * factor) < 1.5 ||
+                     std::hypot(moved.x(), moved.y()) < 1.5,
+                 qPrintable(area->objectName()));
+    }
+}
+
+void TestZoom::keysWheelAndPinch_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"main", "help", "half-subtractor", "full-subtractor",
+                             "4-bit subtractor", "adder-subtractor"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestZoom::keysWheelAndPinch()
+{
+    QFETCH(QString, window);
+    QWidget* w = windowNamed(window);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    TZoom* zoom = TZoom::of(w);
+    const QSize layout = clientArea(w);
+    QVERIFY(!zoom->userChose());
+    const int memoPixels =
+        w->findChild<QPlainTextEdit*>() ? w->findChild<QPlainTextEdit*>()->font().pixelSize() : 0;
+
+    const auto expectFactor = [&](qreal factor) {
+        QCOMPARE(zoom->factor(), factor);
+        QCOMPARE(clientArea(w), scaled(layout, factor));
+    };
+    ctrlKey(w, Qt::Key_Plus);
+    expectFactor(1.1);
+    QVERIFY(zoom->userChose());
+    ctrlKey(w, Qt::Key_Equal);
+    expectFactor(1.25);
+    ctrlKey(w, Qt::Key_Minus);
+    expectFactor(1.1);
+    ctrlKey(w, Qt::Key_0);
+    expectFactor(1.0);
+
+    // The wheel zooms with Ctrl held, over any part of the window, also over
+    // a text box, which would otherwise zoom only its own text.
+    QWidget* over = w;
+    if (auto* memo = w->findChild<QPlainTextEdit*>())
+        over = memo->viewport();
+    else if (QWidget* child = w->childAt(w->rect().center()))
+        over = child;
+    wheel(over, 1, Qt::ControlModifier);
+    expectFactor(1.1);
+    wheel(over, -2, Qt::ControlModifier);
+    expectFactor(0.9);
+    wheel(over, 1, Qt::NoModifier);
+    expectFactor(0.9);
+    wheel(over, 1, Qt::ControlModifier);
+    expectFactor(1.0);
+    if (auto* memo = w->findChild<QPlainTextEdit*>())
+        QCOMPARE(memo->font().pixelSize(), memoPixels);
+
+    // A pinch scales by what it says, between the steps.
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
+                              QPointF(10, 10), QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)),
+                              0.5, QPointF(), 0);
+    QApplication::sendEvent(w, &pinch);
+    expectFactor(1.5);
+
+    // Both ends clamp.
+    for (int i = 0; i < 20; ++i)
+        ctrlKey(w, Qt::Key_Plus);
+    expectFactor(3.0);
+    for (int i = 0; i < 20; ++i)
+        ctrlKey(w, Qt::Key_Minus);
+    expectFactor(0.5);
+    ctrlKey(w, Qt::Key_0);
+    expectFactor(1.0);
+}
+
+void TestZoom::ctrl0GivesBackTheImage_data()
+{
+    keysWheelAndPinch_data();
+}
+
+void TestZoom::ctrl0GivesBackTheImage()
+{
+    QFETCH(QString, window);
+    QWidget* w = windowNamed(window);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (auto* area = w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB")))
+        QTest::mouseClick(area, Qt::LeftButton);
+    const QImage before = w->grab().toImage();
+    for (Qt::Key key :
+         {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus})
+        ctrlKey(w, key);
+    QCOMPARE(TZoom::of(w)->factor(), 0.8);
+    // A switch moved while zoomed lands on its place at 100 % too.
+    if (auto* area = w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB"))) {
+        QTest::mouseClick(area, Qt::LeftButton);
+        QTest::mouseClick(area, Qt::LeftButton);
+    }
+    ctrlKey(w, Qt::Key_0);
+    const QImage after = w->grab().toImage();
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(after == before);
+}
+
+void TestZoom::reopeningKeepsTheChosenZoom()
+{
+    QWidget* w = fSubtractor1h;
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ctrlKey(w, Qt::Key_Plus);
+    ctrlKey(w, Qt::Key_Plus);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA")), Qt::LeftButton);
+    w->close();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(TZoom::of(w)->factor(), 1.25);
+    QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA"))->isChecked());
+    QCOMPARE(w->findChild<TShape*>(QStringLiteral("shLedA"))->brushStyle(), Qt::DiagCrossPattern);
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
