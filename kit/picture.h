@@ -4,6 +4,8 @@
 // when first painted, so hidden windows cost nothing at start-up, into a
 // pixmap at the screen's pixel density and the zoom, so it stays crisp and
 // later repaints only copy pixels; a new zoom renders it anew from the SVG.
+// Its words are shown in the program's language: the windows register them
+// for translation in the "TPicture" context.
 #pragma once
 
 #include <QPixmap>
