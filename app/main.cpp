@@ -2,6 +2,7 @@
 // Voltaro4: binary subtractors made with logic gates, as live schematics.
 
 #include "fonts.h"
+#include "languages.h"
 #include "subtractors.h"
 #include "windowset.h"
 
@@ -72,6 +73,8 @@ int main(int argc, char* argv[])
 
     QApplication::setWindowIcon(ApplicationIcon());
     SetProgramFont();
+    // The windows take their texts as they are built.
+    UseSystemLanguage();
     WindowSet windows;
     windows.mainWindow()->show();
     return QApplication::exec();

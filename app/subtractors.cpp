@@ -19,6 +19,8 @@ TfSubtractors* fSubtractors = nullptr;
 namespace {
 
 // Replaces the first "S3 S2 S1 S0" of a memo with the subscript form S₃ S₂ S₁ S₀.
+// The token is the same in every language: the translated descriptions keep it
+// as it is, so that the substitution finds it.
 void SubstituteSubscripts(QPlainTextEdit* memo, const QString& label)
 {
     static const QString token = QStringLiteral("S3 S2 S1 S0");
@@ -105,10 +107,13 @@ void TfSubtractors::mHelpHelpClick()
 
 void TfSubtractors::mHelpAboutClick()
 {
-    QMessageBox::information(
-        this, QStringLiteral("About \"Voltaro4\""),
-        QStringLiteral("Electronics simulation.\n"
-                       "Using logic gates to make binary subtractor circuits.\n"
-                       "\n"
-                       "Version 1.0.1, the Qt edition for Linux and Windows."));
+    //: Title of the About box; Voltaro4 is the program's name.
+    const QString title = tr("About \"Voltaro4\"");
+    //: The About box's text; keep its line breaks. %1 is the version number.
+    const QString text = tr("Electronics simulation.\n"
+                            "Using logic gates to make binary subtractor circuits.\n"
+                            "\n"
+                            "Version %1, the Qt edition for Linux and Windows.")
+                             .arg(QStringLiteral("1.0.1"));
+    QMessageBox::information(this, title, text);
 }

@@ -4,7 +4,24 @@
 #include "ui_addsub4f.h"
 #include "windowlayout.h"
 
+#include <QCoreApplication>
+
 TfAddSub4f* fAddSub4f = nullptr;
+
+namespace {
+
+// The words of the block diagram (block-addsub4.svg), which its picture shows
+// translated: the two lines inside each of the four adder boxes.
+[[maybe_unused]] const char* const kDiagramWords[] = {
+    //: Block diagram, first line inside each of the four small full-adder boxes; at most about
+    //: 7 characters.
+    QT_TRANSLATE_NOOP("TPicture", "Full"),
+    //: Block diagram, second line inside each of the four small full-adder boxes; at most about
+    //: 7 characters.
+    QT_TRANSLATE_NOOP("TPicture", "Adder"),
+};
+
+} // namespace
 
 namespace addsub4f {
 
@@ -26,8 +43,19 @@ constexpr int kSwitchM = 8;
 constexpr int kLedCout = 12;
 constexpr int kLedM = 13;
 
-const QString kAddition = QStringLiteral("4 bits binary ADDITION:");
-const QString kSubtraction = QStringLiteral("4 bits binary SUBTRACTION:");
+// The operation captions, in the window's context: the caption for M = 0 is
+// the same message as the one the window's description starts with.
+QString additionCaption()
+{
+    //: Caption of the result table while M = 0 (open); the label takes the width of its text.
+    return QCoreApplication::translate("TfAddSub4f", "4 bits binary ADDITION:");
+}
+
+QString subtractionCaption()
+{
+    //: Caption of the result table while M = 1 (closed); the label takes the width of its text.
+    return QCoreApplication::translate("TfAddSub4f", "4 bits binary SUBTRACTION:");
+}
 
 void ShowOperation(QLabel* label, const QString& caption)
 {
@@ -50,7 +78,8 @@ void OperateSwitch(std::span<const TSwitchData> SwitchTable, const TSwitches<9>&
     else
         LedStatus[N] = SwitchStatus[N];
     SetSwitches(SwitchTable, Switches, SwitchStatus);
-    ShowOperation(fAddSub4f->laOperation(), SwitchStatus[kSwitchM] ? kSubtraction : kAddition);
+    ShowOperation(fAddSub4f->laOperation(),
+                  SwitchStatus[kSwitchM] ? subtractionCaption() : additionCaption());
 
     // M inverts B through the XOR gates and is the first carry in, so with M
     // closed the adders add the two's complement of B.
@@ -170,7 +199,7 @@ void TfAddSub4f::FormActivate()
 
     // A new visit starts as a fresh addition rather than showing the last
     // visit's caption and results beside switches that are all open again.
-    addsub4f::ShowOperation(ui->laOperation, addsub4f::kAddition);
+    addsub4f::ShowOperation(ui->laOperation, addsub4f::additionCaption());
     ui->sgSub->clearCells();
 }
 

@@ -5,7 +5,36 @@
 #include "stringgrid.h"
 #include "ui_subtractor4f.h"
 
+#include <QtGlobal>
+
 TfSubtractor4f* fSubtractor4f = nullptr;
+
+namespace {
+
+// The words of the block diagram (block-subtractor4.svg), which its picture
+// shows translated. Each is one line of the picture, centred where the English
+// one is centred.
+[[maybe_unused]] const char* const kDiagramWords[] = {
+    //: Block diagram, over the four inputs A₃…A₀; at most about 12 characters.
+    QT_TRANSLATE_NOOP("TPicture", "Number A"),
+    //: Block diagram, over the four inputs B₃…B₀; at most about 12 characters.
+    QT_TRANSLATE_NOOP("TPicture", "Number B"),
+    //: Block diagram, first line of "1's complement of B", beside the inverters; at most about
+    //: 14 characters.
+    QT_TRANSLATE_NOOP("TPicture", "1's complement"),
+    //: Block diagram, second line of "1's complement of B".
+    QT_TRANSLATE_NOOP("TPicture", "of B"),
+    //: Block diagram, first line of "4-bit parallel binary adder" inside its box; at most about
+    //: 24 characters.
+    QT_TRANSLATE_NOOP("TPicture", "4-bit parallel"),
+    //: Block diagram, second line of "4-bit parallel binary adder"; at most about 24 characters.
+    QT_TRANSLATE_NOOP("TPicture", "binary adder"),
+    //: Block diagram, under the outputs S₃…S₀; at most about 36 characters. The minus sign is
+    //: U+2212.
+    QT_TRANSLATE_NOOP("TPicture", "Result of the subtraction A − B"),
+};
+
+} // namespace
 
 namespace subtractor4f {
 

@@ -3,10 +3,13 @@
 // README: the main window, the help window, each circuit window as it looks
 // with a few switches closed, and a probe resting on a carry wire. `--zoom F`
 // renders them zoomed by F, to look at them as a user of a large or small
-// screen would.
+// screen would. `--lang xx`
+// renders them in one of the program's languages, for its translator: then
+// the About box and the adder-subtractor's subtraction are rendered too.
 #include "addsub4f.h"
 #include "fonts.h"
 #include "help.h"
+#include "languages.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"
 #include "subtractor4f.h"
@@ -15,11 +18,15 @@
 #include "zoom.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <optional>
 
@@ -84,6 +91,23 @@ void saveProbe(QWidget* window, const QStringList& switches, const char* wire, c
     window->hide();
 }
 
+// Triggers `action`, which opens a message box, and renders the box once it is up.
+void saveMessageBox(QAction* action, const QString& dir, const QString& name)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, dir, name] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        box->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        box->close();
+    });
+    poll.start();
+    action->trigger();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -95,9 +119,20 @@ int main(int argc, char* argv[])
         zoom = args.at(at + 1).toDouble();
         args.remove(at, 2);
     }
+    QString language;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--lang"));
+        at >= 0 && at + 1 < args.size()) {
+        language = args.at(at + 1);
+        args.remove(at, 2);
+    }
     const QString dir = args.value(0, QStringLiteral("."));
     QDir().mkpath(dir);
     SetProgramFont();
+    if (!SetLanguage(language)) {
+        std::fprintf(stderr, "voltaro4_screenshots: no language \"%s\"; there are: %s\n",
+                     qPrintable(language), qPrintable(ProgramLanguages().join(QLatin1Char(' '))));
+        return 2;
+    }
     WindowSet windows;
 
     save(fSubtractors, dir, QStringLiteral("main-window"));
@@ -122,11 +157,19 @@ int main(int argc, char* argv[])
         save(shot.window, dir, QLatin1String(shot.name));
         click(shot.window, shot.switches);
         save(shot.window, dir, QLatin1String(shot.name));
+        // A translator also sees the subtraction's caption and the About box.
+        if (!language.isEmpty() && shot.window == fAddSub4f) {
+            click(shot.window, {QStringLiteral("imSwitchM")});
+            save(shot.window, dir, QStringLiteral("adder-subtractor-4bit-subtraction"));
+        }
         shot.window->hide();
     }
-
     // 7 - 5, the mouse on the carry out of bit 1 into bit 2.
     saveProbe(fSubtractor4f, {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"},
               "shC2Climb", dir, QStringLiteral("probe"));
+    if (!language.isEmpty()) {
+        if (auto* about = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout")))
+            saveMessageBox(about, dir, QStringLiteral("about"));
+    }
     return 0;
 }

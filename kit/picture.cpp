@@ -4,11 +4,42 @@
 #include "boardaccessibility.h"
 #include "zoom.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cmath>
+
+namespace {
+
+// The SVG with the words of its <text> elements in the program's language.
+// Each is looked up in the "TPicture" context, where the windows register the
+// words of the pictures they show; signal names are not there and stay.
+QByteArray translatedSvg(const QString& source)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression text(QStringLiteral("<text\\b[^>]*>([^<]+)</text>"));
+    QString translated;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& words : text.globalMatch(svg)) {
+        translated += QStringView(svg).mid(done, words.capturedStart(1) - done);
+        const QString original = words.captured(1);
+        const QString shown =
+            QCoreApplication::translate("TPicture", original.toUtf8().constData());
+        translated += shown == original ? original : shown.toHtmlEscaped();
+        done = words.capturedEnd(1);
+    }
+    translated += QStringView(svg).mid(done);
+    return translated.toUtf8();
+}
+
+} // namespace
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
@@ -34,7 +65,7 @@ void TPicture::paintEvent(QPaintEvent*)
     const qreal factor = zoom ? zoom->factor() : 1.0;
     if (painter.paintEngine()->type() == QPaintEngine::SVG) {
         // A vector copy of the window gets the drawing itself, not a bitmap of it.
-        QSvgRenderer renderer(m_source);
+        QSvgRenderer renderer(translatedSvg(m_source));
         renderer.render(&painter, drawnRect(renderer.defaultSize(), zoom, factor));
         return;
     }
@@ -42,7 +73,7 @@ void TPicture::paintEvent(QPaintEvent*)
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmap.devicePixelRatio(), ratio) ||
         !qFuzzyCompare(m_pixmapZoom, factor)) {
-        QSvgRenderer renderer(m_source);
+        QSvgRenderer renderer(translatedSvg(m_source));
         if (!renderer.isValid())
             return;
         const QRectF target = drawnRect(renderer.defaultSize(), zoom, factor);

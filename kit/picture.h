@@ -5,7 +5,8 @@
 // pixmap at the pixel density it is painted at (the screen's, or a copy's)
 // and the zoom, so it stays crisp and later repaints only copy pixels; a new
 // zoom renders it anew from the SVG. Into an SVG copy it is drawn from its
-// source.
+// source. Its words are shown in the program's language: the windows register
+// them for translation in the "TPicture" context.
 #pragma once
 
 #include <QPixmap>

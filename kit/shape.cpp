@@ -55,7 +55,11 @@ TShape::TShape(QWidget* parent) : QWidget(parent)
 
 QString TShape::stateText() const
 {
-    return m_brushStyle == Qt::SolidPattern ? QStringLiteral("lit") : QStringLiteral("dark");
+    if (m_brushStyle == Qt::SolidPattern)
+        //: What a screen reader says of an LED that is on (an adjective: it gives light).
+        return tr("lit");
+    //: What a screen reader says of an LED that is off (an adjective: it gives no light).
+    return tr("dark");
 }
 
 void TShape::setShape(Shape shape)

@@ -13,6 +13,9 @@ VOLTARO4_PACKAGES=(
     qt6-svg-dev
     qt6-qpa-plugins
     libgl-dev
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-translations-l10n
 )
 
 # Only the tests need these: the install check validates the desktop entry and

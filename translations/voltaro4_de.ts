@@ -1,0 +1,930 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Number A</source>
+        <extracomment>Block diagram, over the four inputs A₃…A₀; at most about 12 characters.</extracomment>
+        <translation>Zahl A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <extracomment>Block diagram, over the four inputs B₃…B₀; at most about 12 characters.</extracomment>
+        <translation>Zahl B</translation>
+    </message>
+    <message>
+        <source>1&apos;s complement</source>
+        <extracomment>Block diagram, first line of &quot;1&apos;s complement of B&quot;, beside the inverters; at most about 14 characters.</extracomment>
+        <translation>Einerkomplement</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <extracomment>Block diagram, second line of &quot;1&apos;s complement of B&quot;.</extracomment>
+        <translation>von B</translation>
+    </message>
+    <message>
+        <source>4-bit parallel</source>
+        <extracomment>Block diagram, first line of &quot;4-bit parallel binary adder&quot; inside its box; at most about 24 characters.</extracomment>
+        <translation>Binärer 4-Bit-</translation>
+    </message>
+    <message>
+        <source>binary adder</source>
+        <extracomment>Block diagram, second line of &quot;4-bit parallel binary adder&quot;; at most about 24 characters.</extracomment>
+        <translation>Paralleladdierer</translation>
+    </message>
+    <message>
+        <source>Result of the subtraction A − B</source>
+        <extracomment>Block diagram, under the outputs S₃…S₀; at most about 36 characters. The minus sign is U+2212.</extracomment>
+        <translation>Ergebnis der Subtraktion A − B</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Block diagram, first line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>Voll-</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>addierer</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>lit</source>
+        <extracomment>What a screen reader says of an LED that is on (an adjective: it gives light).</extracomment>
+        <translation>leuchtend</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>What a screen reader says of an LED that is off (an adjective: it gives no light).</extracomment>
+        <translation>dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>TfAddSub4f</name>
+    <message>
+        <source>4-bit-full-adder-subtractor</source>
+        <translation>4-Bit-Addierer-Subtrahierer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>LED M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED M</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₀</translation>
+    </message>
+    <message>
+        <source>Switch M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter M</translation>
+    </message>
+    <message>
+        <source>4-bit-full-adder-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>4-Bit-Addierer-Subtrahierer.</translation>
+    </message>
+    <message>
+        <source>4 bits binary ADDITION:</source>
+        <extracomment>Caption of the result table while M = 0 (open); the label takes the width of its text.</extracomment>
+        <translation>Binäre 4-Bit-ADDITION:</translation>
+    </message>
+    <message>
+        <source>Diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Schaltbild:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Schalter anklicken, um Spannung an die Eingänge zu legen.</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Ergebnistabelle</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEZ </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Zahl 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Zahl 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>2er-Komplement</translation>
+    </message>
+    <message>
+        <source>4 bits binary SUBTRACTION:</source>
+        <extracomment>Caption of the result table while M = 1 (closed); the label takes the width of its text.</extracomment>
+        <translation>Binäre 4-Bit-SUBTRAKTION:</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Voltaro4 Help</source>
+        <translation>Voltaro4-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>Name that screen readers give the help text box.</extracomment>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Binary numbers and binary operations.
+=====================================
+
+This help is written for readers who are not really familiar with binary numbers, binary arithmetic and logical operations, or with electronic circuits built from logic gates. It explains the background that the circuit windows of this program take for granted. A basic knowledge of binary numbers and of electronic components is assumed.
+
+Signed binary numbers.
+======================
+
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+
+This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+  0001 +
+  1010
+  ------
+  1011
+That would be decimal -3, while the correct result is -1.
+
+Negative binary numbers are therefore written in another notation: the 1&apos;s complement or the 2&apos;s complement.
+
+1&apos;s complement of binary numbers.
+=================================
+
+The 1&apos;s complement of a binary number turns every 0 into 1 and every 1 into 0: the 1&apos;s complement of 0001 is 1110, that of 0010 is 1101. Here is 1 + (-2) again, with -2 written in this notation:
+  0001 +
+  1101
+  ------
+  1110
+The result is the 1&apos;s complement of 0001, so decimal -1, which is correct here.
+
+This notation has two drawbacks. First, the 1&apos;s complement of 0000 is 1111, which stands for -0: with two ways of writing decimal 0, +0 (0000) and -0 (1111), confusion comes easily. Second, a sum is not always right at once: -1 + 2, that is 1110 + 0010, gives 10000, one bit too many. Its last four bits, 0000, are wrong; only adding the extra bit, the carry out of the leftmost bit, back to them (the end-around carry) gives the correct 0001.
+
+2&apos;s complement of binary numbers.
+=================================
+
+The 2&apos;s complement of a binary number is its 1&apos;s complement plus binary 1: the 2&apos;s complement of 0001 is 1111, that of 0010 is 1110. Here is 1 + (-2) once more, with -2 written in this notation:
+
+  0001 +
+  1110
+  ------
+  1111
+The result is the 2&apos;s complement of 1, so decimal -1.
+
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+
+  binary 0         0000
+  1&apos;s complement   1111
+  2&apos;s complement   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, after having dropped the carry)
+
+Signed numbers also change the decimal range that a number of a given size covers. Unsigned half-bytes go from 0 (0000) to 15 (1111), signed half-bytes in 2&apos;s complement only from -8 (1000) to 7 (0111).
+
+Binary adders and subtractors.
+==============================
+
+Using logic gates to implement binary adders.
+---------------------------------------------
+
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+
+Using binary adders to subtract binary numbers.
+-----------------------------------------------
+
+1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
+
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+
+1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
+
+2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+
+Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
+
+Binary adder-subtractors.
+=========================
+
+As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not hard to build a circuit that does either, chosen by the binary value of a control signal M: 0 for addition, 1 for subtraction. The 4-bit full-subtractor needs two changes:
+
+1. For an addition the B inputs are used as they are, for a subtraction they are inverted. So if M = 0 every B bit stays as it is, and if M = 1 every 0 becomes 1 and every 1 becomes 0. This is exactly the truth table of XOR with the inputs B and M (B XOR 0 = B, B XOR 1 = not B), so the inverters of the subtractor are replaced by XOR gates whose second input is M.
+
+2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
+
+The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+
+Notes.
+======
+
+Multiple-bit XOR operations.
+----------------------------
+
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Real life signed binary numbers arithmetic.
+-------------------------------------------
+
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+
+This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
+
+In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <translation>Binärzahlen und binäre Operationen.
+===================================
+
+Diese Hilfe richtet sich an alle, die mit Binärzahlen, binärer Arithmetik und logischen Verknüpfungen oder mit elektronischen Schaltungen aus Logikgattern noch nicht wirklich vertraut sind. Sie erklärt die Grundlagen, die die Schaltungsfenster dieses Programms voraussetzen. Grundkenntnisse über Binärzahlen und elektronische Bauelemente werden vorausgesetzt.
+
+Vorzeichenbehaftete Binärzahlen.
+================================
+
+Binärzahlen sind wie Dezimalzahlen entweder vorzeichenlos oder vorzeichenbehaftet. Bei einer vorzeichenlosen Zahl gehört jedes Bit zum Wert. Bei einer vorzeichenbehafteten Zahl ist das höchstwertige Bit, das ganz linke, das Vorzeichen: 0 bedeutet null oder positiv, 1 bedeutet negativ.
+
+Das funktioniert nur, wenn die Größe der Zahl feststeht. Bei Halbbytes (4 Bit) ist 1000 negativ. Bei Bytes (8 Bit) schreibt man dieselbe 1000 als 00001000, und sie ist positiv; zählt man von 00000000 aufwärts, ist 10000000 die erste negative Zahl.
+
+Wie schreibt man also eine negative Zahl? Am einfachsten wäre es, nur das Vorzeichenbit zu setzen: 0001 für dezimal 1 und 1001 für dezimal -1. Das funktioniert nicht, wie die Summe 1 + (-2) in Halbbytes zeigt:
+  0001 +
+  1010
+  ------
+  1011
+Das wäre dezimal -3, richtig ist aber -1.
+
+Negative Binärzahlen schreibt man deshalb in einer anderen Darstellung: im Einerkomplement oder im Zweierkomplement.
+
+Einerkomplement von Binärzahlen.
+================================
+
+Das Einerkomplement einer Binärzahl macht aus jeder 0 eine 1 und aus jeder 1 eine 0: Das Einerkomplement von 0001 ist 1110, das von 0010 ist 1101. Hier noch einmal 1 + (-2), mit -2 in dieser Darstellung:
+  0001 +
+  1101
+  ------
+  1110
+Das Ergebnis ist das Einerkomplement von 0001, also dezimal -1, und das ist hier richtig.
+
+Diese Darstellung hat zwei Nachteile. Erstens ist das Einerkomplement von 0000 gleich 1111, und das steht für -0: Mit zwei Schreibweisen für dezimal 0, +0 (0000) und -0 (1111), kommt es leicht zu Verwechslungen. Zweitens stimmt eine Summe nicht immer sofort: -1 + 2, also 1110 + 0010, ergibt 10000, ein Bit zu viel. Die letzten vier Bits, 0000, sind falsch; erst wenn man das zusätzliche Bit, den Übertrag aus dem ganz linken Bit, wieder zu ihnen addiert (der Einerrücklauf), erhält man das richtige 0001.
+
+Zweierkomplement von Binärzahlen.
+=================================
+
+Das Zweierkomplement einer Binärzahl ist ihr Einerkomplement plus binär 1: Das Zweierkomplement von 0001 ist 1111, das von 0010 ist 1110. Und noch einmal 1 + (-2), jetzt mit -2 in dieser Darstellung:
+
+  0001 +
+  1110
+  ------
+  1111
+Das Ergebnis ist das Zweierkomplement von 1, also dezimal -1.
+
+Beide Nachteile sind beseitigt. Ein Übertrag aus dem ganz linken Bit wird einfach weggelassen: -1 + 2, also 1111 + 0010, ergibt 10001, und ohne den Übertrag bleibt das richtige 0001. Und das Zweierkomplement von 0000 ist 0000, es gibt also nur eine Null:
+
+  binär 0          0000
+  Einerkomplement  1111
+  Zweierkomplement 1111 +
+                   0001
+                  -------
+                  10000   (= 0000, nach Weglassen des Übertrags)
+
+Vorzeichenbehaftete Zahlen ändern auch den Dezimalbereich, den eine Zahl gegebener Größe abdeckt. Vorzeichenlose Halbbytes reichen von 0 (0000) bis 15 (1111), vorzeichenbehaftete Halbbytes im Zweierkomplement nur von -8 (1000) bis 7 (0111).
+
+Binäre Addierer und Subtrahierer.
+=================================
+
+Binäre Addierer aus Logikgattern.
+---------------------------------
+
+Schon der einfachste Computer muss addieren und subtrahieren, deshalb enthält er Schaltungen, die Binärzahlen addieren und subtrahieren. In einem modernen Computer sitzen diese Schaltungen in Mikrochips mit Milliarden von Transistoren, doch die Elektronik dahinter arbeitet genauso. Mit Logikgattern ist eine Schaltung, die 2 Bits addiert, relativ leicht zu bauen: Sie hat 2 Eingänge, einen für jedes Bit, und 2 Ausgänge, das Summenbit und den Übertrag (1 + 1 = 10: Summenbit 0, Übertrag 1). Diese Schaltung heißt 1-Bit-Halbaddierer. Damit sie wirklich nützlich wird, bekommt sie einen dritten Eingang, der den Übertrag der vorigen Stufe aufnimmt; so wird sie zum 1-Bit-Volladdierer. Mehrere Volladdierer werden dann hintereinandergeschaltet: Ihre Summenausgänge liefern die Bits des Ergebnisses, und der Übertragsausgang jedes Addierers speist den Übertragseingang des nächsten. Vier Volladdierer (FA, engl. full adder), wie etwa im Baustein 7483, bilden einen 4-Bit-Volladdierer, der zwei 4-Bit-Zahlen (zwei Halbbytes) addiert, dezimal zwei Zahlen von 0 bis 15. Mit dem Übertragsausgang des letzten FA als fünftem Bit kann das Ergebnis 11111 = 31 erreichen, aber nur, wenn der Übertragseingang des ersten FA 1 ist: 15 + 15 ergibt 30 (11110), und 15 + 15 + 1 ergibt 31 (11111).
+
+Binärzahlen mit binären Addierern subtrahieren.
+-----------------------------------------------
+
+1-Bit-Halbsubtrahierer und -Vollsubtrahierer lassen sich ganz ähnlich wie Addierer aus Logikgattern bauen, in der Praxis geschieht das aber nicht. B von A zu subtrahieren ergibt dieselben vier Bits, wie A und das Zweierkomplement von B zu addieren; ein 4-Bit-Volladdierer kann also zwei 4-Bit-Zahlen subtrahieren, sobald das Zweierkomplement von B gebildet ist. Elektronisch geschieht das genau wie auf dem Papier: Inverter an allen B-Eingängen machen aus jeder 0 eine 1 und aus jeder 1 eine 0, das ergibt das Einerkomplement von B (ein Inverter oder NICHT-Gatter macht aus seinem Eingang A nicht A, auch Ā geschrieben: 1, wenn A 0 ist, und 0, wenn A 1 ist). Die noch fehlende binäre 1 wird addiert, indem man den Übertragseingang des ersten FA, der bei einer einfachen Addition 0 ist, mit „+Vs“ verbindet, der Versorgungsspannung, die logisch 1 ist.
+
+Die Ausgänge müssen dann richtig gelesen werden. Es gibt zwei Fälle, und in beiden gelten die Eingangszahlen als vorzeichenlos:
+
+1. A ≥ B: Die Differenz ist null oder positiv, und ihr Dezimalwert ist einfach der Wert der Summenausgänge. Der Ausgangsübertrag Cout ist dann 1, das heißt, es musste nicht geborgt werden; anders als bei einer Addition gehört er nicht zum Ergebnis. Hier bedeutet Cout = 1 also „kein Borger“, umgekehrt wie beim 1-Bit-Vollsubtrahierer, bei dem Cout = 1 ein Borger ist.
+
+2. A &lt; B: Die Differenz ist negativ, und ihr Dezimalwert ist minus der Wert des Zweierkomplements der Summenausgänge. Der Ausgangsübertrag Cout ist dann 0; das kennzeichnet das Ergebnis als negative Zahl in Zweierkomplement-Darstellung.
+
+Wichtiger Hinweis: Für sich allein gelesen, als vorzeichenbehaftete Zahl im Zweierkomplement, stimmen die Summenausgänge nur, wenn das Ergebnis zwischen -8 und 7 liegt. So ergibt 4 - 8 das Bitmuster 1100, als vorzeichenbehaftete Zahl tatsächlich -4; aber 4 - 14 ergibt 0110, was man als +6 lesen würde, und 15 - 2 ergibt 1101, was man als -3 statt 13 lesen würde. Liest man sie dagegen wie in den beiden Fällen oben zusammen mit Cout, stimmen sie immer: Bei 4 - 14 ist Cout = 0, also muss man das Zweierkomplement der Summenausgänge bilden: 1010, vorzeichenlos gelesen 10; da das Ergebnis negativ ist, ist es -10, die richtige Differenz.
+
+Binäre Addierer-Subtrahierer.
+=============================
+
+Da ein 4-Bit-Volladdierer zwei 4-Bit-Zahlen sowohl addieren als auch subtrahieren kann, ist eine Schaltung, die wahlweise das eine oder das andere tut, nicht schwer zu bauen; gewählt wird mit dem binären Wert eines Steuersignals M: 0 für Addition, 1 für Subtraktion. Der 4-Bit-Vollsubtrahierer braucht dazu zwei Änderungen:
+
+1. Bei einer Addition werden die B-Eingänge unverändert verwendet, bei einer Subtraktion invertiert. Bei M = 0 bleibt also jedes B-Bit, wie es ist, und bei M = 1 wird jede 0 zu 1 und jede 1 zu 0. Das ist genau die Wahrheitstabelle von XOR mit den Eingängen B und M (B XOR 0 = B, B XOR 1 = nicht B), daher werden die Inverter des Subtrahierers durch XOR-Gatter ersetzt, deren zweiter Eingang M ist.
+
+2. Bei einer Subtraktion muss zusätzlich eine binäre 1 addiert werden, die das Einerkomplement von B zu seinem Zweierkomplement macht; bei einer Addition darf das nicht geschehen. Der Übertragseingang des ersten FA muss deshalb bei M = 0 gleich 0 und bei M = 1 gleich 1 sein, also wird er einfach mit M verbunden.
+
+Die Summenausgänge ergeben dann, mit Cout gelesen, A + B bei M = 0 und A - B bei M = 1. Bei einer Addition ist der Ausgangsübertrag Cout ein echter Übertrag und gehört als fünftes Bit (Wertigkeit 16) zum Ergebnis. Bei einer Subtraktion zeigt er an, ob das Ergebnis null oder positiv ist und direkt gelesen wird (Cout = 1) oder negativ und im Zweierkomplement geschrieben ist (Cout = 0).
+
+Anmerkungen.
+============
+
+XOR-Verknüpfungen mit mehreren Bits.
+------------------------------------
+
+Die übliche Beschreibung von XOR, nach der der Ausgang 1 ist, wenn einer der Eingänge 1 ist, aber nicht, wenn beide 1 sind, gilt nur für zwei Eingänge. Ein XOR mit mehr Eingängen, etwa das XOR-Gatter mit drei Eingängen im 1-Bit-Vollsubtrahierer (Dout = A XOR B XOR C), wird von links nach rechts ausgewertet, immer zwei Bits auf einmal, wie jeder arithmetische oder logische Ausdruck (zum Beispiel die Addition dreier Zahlen). Am Ende ist der Ausgang 1, wenn eine ungerade Anzahl der Eingänge 1 ist. Drei Beispiele, wobei xor für XOR steht:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Rechnen mit vorzeichenbehafteten Binärzahlen in der Praxis.
+-----------------------------------------------------------
+
+In den 4-Bit-Fenstern dieses Programms gelten die Zahlen A und B als vorzeichenlos. Die vorzeichenbehaftete Darstellung wird nur für das Ergebnis einer Subtraktion A - B verwendet, bei der B größer als A ist. Liest man das Ergebnis wie oben beschrieben mit Cout, lassen sich Zahlen von 0 bis 15 addieren und subtrahieren, mit Summen von 0 bis 30 und Differenzen von -15 bis 15.
+
+Diese Lesart ist immer richtig: A - B ist S bei Cout = 1 und S - 16 bei Cout = 0, wobei S der vorzeichenlos gelesene Wert der Summenausgänge ist. Sie ist nur nicht die übliche vorzeichenbehaftete Lesart der Bits: Als vorzeichenbehaftete Zahl steht 1010 für -6 und nicht für 10, bei A und B ebenso wie bei der Summe oder der Differenz. So gelesen, als vorzeichenbehaftete Zahlen, addieren und subtrahieren dieselben Schaltungen ebenfalls richtig, aber unter einer Bedingung: Das Ergebnis muss zwischen -8 und 7 liegen. Andernfalls lässt es sich nicht mehr richtig deuten.
+
+Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brauchbar, solange sie innerhalb der Grenzen bleiben, die die Größe der Zahlen, also ihre Anzahl an Bits, vorgibt. Ein Ergebnis jenseits dieser Grenzen heißt Überlauf (englisch overflow), oft in Großbuchstaben „OVERFLOW“ geschrieben. Computer haben Mechanismen, die einen Überlauf erkennen, und Programme können ihn abfangen und je nach Fall behandeln.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1f</name>
+    <message>
+        <source>1-bit-full-subtractor</source>
+        <translation>1-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>LED C (borrow in)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (eingehender Borger)</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED C₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₁</translation>
+    </message>
+    <message>
+        <source>LED C₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₂</translation>
+    </message>
+    <message>
+        <source>LED C₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₃</translation>
+    </message>
+    <message>
+        <source>LED Dout (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Dout (Differenz)</translation>
+    </message>
+    <message>
+        <source>LED Cout (borrow out)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout (ausgehender Borger)</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Schalter anklicken, um Spannung an die Eingänge zu legen.</translation>
+    </message>
+    <message>
+        <source>Switch C</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter C</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Wahrheitstabelle</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>Truth table value calculations:
+===============================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</source>
+        <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
+        <translation>Berechnung der Wahrheitstabelle:
+================================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>1-Bit-Vollsubtrahierer.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1h</name>
+    <message>
+        <source>1-bit-half-subtractor</source>
+        <translation>1-Bit-Halbsubtrahierer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>1-Bit-Halbsubtrahierer.</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED D (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED D (Differenz)</translation>
+    </message>
+    <message>
+        <source>LED C (borrow)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (Borger)</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Schalter anklicken, um Spannung an die Eingänge zu legen.</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Wahrheitstabelle</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor4f</name>
+    <message>
+        <source>4-bit-full-subtractor</source>
+        <translation>4-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Schalter B₀</translation>
+    </message>
+    <message>
+        <source>4-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>4-Bit-Vollsubtrahierer.</translation>
+    </message>
+    <message>
+        <source>4 bits binary subtraction:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Binäre 4-Bit-Subtraktion:</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Ergebnistabelle</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEZ </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Zahl 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Zahl 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>2er-Komplement</translation>
+    </message>
+    <message>
+        <source>Block diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Blockschaltbild:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Schalter anklicken, um Spannung an die Eingänge zu legen.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractors</name>
+    <message>
+        <source>Logic gates application: Binary subtractors</source>
+        <translation>Anwendung von Logikgattern: Binäre Subtrahierer</translation>
+    </message>
+    <message>
+        <source>Binary subtractors made with logic gates.</source>
+        <translation>Binäre Subtrahierer aus Logikgattern.</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit half-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Beschreibung des 1-Bit-Halbsubtrahierers</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.
+======================
+A 1-bit half-subtractor (an AND gate, an XOR gate and an inverter) computes A - B for its inputs A and B, two 1-bit binary numbers. Outputs: D, the difference, and C, the borrow out (C = 1 for A = 0, B = 1: 0 - 1 borrows from the next bit).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>1-Bit-Halbsubtrahierer.
+=======================
+Ein 1-Bit-Halbsubtrahierer (UND-Gatter, XOR-Gatter, Inverter) berechnet A - B aus seinen Eingängen A und B, zwei 1-Bit-Binärzahlen. Ausgänge: D (Differenz) und C (Borger; C = 1 bei A = 0, B = 1: 0 - 1 borgt von der nächsten Stelle).</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>1-Bit-Halbsubtrahierer</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Beschreibung des 1-Bit-Vollsubtrahierers</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.
+======================
+A 1-bit full-subtractor (AND, XOR and OR gates and an inverter) computes A - B - C: A and B are 1-bit binary numbers, the third input C is the borrow in from the bit before. Outputs: Dout, the difference, and Cout, the borrow out (1 = borrow).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>1-Bit-Vollsubtrahierer.
+=======================
+Ein 1-Bit-Vollsubtrahierer (UND-, XOR-, ODER-Gatter, Inverter) berechnet A - B - C: A und B sind 1-Bit-Binärzahlen, der dritte Eingang C ist der Borger der vorigen Stelle. Ausgänge: Dout (Differenz) und Cout (ausgehender Borger, 1 = Borger).</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>1-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Beschreibung des n-Bit-Vollsubtrahierers</translation>
+    </message>
+    <message>
+        <source>n-bit-full-subtractor.
+======================
+A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+        <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>n-Bit-Vollsubtrahierer.
+=======================
+Man kann subtrahieren, indem man das Zweierkomplement des Subtrahenden addiert (sein Einerkomplement, jedes Bit invertiert, plus 1; siehe Hilfe), also kann ein Binäraddierer binär subtrahieren.
+4-Bit-Vollsubtrahierer: Inverter bilden das Einerkomplement des Subtrahenden B; der Übertragseingang an +Vs (logisch 1) addiert die fehlende 1, so addiert der 4-Bit-Addierer A und das Zweierkomplement von B. Die Ausgänge S3 S2 S1 S0 (die Summe) und der Übertrag Cout ergeben A - B. Cout = 1 heißt: kein Borger (A ≥ B), Cout entfällt, das Ergebnis ist die Summe, null oder positiv. Cout = 0 heißt A &lt; B: Das Ergebnis ist negativ, minus das Zweierkomplement der Summe.</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>4-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-adder-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Beschreibung des n-Bit-Addierer-Subtrahierers</translation>
+    </message>
+    <message>
+        <source>n-bit-full-adder-subtractor.
+============================
+A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+        <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>n-Bit-Addierer-Subtrahierer.
+============================
+Ein binärer Addierer-Subtrahierer addiert oder subtrahiert in einer Schaltung; der Wert eines Steuersignals M wählt, was.
+S3 S2 S1 S0: Diese Ausgänge ergeben mit Cout bei M = 0 das Ergebnis der Addition A + B, bei M = 1 das der Subtraktion A - B. Cout ist bei M = 0 der Übertrag der Addition (fünftes Bit der Summe, Wertigkeit 16), bei M = 1 das Vorzeichen des Ergebnisses (1 = null oder positiv, 0 = negativ).</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>4-Bit-Addierer-Subtrahierer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About &quot;Voltaro4&quot;</source>
+        <extracomment>Title of the About box; Voltaro4 is the program&apos;s name.</extracomment>
+        <translation>Über „Voltaro4“</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.
+Using logic gates to make binary subtractor circuits.
+
+Version %1, the Qt edition for Linux and Windows.</source>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <translation>Elektronik-Simulation.
+Binäre Subtrahierer aus Logikgattern bauen.
+
+Version %1, die Qt-Ausgabe für Linux und Windows.</translation>
+    </message>
+</context>
+</TS>

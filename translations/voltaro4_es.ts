@@ -1,0 +1,930 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Number A</source>
+        <extracomment>Block diagram, over the four inputs A₃…A₀; at most about 12 characters.</extracomment>
+        <translation>Número A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <extracomment>Block diagram, over the four inputs B₃…B₀; at most about 12 characters.</extracomment>
+        <translation>Número B</translation>
+    </message>
+    <message>
+        <source>1&apos;s complement</source>
+        <extracomment>Block diagram, first line of &quot;1&apos;s complement of B&quot;, beside the inverters; at most about 14 characters.</extracomment>
+        <translation>Complemento a 1</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <extracomment>Block diagram, second line of &quot;1&apos;s complement of B&quot;.</extracomment>
+        <translation>de B</translation>
+    </message>
+    <message>
+        <source>4-bit parallel</source>
+        <extracomment>Block diagram, first line of &quot;4-bit parallel binary adder&quot; inside its box; at most about 24 characters.</extracomment>
+        <translation>Sumador binario</translation>
+    </message>
+    <message>
+        <source>binary adder</source>
+        <extracomment>Block diagram, second line of &quot;4-bit parallel binary adder&quot;; at most about 24 characters.</extracomment>
+        <translation>paralelo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Result of the subtraction A − B</source>
+        <extracomment>Block diagram, under the outputs S₃…S₀; at most about 36 characters. The minus sign is U+2212.</extracomment>
+        <translation>Resultado de la resta A − B</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Block diagram, first line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>Sumador</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>completo</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>lit</source>
+        <extracomment>What a screen reader says of an LED that is on (an adjective: it gives light).</extracomment>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>What a screen reader says of an LED that is off (an adjective: it gives no light).</extracomment>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TfAddSub4f</name>
+    <message>
+        <source>4-bit-full-adder-subtractor</source>
+        <translation>Sumador-restador completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>LED M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED M</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₀</translation>
+    </message>
+    <message>
+        <source>Switch M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor M</translation>
+    </message>
+    <message>
+        <source>4-bit-full-adder-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Sumador-restador completo de 4 bits.</translation>
+    </message>
+    <message>
+        <source>4 bits binary ADDITION:</source>
+        <extracomment>Caption of the result table while M = 0 (open); the label takes the width of its text.</extracomment>
+        <translation>SUMA binaria de 4 bits:</translation>
+    </message>
+    <message>
+        <source>Diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Diagrama:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Haz clic en los interruptores para dar tensión a las entradas.</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabla de resultados</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Compl. a 2</translation>
+    </message>
+    <message>
+        <source>4 bits binary SUBTRACTION:</source>
+        <extracomment>Caption of the result table while M = 1 (closed); the label takes the width of its text.</extracomment>
+        <translation>RESTA binaria de 4 bits:</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Voltaro4 Help</source>
+        <translation>Ayuda de Voltaro4</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>Name that screen readers give the help text box.</extracomment>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Binary numbers and binary operations.
+=====================================
+
+This help is written for readers who are not really familiar with binary numbers, binary arithmetic and logical operations, or with electronic circuits built from logic gates. It explains the background that the circuit windows of this program take for granted. A basic knowledge of binary numbers and of electronic components is assumed.
+
+Signed binary numbers.
+======================
+
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+
+This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+  0001 +
+  1010
+  ------
+  1011
+That would be decimal -3, while the correct result is -1.
+
+Negative binary numbers are therefore written in another notation: the 1&apos;s complement or the 2&apos;s complement.
+
+1&apos;s complement of binary numbers.
+=================================
+
+The 1&apos;s complement of a binary number turns every 0 into 1 and every 1 into 0: the 1&apos;s complement of 0001 is 1110, that of 0010 is 1101. Here is 1 + (-2) again, with -2 written in this notation:
+  0001 +
+  1101
+  ------
+  1110
+The result is the 1&apos;s complement of 0001, so decimal -1, which is correct here.
+
+This notation has two drawbacks. First, the 1&apos;s complement of 0000 is 1111, which stands for -0: with two ways of writing decimal 0, +0 (0000) and -0 (1111), confusion comes easily. Second, a sum is not always right at once: -1 + 2, that is 1110 + 0010, gives 10000, one bit too many. Its last four bits, 0000, are wrong; only adding the extra bit, the carry out of the leftmost bit, back to them (the end-around carry) gives the correct 0001.
+
+2&apos;s complement of binary numbers.
+=================================
+
+The 2&apos;s complement of a binary number is its 1&apos;s complement plus binary 1: the 2&apos;s complement of 0001 is 1111, that of 0010 is 1110. Here is 1 + (-2) once more, with -2 written in this notation:
+
+  0001 +
+  1110
+  ------
+  1111
+The result is the 2&apos;s complement of 1, so decimal -1.
+
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+
+  binary 0         0000
+  1&apos;s complement   1111
+  2&apos;s complement   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, after having dropped the carry)
+
+Signed numbers also change the decimal range that a number of a given size covers. Unsigned half-bytes go from 0 (0000) to 15 (1111), signed half-bytes in 2&apos;s complement only from -8 (1000) to 7 (0111).
+
+Binary adders and subtractors.
+==============================
+
+Using logic gates to implement binary adders.
+---------------------------------------------
+
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+
+Using binary adders to subtract binary numbers.
+-----------------------------------------------
+
+1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
+
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+
+1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
+
+2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+
+Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
+
+Binary adder-subtractors.
+=========================
+
+As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not hard to build a circuit that does either, chosen by the binary value of a control signal M: 0 for addition, 1 for subtraction. The 4-bit full-subtractor needs two changes:
+
+1. For an addition the B inputs are used as they are, for a subtraction they are inverted. So if M = 0 every B bit stays as it is, and if M = 1 every 0 becomes 1 and every 1 becomes 0. This is exactly the truth table of XOR with the inputs B and M (B XOR 0 = B, B XOR 1 = not B), so the inverters of the subtractor are replaced by XOR gates whose second input is M.
+
+2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
+
+The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+
+Notes.
+======
+
+Multiple-bit XOR operations.
+----------------------------
+
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Real life signed binary numbers arithmetic.
+-------------------------------------------
+
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+
+This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
+
+In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <translation>Números binarios y operaciones binarias.
+========================================
+
+Esta ayuda está escrita para lectores que no están muy familiarizados con los números binarios, la aritmética binaria y las operaciones lógicas, ni con los circuitos electrónicos construidos con puertas lógicas. Explica los fundamentos que las ventanas de circuitos de este programa dan por sabidos. Se supone un conocimiento básico de los números binarios y de los componentes electrónicos.
+
+Números binarios con signo.
+===========================
+
+Los números binarios, como los decimales, pueden ser sin signo o con signo. En un número sin signo, todos los bits forman parte del valor. En un número con signo, el bit más significativo, el de más a la izquierda, es el signo: 0 significa cero o positivo, 1 significa negativo.
+
+Esto solo funciona si el tamaño del número es fijo. Con medios bytes (4 bits), 1000 es negativo. Con bytes (8 bits), el mismo 1000 se escribe 00001000 y es positivo; contando hacia arriba desde 00000000, el primer número negativo es 10000000.
+
+Entonces, ¿cómo se escribe un número negativo? La idea más sencilla sería poner a 1 solo el bit de signo: 0001 para el 1 decimal y 1001 para el -1 decimal. Esto no funciona, como muestra la suma 1 + (-2) en medios bytes:
+  0001 +
+  1010
+  ------
+  1011
+Eso sería el -3 decimal, cuando el resultado correcto es -1.
+
+Por eso los números binarios negativos se escriben en otra notación: el complemento a 1 o el complemento a 2.
+
+Complemento a 1 de números binarios.
+====================================
+
+El complemento a 1 de un número binario convierte cada 0 en 1 y cada 1 en 0: el complemento a 1 de 0001 es 1110, el de 0010 es 1101. Aquí está otra vez 1 + (-2), con -2 escrito en esta notación:
+  0001 +
+  1101
+  ------
+  1110
+El resultado es el complemento a 1 de 0001, es decir, el -1 decimal, que aquí es correcto.
+
+Esta notación tiene dos inconvenientes. Primero, el complemento a 1 de 0000 es 1111, que representa -0: con dos formas de escribir el 0 decimal, +0 (0000) y -0 (1111), es fácil confundirse. Segundo, una suma no siempre sale bien a la primera: -1 + 2, es decir, 1110 + 0010, da 10000, un bit de más. Sus cuatro últimos bits, 0000, son incorrectos; solo al volver a sumarles el bit sobrante, el acarreo que sale del bit de más a la izquierda (el acarreo circular), se obtiene el 0001 correcto.
+
+Complemento a 2 de números binarios.
+====================================
+
+El complemento a 2 de un número binario es su complemento a 1 más un 1 binario: el complemento a 2 de 0001 es 1111, el de 0010 es 1110. Aquí está 1 + (-2) una vez más, con -2 escrito en esta notación:
+
+  0001 +
+  1110
+  ------
+  1111
+El resultado es el complemento a 2 de 1, es decir, el -1 decimal.
+
+Los dos inconvenientes desaparecen. Un acarreo que sale del bit de más a la izquierda simplemente se descarta: -1 + 2, es decir, 1111 + 0010, da 10001, y al descartar el acarreo queda el 0001 correcto. Y el complemento a 2 de 0000 es 0000, así que solo hay un cero:
+
+  binario 0        0000
+  complemento a 1  1111
+  complemento a 2  1111 +
+                   0001
+                  -------
+                  10000   (= 0000, tras descartar el acarreo)
+
+Los números con signo también cambian el rango decimal que abarca un número de un tamaño dado. Los medios bytes sin signo van de 0 (0000) a 15 (1111); los medios bytes con signo en complemento a 2, solo de -8 (1000) a 7 (0111).
+
+Sumadores y restadores binarios.
+================================
+
+Cómo construir sumadores binarios con puertas lógicas.
+------------------------------------------------------
+
+Hasta el ordenador más sencillo tiene que sumar y restar, así que contiene circuitos que suman y restan números binarios. En un ordenador moderno estos circuitos están en microchips con miles de millones de transistores, pero la electrónica que hay detrás funciona del mismo modo. Con puertas lógicas, un circuito que sume 2 bits es relativamente fácil de construir: tiene 2 entradas, una para cada bit, y 2 salidas, el bit de suma y el acarreo (1 + 1 = 10: bit de suma 0, acarreo 1). Este circuito se llama semisumador de 1 bit. Para que sea realmente útil, se le añade una tercera entrada que recibe el acarreo de la etapa anterior, y así se convierte en un sumador completo de 1 bit. Después se conectan varios sumadores completos uno tras otro: sus salidas de suma dan los bits del resultado, y la salida de acarreo de cada sumador alimenta la entrada de acarreo del siguiente. Cuatro sumadores completos (FA), como los del chip 7483, por ejemplo, forman un sumador completo de 4 bits, que suma dos números de 4 bits (dos medios bytes), en decimal dos números de 0 a 15. Con la salida de acarreo del último FA como quinto bit, el resultado puede llegar a 11111 = 31, pero solo si la entrada de acarreo del primer FA es 1: 15 + 15 da 30 (11110), y 15 + 15 + 1 da 31 (11111).
+
+Cómo restar números binarios con sumadores binarios.
+----------------------------------------------------
+
+Los semirrestadores y los restadores completos de 1 bit pueden construirse con puertas lógicas de forma muy parecida a los sumadores, pero en la práctica no se hace. Restar B de A da los mismos cuatro bits que sumar A y el complemento a 2 de B, así que un sumador completo de 4 bits puede restar dos números de 4 bits en cuanto se ha formado el complemento a 2 de B. Electrónicamente se hace igual que en papel: unos inversores en todas las entradas B convierten cada 0 en 1 y cada 1 en 0, lo que da el complemento a 1 de B (un inversor, o puerta NOT, convierte su entrada A en A negada, que también se escribe Ā: 1 cuando A es 0, 0 cuando A es 1). El 1 binario que aún falta se suma conectando la entrada de acarreo del primer FA, que en una suma normal es 0, a «+Vs», la tensión de alimentación, que es un 1 lógico.
+
+Después hay que leer bien las salidas. Hay dos casos, y en ambos los números de entrada se toman sin signo:
+
+1. A ≥ B: la diferencia es cero o positiva, y su valor decimal es simplemente el valor de las salidas de suma. El acarreo de salida Cout es entonces 1, lo que significa que no ha hecho falta ningún préstamo; a diferencia de lo que ocurre en una suma, no forma parte del resultado. Así que aquí Cout = 1 significa que no hay préstamo, al contrario que en el restador completo de 1 bit, donde Cout = 1 es un préstamo.
+
+2. A &lt; B: la diferencia es negativa, y su valor decimal es menos el valor del complemento a 2 de las salidas de suma. El acarreo de salida Cout es entonces 0, lo que indica que el resultado es un número negativo escrito en notación de complemento a 2.
+
+Nota importante: leídas por sí solas, como un número con signo en notación de complemento a 2, las salidas de suma solo son correctas cuando el resultado está entre -8 y 7. Por ejemplo, 4 - 8 da 1100, que efectivamente es -4 como número con signo; pero 4 - 14 da 0110, que se leería como +6, y 15 - 2 da 1101, que se leería como -3 en lugar de 13. Leídas junto con Cout como en los dos casos anteriores, siempre son correctas: para 4 - 14, Cout = 0, así que hay que tomar el complemento a 2 de las salidas de suma: 1010, que es 10 leído como número sin signo; como el resultado es negativo, es -10, la diferencia correcta.
+
+Sumadores-restadores binarios.
+==============================
+
+Como un sumador completo de 4 bits puede tanto sumar como restar dos números de 4 bits, no es difícil construir un circuito que haga una cosa u otra, según el valor binario de una señal de control M: 0 para sumar, 1 para restar. El restador completo de 4 bits necesita dos cambios:
+
+1. Para una suma, las entradas B se usan tal cual; para una resta, se invierten. Así que si M = 0 cada bit de B queda como está, y si M = 1 cada 0 pasa a ser 1 y cada 1 pasa a ser 0. Esta es exactamente la tabla de verdad de XOR con las entradas B y M (B XOR 0 = B, B XOR 1 = B negada), así que los inversores del restador se sustituyen por puertas XOR cuya segunda entrada es M.
+
+2. Para una resta hay que sumar además un 1 binario, que convierte el complemento a 1 de B en su complemento a 2; para una suma, no. Por tanto, la entrada de acarreo del primer FA debe valer 0 cuando M = 0 y 1 cuando M = 1, así que simplemente se conecta a M.
+
+Las salidas de suma, leídas con Cout, dan entonces A + B para M = 0 y A - B para M = 1. En una suma, el acarreo de salida Cout es un acarreo de verdad y forma parte del resultado, como su quinto bit (que vale 16). En una resta indica si el resultado es cero o positivo y se lee directamente (Cout = 1), o negativo y está escrito en notación de complemento a 2 (Cout = 0).
+
+Notas.
+======
+
+Operaciones XOR de varios bits.
+-------------------------------
+
+La descripción habitual de XOR, según la cual la salida es 1 cuando una de las entradas es 1 pero no cuando lo son las dos, solo vale para dos entradas. Una XOR con más entradas, como la puerta XOR de tres entradas del restador completo de 1 bit (Dout = A XOR B XOR C), se resuelve de izquierda a derecha, de dos en dos bits, igual que cualquier expresión aritmética o lógica (la suma de tres números, por ejemplo). Al final, la salida es 1 cuando un número impar de entradas vale 1. Tres ejemplos, con xor en lugar de XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Aritmética de números binarios con signo en la práctica.
+--------------------------------------------------------
+
+En las ventanas de 4 bits de este programa, los números A y B se toman sin signo. La notación con signo solo se usa para el resultado de una resta A - B en la que B es mayor que A. Leer el resultado con Cout como se ha descrito arriba permite sumar y restar números de 0 a 15, con sumas de 0 a 30 y diferencias de -15 a 15.
+
+Esta lectura siempre es correcta: A - B es S cuando Cout = 1 y S - 16 cuando Cout = 0, donde S es el valor de las salidas de suma leído como número sin signo. Simplemente no es la lectura habitual de los bits con signo: como número con signo, 1010 representa -6 y no 10, tanto para A y B como para la suma o la diferencia. Leídos así, como números con signo, los mismos circuitos también suman y restan correctamente, pero con una condición: el resultado tiene que estar entre -8 y 7. Si no, ya no puede interpretarse correctamente.
+
+También en los ordenadores reales, los resultados de los circuitos aritméticos binarios solo son útiles mientras no salgan de los límites que fija el tamaño de los números, es decir, su número de bits. Un resultado que sale de esos límites se llama desbordamiento (en inglés, overflow), y a menudo aparece como «OVERFLOW», en mayúsculas. Los ordenadores tienen mecanismos que detectan un desbordamiento, y los programas pueden capturarlo y tratarlo según requiera el caso.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1f</name>
+    <message>
+        <source>1-bit-full-subtractor</source>
+        <translation>Restador completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LED C (borrow in)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (préstamo de entrada)</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED C₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₁</translation>
+    </message>
+    <message>
+        <source>LED C₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₂</translation>
+    </message>
+    <message>
+        <source>LED C₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₃</translation>
+    </message>
+    <message>
+        <source>LED Dout (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Dout (diferencia)</translation>
+    </message>
+    <message>
+        <source>LED Cout (borrow out)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout (préstamo de salida)</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Haz clic en los interruptores para dar tensión a las entradas.</translation>
+    </message>
+    <message>
+        <source>Switch C</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor C</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabla de verdad</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Truth table value calculations:
+===============================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</source>
+        <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
+        <translation>Cálculo de la tabla de verdad:
+==============================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Restador completo de 1 bit.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1h</name>
+    <message>
+        <source>1-bit-half-subtractor</source>
+        <translation>Semirrestador de 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Semirrestador de 1 bit.</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED D (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED D (diferencia)</translation>
+    </message>
+    <message>
+        <source>LED C (borrow)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (préstamo)</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Haz clic en los interruptores para dar tensión a las entradas.</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabla de verdad</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor4f</name>
+    <message>
+        <source>4-bit-full-subtractor</source>
+        <translation>Restador completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruptor B₀</translation>
+    </message>
+    <message>
+        <source>4-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Restador completo de 4 bits.</translation>
+    </message>
+    <message>
+        <source>4 bits binary subtraction:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Resta binaria de 4 bits:</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabla de resultados</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Compl. a 2</translation>
+    </message>
+    <message>
+        <source>Block diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Diagrama de bloques:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Haz clic en los interruptores para dar tensión a las entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractors</name>
+    <message>
+        <source>Logic gates application: Binary subtractors</source>
+        <translation>Aplicación de puertas lógicas: restadores binarios</translation>
+    </message>
+    <message>
+        <source>Binary subtractors made with logic gates.</source>
+        <translation>Restadores binarios construidos con puertas lógicas.</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit half-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descripción del semirrestador de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.
+======================
+A 1-bit half-subtractor (an AND gate, an XOR gate and an inverter) computes A - B for its inputs A and B, two 1-bit binary numbers. Outputs: D, the difference, and C, the borrow out (C = 1 for A = 0, B = 1: 0 - 1 borrows from the next bit).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Semirrestador de 1 bit.
+=======================
+Un semirrestador de 1 bit (una puerta AND, una XOR y un inversor) calcula A - B de sus entradas A y B, dos números binarios de 1 bit. Salidas: D, la diferencia, y C, el préstamo de salida (C = 1 si A = 0, B = 1: 0 - 1 pide prestado al bit siguiente).</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Semirrestador de 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descripción del restador completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.
+======================
+A 1-bit full-subtractor (AND, XOR and OR gates and an inverter) computes A - B - C: A and B are 1-bit binary numbers, the third input C is the borrow in from the bit before. Outputs: Dout, the difference, and Cout, the borrow out (1 = borrow).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Restador completo de 1 bit.
+===========================
+Un restador completo de 1 bit (puertas AND, XOR, OR e inversor) calcula A - B - C: A y B son números binarios de 1 bit, y C, la tercera entrada, el préstamo del bit anterior. Salidas: Dout, la diferencia, y Cout, el préstamo de salida (1 = préstamo).</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Restador completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descripción del restador completo de n bits</translation>
+    </message>
+    <message>
+        <source>n-bit-full-subtractor.
+======================
+A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+        <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Restador completo de n bits.
+============================
+Una resta puede hacerse sumando el complemento a 2 del sustraendo (su complemento a 1, cada bit invertido, más 1; ver Ayuda), así que un sumador binario puede hacer restas binarias.
+Restador completo de 4 bits: el sustraendo, B, pasa por inversores, que forman su complemento a 1; la entrada de acarreo a +Vs (1 lógico) suma el 1 que falta, así que el sumador de 4 bits suma A y el complemento a 2 de B. Las salidas S3 S2 S1 S0 (la suma) y el acarreo de salida Cout dan el resultado de A - B. Cout = 1: no hay préstamo (A ≥ B), Cout se descarta y el resultado es la suma, cero o positivo. Cout = 0: A &lt; B, el resultado es negativo, menos el complemento a 2 de la suma.</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Restador completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-adder-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descripción del sumador-restador completo de n bits</translation>
+    </message>
+    <message>
+        <source>n-bit-full-adder-subtractor.
+============================
+A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+        <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Sumador-restador completo de n bits.
+====================================
+Un sumador-restador binario suma o resta números binarios en un solo circuito; el valor de una señal de control M elige la operación.
+S3 S2 S1 S0: estas salidas, con Cout, dan la suma A + B si M = 0, y la resta A - B si M = 1. Cout es, si M = 0, el acarreo de la suma (el quinto bit de la suma, que vale 16), y si M = 1, el signo del resultado (1 = cero o positivo, 0 = negativo).</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Sumador-restador de 4 bits</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About &quot;Voltaro4&quot;</source>
+        <extracomment>Title of the About box; Voltaro4 is the program&apos;s name.</extracomment>
+        <translation>Acerca de «Voltaro4»</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.
+Using logic gates to make binary subtractor circuits.
+
+Version %1, the Qt edition for Linux and Windows.</source>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <translation>Simulación electrónica.
+Puertas lógicas para hacer restadores binarios.
+
+Versión %1, la edición Qt para Linux y Windows.</translation>
+    </message>
+</context>
+</TS>

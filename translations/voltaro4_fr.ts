@@ -1,0 +1,930 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Number A</source>
+        <extracomment>Block diagram, over the four inputs A₃…A₀; at most about 12 characters.</extracomment>
+        <translation>Nombre A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <extracomment>Block diagram, over the four inputs B₃…B₀; at most about 12 characters.</extracomment>
+        <translation>Nombre B</translation>
+    </message>
+    <message>
+        <source>1&apos;s complement</source>
+        <extracomment>Block diagram, first line of &quot;1&apos;s complement of B&quot;, beside the inverters; at most about 14 characters.</extracomment>
+        <translation>Complément à 1</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <extracomment>Block diagram, second line of &quot;1&apos;s complement of B&quot;.</extracomment>
+        <translation>de B</translation>
+    </message>
+    <message>
+        <source>4-bit parallel</source>
+        <extracomment>Block diagram, first line of &quot;4-bit parallel binary adder&quot; inside its box; at most about 24 characters.</extracomment>
+        <translation>Additionneur binaire</translation>
+    </message>
+    <message>
+        <source>binary adder</source>
+        <extracomment>Block diagram, second line of &quot;4-bit parallel binary adder&quot;; at most about 24 characters.</extracomment>
+        <translation>parallèle 4 bits</translation>
+    </message>
+    <message>
+        <source>Result of the subtraction A − B</source>
+        <extracomment>Block diagram, under the outputs S₃…S₀; at most about 36 characters. The minus sign is U+2212.</extracomment>
+        <translation>Résultat de la soustraction A − B</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Block diagram, first line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>Addit.</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>complet</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>lit</source>
+        <extracomment>What a screen reader says of an LED that is on (an adjective: it gives light).</extracomment>
+        <translation>allumée</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>What a screen reader says of an LED that is off (an adjective: it gives no light).</extracomment>
+        <translation>éteinte</translation>
+    </message>
+</context>
+<context>
+    <name>TfAddSub4f</name>
+    <message>
+        <source>4-bit-full-adder-subtractor</source>
+        <translation>Additionneur-soustracteur complet 4 bits</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>LED M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED M</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₀</translation>
+    </message>
+    <message>
+        <source>Switch M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur M</translation>
+    </message>
+    <message>
+        <source>4-bit-full-adder-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Additionneur-soustracteur complet 4 bits.</translation>
+    </message>
+    <message>
+        <source>4 bits binary ADDITION:</source>
+        <extracomment>Caption of the result table while M = 0 (open); the label takes the width of its text.</extracomment>
+        <translation>ADDITION binaire sur 4 bits :</translation>
+    </message>
+    <message>
+        <source>Diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Schéma :</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tableau des résultats</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DÉC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Nombre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Nombre 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Complément à 2</translation>
+    </message>
+    <message>
+        <source>4 bits binary SUBTRACTION:</source>
+        <extracomment>Caption of the result table while M = 1 (closed); the label takes the width of its text.</extracomment>
+        <translation>SOUSTRACTION binaire sur 4 bits :</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Voltaro4 Help</source>
+        <translation>Aide de Voltaro4</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>Name that screen readers give the help text box.</extracomment>
+        <translation>Texte de l’aide</translation>
+    </message>
+    <message>
+        <source>Binary numbers and binary operations.
+=====================================
+
+This help is written for readers who are not really familiar with binary numbers, binary arithmetic and logical operations, or with electronic circuits built from logic gates. It explains the background that the circuit windows of this program take for granted. A basic knowledge of binary numbers and of electronic components is assumed.
+
+Signed binary numbers.
+======================
+
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+
+This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+  0001 +
+  1010
+  ------
+  1011
+That would be decimal -3, while the correct result is -1.
+
+Negative binary numbers are therefore written in another notation: the 1&apos;s complement or the 2&apos;s complement.
+
+1&apos;s complement of binary numbers.
+=================================
+
+The 1&apos;s complement of a binary number turns every 0 into 1 and every 1 into 0: the 1&apos;s complement of 0001 is 1110, that of 0010 is 1101. Here is 1 + (-2) again, with -2 written in this notation:
+  0001 +
+  1101
+  ------
+  1110
+The result is the 1&apos;s complement of 0001, so decimal -1, which is correct here.
+
+This notation has two drawbacks. First, the 1&apos;s complement of 0000 is 1111, which stands for -0: with two ways of writing decimal 0, +0 (0000) and -0 (1111), confusion comes easily. Second, a sum is not always right at once: -1 + 2, that is 1110 + 0010, gives 10000, one bit too many. Its last four bits, 0000, are wrong; only adding the extra bit, the carry out of the leftmost bit, back to them (the end-around carry) gives the correct 0001.
+
+2&apos;s complement of binary numbers.
+=================================
+
+The 2&apos;s complement of a binary number is its 1&apos;s complement plus binary 1: the 2&apos;s complement of 0001 is 1111, that of 0010 is 1110. Here is 1 + (-2) once more, with -2 written in this notation:
+
+  0001 +
+  1110
+  ------
+  1111
+The result is the 2&apos;s complement of 1, so decimal -1.
+
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+
+  binary 0         0000
+  1&apos;s complement   1111
+  2&apos;s complement   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, after having dropped the carry)
+
+Signed numbers also change the decimal range that a number of a given size covers. Unsigned half-bytes go from 0 (0000) to 15 (1111), signed half-bytes in 2&apos;s complement only from -8 (1000) to 7 (0111).
+
+Binary adders and subtractors.
+==============================
+
+Using logic gates to implement binary adders.
+---------------------------------------------
+
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+
+Using binary adders to subtract binary numbers.
+-----------------------------------------------
+
+1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
+
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+
+1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
+
+2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+
+Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
+
+Binary adder-subtractors.
+=========================
+
+As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not hard to build a circuit that does either, chosen by the binary value of a control signal M: 0 for addition, 1 for subtraction. The 4-bit full-subtractor needs two changes:
+
+1. For an addition the B inputs are used as they are, for a subtraction they are inverted. So if M = 0 every B bit stays as it is, and if M = 1 every 0 becomes 1 and every 1 becomes 0. This is exactly the truth table of XOR with the inputs B and M (B XOR 0 = B, B XOR 1 = not B), so the inverters of the subtractor are replaced by XOR gates whose second input is M.
+
+2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
+
+The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+
+Notes.
+======
+
+Multiple-bit XOR operations.
+----------------------------
+
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Real life signed binary numbers arithmetic.
+-------------------------------------------
+
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+
+This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
+
+In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <translation>Nombres binaires et opérations binaires.
+========================================
+
+Cette aide s’adresse aux lecteurs qui ne sont pas vraiment familiers des nombres binaires, de l’arithmétique binaire et des opérations logiques, ni des circuits électroniques réalisés avec des portes logiques. Elle explique les notions que les fenêtres de circuits de ce programme considèrent comme acquises. Une connaissance de base des nombres binaires et des composants électroniques est supposée.
+
+Nombres binaires signés.
+========================
+
+Les nombres binaires, comme les nombres décimaux, sont soit non signés, soit signés. Dans un nombre non signé, chaque bit fait partie de la valeur. Dans un nombre signé, le bit de poids fort, celui le plus à gauche, est le signe : 0 signifie nul ou positif, 1 signifie négatif.
+
+Cela ne fonctionne que si la taille du nombre est fixe. Avec des quartets (4 bits), 1000 est négatif. Avec des octets (8 bits), le même 1000 s’écrit 00001000 et il est positif ; en comptant à partir de 00000000, le premier nombre négatif est 10000000.
+
+Comment écrire alors un nombre négatif ? L’idée la plus simple serait de mettre seulement le bit de signe à 1 : 0001 pour 1 en décimal et 1001 pour -1 en décimal. Cela ne fonctionne pas, comme le montre la somme 1 + (-2) en quartets :
+  0001 +
+  1010
+  ------
+  1011
+Cela donnerait -3 en décimal, alors que le résultat correct est -1.
+
+Les nombres binaires négatifs s’écrivent donc dans une autre notation : le complément à un ou le complément à deux.
+
+Complément à un des nombres binaires.
+=====================================
+
+Le complément à un d’un nombre binaire change chaque 0 en 1 et chaque 1 en 0 : le complément à un de 0001 est 1110, celui de 0010 est 1101. Voici de nouveau 1 + (-2), avec -2 écrit dans cette notation :
+  0001 +
+  1101
+  ------
+  1110
+Le résultat est le complément à un de 0001, donc -1 en décimal, ce qui est correct ici.
+
+Cette notation a deux inconvénients. D’abord, le complément à un de 0000 est 1111, qui représente -0 : avec deux façons d’écrire 0 en décimal, +0 (0000) et -0 (1111), la confusion vient vite. Ensuite, une somme n’est pas toujours juste du premier coup : -1 + 2, c’est-à-dire 1110 + 0010, donne 10000, un bit de trop. Ses quatre derniers bits, 0000, sont faux ; seul l’ajout à ces bits du bit en trop, la retenue sortant du bit le plus à gauche (la retenue circulaire), donne le résultat correct 0001.
+
+Complément à deux des nombres binaires.
+=======================================
+
+Le complément à deux d’un nombre binaire est son complément à un plus 1 binaire : le complément à deux de 0001 est 1111, celui de 0010 est 1110. Voici encore une fois 1 + (-2), avec -2 écrit dans cette notation :
+
+  0001 +
+  1110
+  ------
+  1111
+Le résultat est le complément à deux de 1, donc -1 en décimal.
+
+Les deux inconvénients disparaissent. Une retenue sortant du bit le plus à gauche est simplement ignorée : -1 + 2, c’est-à-dire 1111 + 0010, donne 10001, et en ignorant la retenue on obtient le résultat correct 0001. De plus, le complément à deux de 0000 est 0000 : il n’y a donc qu’un seul zéro :
+
+  binaire 0        0000
+  complément à 1   1111
+  complément à 2   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, une fois la retenue ignorée)
+
+Les nombres signés changent aussi la plage décimale que couvre un nombre d’une taille donnée. Les quartets non signés vont de 0 (0000) à 15 (1111), les quartets signés en complément à deux seulement de -8 (1000) à 7 (0111).
+
+Additionneurs et soustracteurs binaires.
+========================================
+
+Réaliser des additionneurs binaires avec des portes logiques.
+-------------------------------------------------------------
+
+Même l’ordinateur le plus simple doit additionner et soustraire ; il contient donc des circuits qui additionnent et soustraient des nombres binaires. Dans un ordinateur moderne, ces circuits se trouvent dans des puces de plusieurs milliards de transistors, mais l’électronique qui les fait fonctionner suit le même principe. Avec des portes logiques, un circuit qui additionne 2 bits est assez facile à réaliser : il a 2 entrées, une pour chaque bit, et 2 sorties, le bit de somme et la retenue (1 + 1 = 10 : bit de somme 0, retenue 1). Ce circuit s’appelle un demi-additionneur 1 bit. Pour le rendre vraiment utile, on lui ajoute une troisième entrée qui reçoit la retenue de l’étage précédent, ce qui en fait un additionneur complet 1 bit. Plusieurs additionneurs complets sont ensuite reliés l’un après l’autre : leurs sorties de somme donnent les bits du résultat, et la sortie de retenue de chaque additionneur est reliée à l’entrée de retenue du suivant. Quatre additionneurs complets (FA, de l’anglais full adder), comme on en trouve par exemple dans le circuit intégré 7483, forment un additionneur complet 4 bits, qui additionne deux nombres de 4 bits (deux quartets), soit en décimal deux nombres de 0 à 15. Avec la sortie de retenue du dernier FA comme cinquième bit, le résultat peut atteindre 11111 = 31, mais seulement si l’entrée de retenue du premier FA est à 1 : 15 + 15 donne 30 (11110), et 15 + 15 + 1 donne 31 (11111).
+
+Soustraire des nombres binaires avec des additionneurs binaires.
+----------------------------------------------------------------
+
+Des demi-soustracteurs et des soustracteurs complets 1 bit peuvent se réaliser avec des portes logiques à peu près comme les additionneurs, mais en pratique on ne le fait pas. Soustraire B de A donne les mêmes quatre bits qu’additionner A et le complément à deux de B : un additionneur complet 4 bits peut donc soustraire deux nombres de 4 bits dès que le complément à deux de B a été formé. En électronique, on procède exactement comme sur le papier : des inverseurs sur toutes les entrées B changent chaque 0 en 1 et chaque 1 en 0, ce qui donne le complément à un de B (un inverseur, ou porte NON, transforme son entrée A en non A, noté aussi Ā : 1 quand A vaut 0, 0 quand A vaut 1). Le 1 binaire qui manque encore est ajouté en reliant l’entrée de retenue du premier FA, qui est à 0 dans une simple addition, à « +Vs », la tension d’alimentation, qui est le 1 logique.
+
+Il faut ensuite lire correctement les sorties. Il y a deux cas, et dans les deux, les nombres d’entrée sont considérés comme non signés :
+
+1. A ≥ B : la différence est nulle ou positive, et sa valeur décimale est simplement la valeur des sorties de somme. La retenue de sortie Cout vaut alors 1, ce qui signifie qu’aucun emprunt n’a été nécessaire ; contrairement à une addition, elle ne fait pas partie du résultat. Ici, Cout = 1 signifie donc « pas d’emprunt », à l’inverse du soustracteur complet 1 bit, où Cout = 1 est un emprunt.
+
+2. A &lt; B : la différence est négative, et sa valeur décimale est moins la valeur du complément à deux des sorties de somme. La retenue de sortie Cout vaut alors 0, ce qui signale que le résultat est un nombre négatif écrit en notation complément à deux.
+
+Remarque importante : lues seules, comme un nombre signé en notation complément à deux, les sorties de somme ne sont justes que si le résultat est compris entre -8 et 7. Par exemple, 4 - 8 donne 1100, qui vaut bien -4 en nombre signé ; mais 4 - 14 donne 0110, qui se lirait +6, et 15 - 2 donne 1101, qui se lirait -3 au lieu de 13. Lues avec Cout comme dans les deux cas ci-dessus, elles sont toujours justes : pour 4 - 14, Cout = 0, il faut donc prendre le complément à deux des sorties de somme : 1010, qui vaut 10 lu comme nombre non signé ; comme le résultat est négatif, il vaut -10, la différence correcte.
+
+Additionneurs-soustracteurs binaires.
+=====================================
+
+Puisqu’un additionneur complet 4 bits peut à la fois additionner et soustraire deux nombres de 4 bits, il n’est pas difficile de réaliser un circuit qui fait l’un ou l’autre, au choix selon la valeur binaire d’un signal de commande M : 0 pour l’addition, 1 pour la soustraction. Le soustracteur complet 4 bits demande deux modifications :
+
+1. Pour une addition, les entrées B sont utilisées telles quelles ; pour une soustraction, elles sont inversées. Donc si M = 0, chaque bit de B reste tel quel, et si M = 1, chaque 0 devient 1 et chaque 1 devient 0. C’est exactement la table de vérité du OU exclusif (XOR) d’entrées B et M (B XOR 0 = B, B XOR 1 = non B) : les inverseurs du soustracteur sont donc remplacés par des portes XOR dont la seconde entrée est M.
+
+2. Pour une soustraction, il faut aussi ajouter un 1 binaire, afin de transformer le complément à un de B en son complément à deux ; pour une addition, il ne le faut pas. L’entrée de retenue du premier FA doit donc être à 0 quand M = 0 et à 1 quand M = 1 : elle est simplement reliée à M.
+
+Les sorties de somme, lues avec Cout, donnent alors A + B pour M = 0 et A - B pour M = 1. Dans une addition, la retenue de sortie Cout est une vraie retenue et fait partie du résultat, comme cinquième bit (de poids 16). Dans une soustraction, elle indique si le résultat est nul ou positif et se lit directement (Cout = 1), ou s’il est négatif et écrit en notation complément à deux (Cout = 0).
+
+Remarques.
+==========
+
+Opérations XOR sur plusieurs bits.
+----------------------------------
+
+La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 quand l’une des entrées vaut 1 mais pas quand les deux valent 1, ne vaut que pour deux entrées. Un XOR à plus de deux entrées, comme la porte XOR à trois entrées du soustracteur complet 1 bit (Dout = A XOR B XOR C), se calcule de gauche à droite, deux bits à la fois, comme toute expression arithmétique ou logique (l’addition de trois nombres, par exemple). Au bout du compte, la sortie vaut 1 quand un nombre impair d’entrées valent 1. Trois exemples, où xor désigne XOR :
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Arithmétique des nombres binaires signés en pratique.
+-----------------------------------------------------
+
+Dans les fenêtres 4 bits de ce programme, les nombres A et B sont considérés comme non signés. La notation signée ne sert que pour le résultat d’une soustraction A - B où B est plus grand que A. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
+
+Cette lecture est toujours correcte : A - B vaut S quand Cout = 1 et S - 16 quand Cout = 0, où S est la valeur des sorties de somme lue comme un nombre non signé. Ce n’est simplement pas la lecture signée habituelle des bits : en nombre signé, 1010 représente -6 et non 10, pour A et B comme pour la somme ou la différence. Avec cette lecture en nombres signés, les mêmes circuits additionnent et soustraient aussi correctement, mais à une condition : le résultat doit rester entre -8 et 7. Sinon, il ne peut plus être interprété correctement.
+
+Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques binaires ne sont utiles que tant qu’ils restent dans les limites fixées par la taille des nombres, c’est-à-dire par leur nombre de bits. Un résultat qui dépasse ces limites s’appelle un dépassement de capacité (en anglais overflow), souvent écrit « OVERFLOW » en majuscules. Les ordinateurs disposent de mécanismes qui détectent un dépassement de capacité, et les programmes peuvent l’intercepter et le traiter selon le cas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1f</name>
+    <message>
+        <source>1-bit-full-subtractor</source>
+        <translation>Soustracteur complet 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LED C (borrow in)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (emprunt entrant)</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED C₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₁</translation>
+    </message>
+    <message>
+        <source>LED C₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₂</translation>
+    </message>
+    <message>
+        <source>LED C₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₃</translation>
+    </message>
+    <message>
+        <source>LED Dout (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Dout (différence)</translation>
+    </message>
+    <message>
+        <source>LED Cout (borrow out)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout (emprunt sortant)</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+    </message>
+    <message>
+        <source>Switch C</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur C</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Table de vérité</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Formules</translation>
+    </message>
+    <message>
+        <source>Truth table value calculations:
+===============================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</source>
+        <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
+        <translation>Calcul de la table de vérité :
+==============================
+  C1    =  Ā  ET  B
+  C2    =  Ā  ET  C
+  C3    =  B  ET  C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OU  C2 OU  C3</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Soustracteur complet 1 bit.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1h</name>
+    <message>
+        <source>1-bit-half-subtractor</source>
+        <translation>Demi-soustracteur 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Demi-soustracteur 1 bit.</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED D (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED D (différence)</translation>
+    </message>
+    <message>
+        <source>LED C (borrow)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (emprunt)</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Table de vérité</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor4f</name>
+    <message>
+        <source>4-bit-full-subtractor</source>
+        <translation>Soustracteur complet 4 bits</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interrupteur B₀</translation>
+    </message>
+    <message>
+        <source>4-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Soustracteur complet 4 bits.</translation>
+    </message>
+    <message>
+        <source>4 bits binary subtraction:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Soustraction binaire sur 4 bits :</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tableau des résultats</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DÉC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Nombre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Nombre 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Complément à 2</translation>
+    </message>
+    <message>
+        <source>Block diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Schéma fonctionnel :</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractors</name>
+    <message>
+        <source>Logic gates application: Binary subtractors</source>
+        <translation>Application des portes logiques : soustracteurs binaires</translation>
+    </message>
+    <message>
+        <source>Binary subtractors made with logic gates.</source>
+        <translation>Soustracteurs binaires réalisés avec des portes logiques.</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit half-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Description du demi-soustracteur 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.
+======================
+A 1-bit half-subtractor (an AND gate, an XOR gate and an inverter) computes A - B for its inputs A and B, two 1-bit binary numbers. Outputs: D, the difference, and C, the borrow out (C = 1 for A = 0, B = 1: 0 - 1 borrows from the next bit).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Demi-soustracteur 1 bit.
+========================
+Un demi-soustracteur 1 bit (portes ET et XOR, un inverseur) calcule A - B pour ses entrées A et B, deux nombres binaires de 1 bit. Sorties : D, la différence, et C, l’emprunt sortant (C = 1 si A = 0, B = 1 : 0 - 1 emprunte au bit suivant).</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Demi-soustracteur 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Description du soustracteur complet 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.
+======================
+A 1-bit full-subtractor (AND, XOR and OR gates and an inverter) computes A - B - C: A and B are 1-bit binary numbers, the third input C is the borrow in from the bit before. Outputs: Dout, the difference, and Cout, the borrow out (1 = borrow).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Soustracteur complet 1 bit.
+===========================
+Un soustracteur complet 1 bit (portes ET, XOR, OU, inverseur) calcule A - B - C, où A et B sont des nombres binaires de 1 bit et C l’emprunt entrant, venu du bit précédent. Sorties : Dout, la différence, et Cout, l’emprunt sortant (1 = emprunt).</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Soustracteur complet 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Description du soustracteur complet n bits</translation>
+    </message>
+    <message>
+        <source>n-bit-full-subtractor.
+======================
+A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+        <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Soustracteur complet n bits.
+============================
+Soustraire revient à additionner le complément à deux du nombre à soustraire (son complément à un, chaque bit inversé, plus 1 ; voir l’Aide) : un additionneur binaire peut donc soustraire.
+Soustracteur complet 4 bits : le nombre à soustraire, B, traverse des inverseurs qui forment son complément à un ; l’entrée de retenue à +Vs (1 logique) ajoute le 1 manquant : l’additionneur 4 bits additionne A et le complément à deux de B. Les sorties S3 S2 S1 S0 (la somme) et la retenue Cout donnent le résultat de A - B. Cout = 1 : pas d’emprunt (A ≥ B), on ignore Cout, le résultat est la somme, nulle ou positive. Cout = 0 : A &lt; B, le résultat négatif vaut moins le complément à deux de la somme.</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Soustracteur complet 4 bits</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-adder-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Description de l’additionneur-soustracteur complet n bits</translation>
+    </message>
+    <message>
+        <source>n-bit-full-adder-subtractor.
+============================
+A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+        <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Additionneur-soustracteur complet n bits.
+=========================================
+Un additionneur-soustracteur binaire additionne ou soustrait en un seul circuit, selon la valeur d’un signal de commande M.
+S3 S2 S1 S0 : ces sorties, avec Cout, donnent le résultat de l’addition A + B si M = 0, et de la soustraction A - B si M = 1. Si M = 0, Cout est la retenue de l’addition (cinquième bit de la somme, de poids 16) ; si M = 1, c’est le signe du résultat : nul ou positif si Cout = 1, négatif si Cout = 0.</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Additionneur-soustr. 4 bits</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About &quot;Voltaro4&quot;</source>
+        <extracomment>Title of the About box; Voltaro4 is the program&apos;s name.</extracomment>
+        <translation>À propos de « Voltaro4 »</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.
+Using logic gates to make binary subtractor circuits.
+
+Version %1, the Qt edition for Linux and Windows.</source>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <translation>Simulation électronique.
+Réaliser des circuits soustracteurs binaires avec des portes logiques.
+
+Version %1, l’édition Qt pour Linux et Windows.</translation>
+    </message>
+</context>
+</TS>

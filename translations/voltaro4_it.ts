@@ -1,0 +1,930 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Number A</source>
+        <extracomment>Block diagram, over the four inputs A₃…A₀; at most about 12 characters.</extracomment>
+        <translation>Numero A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <extracomment>Block diagram, over the four inputs B₃…B₀; at most about 12 characters.</extracomment>
+        <translation>Numero B</translation>
+    </message>
+    <message>
+        <source>1&apos;s complement</source>
+        <extracomment>Block diagram, first line of &quot;1&apos;s complement of B&quot;, beside the inverters; at most about 14 characters.</extracomment>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <extracomment>Block diagram, second line of &quot;1&apos;s complement of B&quot;.</extracomment>
+        <translation>a uno di B</translation>
+    </message>
+    <message>
+        <source>4-bit parallel</source>
+        <extracomment>Block diagram, first line of &quot;4-bit parallel binary adder&quot; inside its box; at most about 24 characters.</extracomment>
+        <translation>Sommatore binario</translation>
+    </message>
+    <message>
+        <source>binary adder</source>
+        <extracomment>Block diagram, second line of &quot;4-bit parallel binary adder&quot;; at most about 24 characters.</extracomment>
+        <translation>parallelo a 4 bit</translation>
+    </message>
+    <message>
+        <source>Result of the subtraction A − B</source>
+        <extracomment>Block diagram, under the outputs S₃…S₀; at most about 36 characters. The minus sign is U+2212.</extracomment>
+        <translation>Risultato della sottrazione A − B</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Block diagram, first line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>Sommat.</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>compl.</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>lit</source>
+        <extracomment>What a screen reader says of an LED that is on (an adjective: it gives light).</extracomment>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>What a screen reader says of an LED that is off (an adjective: it gives no light).</extracomment>
+        <translation>spento</translation>
+    </message>
+</context>
+<context>
+    <name>TfAddSub4f</name>
+    <message>
+        <source>4-bit-full-adder-subtractor</source>
+        <translation>Sommatore-sottrattore completo a 4 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>LED M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED M</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₀</translation>
+    </message>
+    <message>
+        <source>Switch M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore M</translation>
+    </message>
+    <message>
+        <source>4-bit-full-adder-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Sommatore-sottrattore completo a 4 bit.</translation>
+    </message>
+    <message>
+        <source>4 bits binary ADDITION:</source>
+        <extracomment>Caption of the result table while M = 0 (open); the label takes the width of its text.</extracomment>
+        <translation>ADDIZIONE binaria a 4 bit:</translation>
+    </message>
+    <message>
+        <source>Diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Schema:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Fai clic sugli interruttori per dare tensione agli ingressi.</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabella dei risultati</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Numero 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Numero 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Compl. a due</translation>
+    </message>
+    <message>
+        <source>4 bits binary SUBTRACTION:</source>
+        <extracomment>Caption of the result table while M = 1 (closed); the label takes the width of its text.</extracomment>
+        <translation>SOTTRAZIONE binaria a 4 bit:</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Voltaro4 Help</source>
+        <translation>Guida di Voltaro4</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>Name that screen readers give the help text box.</extracomment>
+        <translation>Testo della guida</translation>
+    </message>
+    <message>
+        <source>Binary numbers and binary operations.
+=====================================
+
+This help is written for readers who are not really familiar with binary numbers, binary arithmetic and logical operations, or with electronic circuits built from logic gates. It explains the background that the circuit windows of this program take for granted. A basic knowledge of binary numbers and of electronic components is assumed.
+
+Signed binary numbers.
+======================
+
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+
+This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+  0001 +
+  1010
+  ------
+  1011
+That would be decimal -3, while the correct result is -1.
+
+Negative binary numbers are therefore written in another notation: the 1&apos;s complement or the 2&apos;s complement.
+
+1&apos;s complement of binary numbers.
+=================================
+
+The 1&apos;s complement of a binary number turns every 0 into 1 and every 1 into 0: the 1&apos;s complement of 0001 is 1110, that of 0010 is 1101. Here is 1 + (-2) again, with -2 written in this notation:
+  0001 +
+  1101
+  ------
+  1110
+The result is the 1&apos;s complement of 0001, so decimal -1, which is correct here.
+
+This notation has two drawbacks. First, the 1&apos;s complement of 0000 is 1111, which stands for -0: with two ways of writing decimal 0, +0 (0000) and -0 (1111), confusion comes easily. Second, a sum is not always right at once: -1 + 2, that is 1110 + 0010, gives 10000, one bit too many. Its last four bits, 0000, are wrong; only adding the extra bit, the carry out of the leftmost bit, back to them (the end-around carry) gives the correct 0001.
+
+2&apos;s complement of binary numbers.
+=================================
+
+The 2&apos;s complement of a binary number is its 1&apos;s complement plus binary 1: the 2&apos;s complement of 0001 is 1111, that of 0010 is 1110. Here is 1 + (-2) once more, with -2 written in this notation:
+
+  0001 +
+  1110
+  ------
+  1111
+The result is the 2&apos;s complement of 1, so decimal -1.
+
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+
+  binary 0         0000
+  1&apos;s complement   1111
+  2&apos;s complement   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, after having dropped the carry)
+
+Signed numbers also change the decimal range that a number of a given size covers. Unsigned half-bytes go from 0 (0000) to 15 (1111), signed half-bytes in 2&apos;s complement only from -8 (1000) to 7 (0111).
+
+Binary adders and subtractors.
+==============================
+
+Using logic gates to implement binary adders.
+---------------------------------------------
+
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+
+Using binary adders to subtract binary numbers.
+-----------------------------------------------
+
+1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
+
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+
+1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
+
+2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+
+Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
+
+Binary adder-subtractors.
+=========================
+
+As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not hard to build a circuit that does either, chosen by the binary value of a control signal M: 0 for addition, 1 for subtraction. The 4-bit full-subtractor needs two changes:
+
+1. For an addition the B inputs are used as they are, for a subtraction they are inverted. So if M = 0 every B bit stays as it is, and if M = 1 every 0 becomes 1 and every 1 becomes 0. This is exactly the truth table of XOR with the inputs B and M (B XOR 0 = B, B XOR 1 = not B), so the inverters of the subtractor are replaced by XOR gates whose second input is M.
+
+2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
+
+The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+
+Notes.
+======
+
+Multiple-bit XOR operations.
+----------------------------
+
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Real life signed binary numbers arithmetic.
+-------------------------------------------
+
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+
+This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
+
+In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <translation>Numeri binari e operazioni binarie.
+===================================
+
+Questa guida è scritta per chi non ha molta familiarità con i numeri binari, l&apos;aritmetica binaria e le operazioni logiche, o con i circuiti elettronici costruiti con porte logiche. Spiega le basi che le finestre dei circuiti di questo programma danno per scontate. Si presuppone una conoscenza di base dei numeri binari e dei componenti elettronici.
+
+Numeri binari con segno.
+========================
+
+I numeri binari, come quelli decimali, sono senza segno o con segno. In un numero senza segno ogni bit fa parte del valore. In un numero con segno il bit più significativo, quello più a sinistra, è il segno: 0 indica zero o positivo, 1 indica negativo.
+
+Questo funziona solo se la dimensione del numero è fissa. Con i nibble (mezzi byte, 4 bit), 1000 è negativo. Con i byte (8 bit), lo stesso 1000 si scrive 00001000 ed è positivo; contando a partire da 00000000, il primo numero negativo è 10000000.
+
+Come si scrive allora un numero negativo? L&apos;idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1 e 1001 per il decimale -1. Questo non funziona, come mostra la somma 1 + (-2) in nibble:
+  0001 +
+  1010
+  ------
+  1011
+Si otterrebbe il decimale -3, mentre il risultato corretto è -1.
+
+Per questo i numeri binari negativi si scrivono in un&apos;altra notazione: il complemento a uno o il complemento a due.
+
+Complemento a uno dei numeri binari.
+====================================
+
+Il complemento a uno di un numero binario trasforma ogni 0 in 1 e ogni 1 in 0: il complemento a uno di 0001 è 1110, quello di 0010 è 1101. Ecco di nuovo 1 + (-2), con -2 scritto in questa notazione:
+  0001 +
+  1101
+  ------
+  1110
+Il risultato è il complemento a uno di 0001, quindi il decimale -1, che qui è corretto.
+
+Questa notazione ha due svantaggi. Primo, il complemento a uno di 0000 è 1111, che rappresenta -0: con due modi di scrivere lo 0 decimale, +0 (0000) e -0 (1111), è facile confondersi. Secondo, una somma non è sempre subito corretta: -1 + 2, cioè 1110 + 0010, dà 10000, un bit di troppo. I suoi ultimi quattro bit, 0000, sono sbagliati; solo risommando a essi il bit in più, cioè il riporto uscente dal bit più a sinistra (il riporto circolare, in inglese end-around carry), si ottiene il corretto 0001.
+
+Complemento a due dei numeri binari.
+====================================
+
+Il complemento a due di un numero binario è il suo complemento a uno più 1 binario: il complemento a due di 0001 è 1111, quello di 0010 è 1110. Ecco ancora una volta 1 + (-2), con -2 scritto in questa notazione:
+
+  0001 +
+  1110
+  ------
+  1111
+Il risultato è il complemento a due di 1, quindi il decimale -1.
+
+Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001. Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
+
+  binario 0        0000
+  complemento a 1  1111
+  complemento a 2  1111 +
+                   0001
+                  -------
+                  10000   (= 0000, dopo aver scartato il riporto)
+
+I numeri con segno cambiano anche l&apos;intervallo decimale coperto da un numero di una data dimensione. I nibble senza segno vanno da 0 (0000) a 15 (1111), quelli con segno in complemento a due solo da -8 (1000) a 7 (0111).
+
+Sommatori e sottrattori binari.
+===============================
+
+Realizzare sommatori binari con le porte logiche.
+-------------------------------------------------
+
+Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l&apos;elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l&apos;altro: le loro uscite di somma danno i bit del risultato, e l&apos;uscita di riporto di ogni sommatore alimenta l&apos;ingresso di riporto del successivo. Quattro sommatori completi (FA, dall&apos;inglese full adder), come quelli che si trovano per esempio nel chip 7483, formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Con l&apos;uscita di riporto dell&apos;ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l&apos;ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
+
+Sottrarre numeri binari con i sommatori binari.
+-----------------------------------------------
+
+Semisottrattori e sottrattori completi a 1 bit si possono costruire con le porte logiche più o meno come i sommatori, ma in pratica non si fa. Sottrarre B da A dà gli stessi quattro bit che sommare A e il complemento a due di B, quindi un sommatore completo a 4 bit può sottrarre due numeri di 4 bit non appena è stato formato il complemento a due di B. Elettronicamente si procede proprio come sulla carta: invertitori su tutti gli ingressi B trasformano ogni 0 in 1 e ogni 1 in 0, e si ottiene così il complemento a uno di B (un invertitore, o porta NOT, trasforma il suo ingresso A in A negato, NOT A, scritto anche Ā: 1 quando A è 0, 0 quando A è 1). L&apos;1 binario che ancora manca si aggiunge collegando l&apos;ingresso di riporto del primo FA, che in una semplice addizione è 0, a &quot;+Vs&quot;, la tensione di alimentazione, che corrisponde all&apos;1 logico.
+
+Le uscite vanno poi lette nel modo giusto. I casi sono due, e in entrambi i numeri in ingresso sono considerati senza segno:
+
+1. A ≥ B: la differenza è zero o positiva, e il suo valore decimale è semplicemente il valore delle uscite di somma. Il riporto in uscita Cout vale allora 1, e significa che non è servito alcun prestito; a differenza di un&apos;addizione, non fa parte del risultato. Quindi qui Cout = 1 significa nessun prestito, l&apos;opposto del sottrattore completo a 1 bit, dove Cout = 1 è un prestito.
+
+2. A &lt; B: la differenza è negativa, e il suo valore decimale è meno il valore del complemento a due delle uscite di somma. Il riporto in uscita Cout vale allora 0, e segnala che il risultato è un numero negativo scritto in complemento a due.
+
+Nota importante: lette da sole, come numero con segno in complemento a due, le uscite di somma sono corrette solo quando il risultato è compreso tra -8 e 7. Per esempio, 4 - 8 dà 1100, che come numero con segno è proprio -4; ma 4 - 14 dà 0110, che si leggerebbe +6, e 15 - 2 dà 1101, che si leggerebbe -3 invece di 13. Lette insieme a Cout come nei due casi precedenti, sono sempre corrette: per 4 - 14, Cout = 0, quindi bisogna fare il complemento a due delle uscite di somma: 1010, che letto come numero senza segno vale 10; poiché il risultato è negativo, è -10, la differenza corretta.
+
+Sommatori-sottrattori binari.
+=============================
+
+Poiché un sommatore completo a 4 bit può sia sommare sia sottrarre due numeri di 4 bit, non è difficile costruire un circuito che esegua l&apos;una o l&apos;altra operazione, scelta dal valore binario di un segnale di controllo M: 0 per l&apos;addizione, 1 per la sottrazione. Al sottrattore completo a 4 bit servono due modifiche:
+
+1. Per un&apos;addizione gli ingressi B si usano così come sono, per una sottrazione si invertono. Quindi se M = 0 ogni bit di B resta com&apos;è, e se M = 1 ogni 0 diventa 1 e ogni 1 diventa 0. Questa è esattamente la tabella di verità della XOR con ingressi B e M (B XOR 0 = B, B XOR 1 = NOT B), quindi gli invertitori del sottrattore vengono sostituiti da porte XOR il cui secondo ingresso è M.
+
+2. Per una sottrazione bisogna anche aggiungere un 1 binario, per trasformare il complemento a uno di B nel suo complemento a due; per un&apos;addizione no. L&apos;ingresso di riporto del primo FA deve quindi essere 0 quando M = 0 e 1 quando M = 1, perciò viene semplicemente collegato a M.
+
+Le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un&apos;addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure è negativo e scritto in complemento a due (Cout = 0).
+
+Note.
+=====
+
+Operazioni XOR su più bit.
+--------------------------
+
+La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola da sinistra a destra, due bit alla volta, come qualsiasi espressione aritmetica o logica (per esempio la somma di tre numeri). Alla fine l&apos;uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Aritmetica binaria con segno nella pratica.
+-------------------------------------------
+
+Nelle finestre a 4 bit di questo programma i numeri A e B sono considerati senza segno. La notazione con segno si usa solo per il risultato di una sottrazione A - B in cui B è maggiore di A. Leggendo il risultato insieme a Cout come descritto sopra si possono sommare e sottrarre numeri da 0 a 15, con somme da 0 a 30 e differenze da -15 a 15.
+
+Questa lettura è sempre corretta: A - B vale S quando Cout = 1 e S - 16 quando Cout = 0, dove S è il valore delle uscite di somma letto come numero senza segno. Solo che non è la consueta lettura con segno dei bit: come numero con segno, 1010 rappresenta -6 e non 10, sia per A e B sia per la somma o la differenza. Anche con questa lettura, come numeri con segno, gli stessi circuiti sommano e sottraggono correttamente, ma a una condizione: il risultato deve essere compreso tra -8 e 7. Altrimenti non può più essere interpretato correttamente.
+
+Anche nei computer reali i risultati dei circuiti aritmetici binari sono utili solo finché restano entro i limiti fissati dalla dimensione dei numeri, cioè dal loro numero di bit. Un risultato che supera questi limiti si chiama overflow (traboccamento), spesso scritto &quot;OVERFLOW&quot; in maiuscolo. I computer hanno meccanismi che rilevano un overflow, e i programmi possono intercettarlo e gestirlo secondo il caso.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1f</name>
+    <message>
+        <source>1-bit-full-subtractor</source>
+        <translation>Sottrattore completo a 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>LED C (borrow in)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (prestito entrante)</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED C₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₁</translation>
+    </message>
+    <message>
+        <source>LED C₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₂</translation>
+    </message>
+    <message>
+        <source>LED C₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₃</translation>
+    </message>
+    <message>
+        <source>LED Dout (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Dout (differenza)</translation>
+    </message>
+    <message>
+        <source>LED Cout (borrow out)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout (prestito uscente)</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Fai clic sugli interruttori per dare tensione agli ingressi.</translation>
+    </message>
+    <message>
+        <source>Switch C</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore C</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabella di verità</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>Truth table value calculations:
+===============================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</source>
+        <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
+        <translation>Calcolo della tabella di verità:
+================================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Sottrattore completo a 1 bit.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1h</name>
+    <message>
+        <source>1-bit-half-subtractor</source>
+        <translation>Semisottrattore a 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Semisottrattore a 1 bit.</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED D (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED D (differenza)</translation>
+    </message>
+    <message>
+        <source>LED C (borrow)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (prestito)</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Fai clic sugli interruttori per dare tensione agli ingressi.</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabella di verità</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor4f</name>
+    <message>
+        <source>4-bit-full-subtractor</source>
+        <translation>Sottrattore completo a 4 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Interruttore B₀</translation>
+    </message>
+    <message>
+        <source>4-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Sottrattore completo a 4 bit.</translation>
+    </message>
+    <message>
+        <source>4 bits binary subtraction:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Sottrazione binaria a 4 bit:</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabella dei risultati</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Numero 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Numero 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Compl. a due</translation>
+    </message>
+    <message>
+        <source>Block diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Schema a blocchi:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Fai clic sugli interruttori per dare tensione agli ingressi.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractors</name>
+    <message>
+        <source>Logic gates application: Binary subtractors</source>
+        <translation>Applicazione delle porte logiche: sottrattori binari</translation>
+    </message>
+    <message>
+        <source>Binary subtractors made with logic gates.</source>
+        <translation>Sottrattori binari realizzati con porte logiche.</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit half-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrizione del semisottrattore a 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.
+======================
+A 1-bit half-subtractor (an AND gate, an XOR gate and an inverter) computes A - B for its inputs A and B, two 1-bit binary numbers. Outputs: D, the difference, and C, the borrow out (C = 1 for A = 0, B = 1: 0 - 1 borrows from the next bit).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Semisottrattore a 1 bit.
+========================
+Il semisottrattore a 1 bit (porte AND, XOR e un invertitore) calcola A - B per i suoi ingressi A e B, due numeri binari di 1 bit. Uscite: D, la differenza, e C, il prestito uscente (C = 1 per A = 0, B = 1: 0 - 1 chiede un prestito al bit successivo).</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Semisottrattore a 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrizione del sottrattore completo a 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.
+======================
+A 1-bit full-subtractor (AND, XOR and OR gates and an inverter) computes A - B - C: A and B are 1-bit binary numbers, the third input C is the borrow in from the bit before. Outputs: Dout, the difference, and Cout, the borrow out (1 = borrow).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Sottrattore completo a 1 bit.
+=============================
+Il sottrattore completo a 1 bit (porte AND, XOR, OR e un invertitore) calcola A - B - C: A e B sono numeri binari di 1 bit, il terzo ingresso C è il prestito dal bit precedente. Uscite: Dout, la differenza, e Cout, il prestito uscente (1 = prestito).</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Sottrattore completo a 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrizione del sottrattore completo a n bit</translation>
+    </message>
+    <message>
+        <source>n-bit-full-subtractor.
+======================
+A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+        <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Sottrattore completo a n bit.
+=============================
+Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Aiuto), quindi un sommatore binario può eseguire la sottrazione binaria.
+Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante, a +Vs (1 logico), aggiunge l&apos;1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Le uscite S3 S2 S1 S0 (la somma) e il riporto uscente Cout danno il risultato di A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Sottrattore completo a 4 bit</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-adder-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrizione del sommatore-sottrattore completo a n bit</translation>
+    </message>
+    <message>
+        <source>n-bit-full-adder-subtractor.
+============================
+A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+        <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Sommatore-sottrattore completo a n bit.
+=======================================
+Un sommatore-sottrattore somma o sottrae numeri binari in un solo circuito; il segnale di controllo M sceglie l&apos;operazione.
+S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A + B se M = 0 e della sottrazione A - B se M = 1. Cout è, se M = 0, il riporto dell&apos;addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Sommatore-sottrattore 4 bit</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About &quot;Voltaro4&quot;</source>
+        <extracomment>Title of the About box; Voltaro4 is the program&apos;s name.</extracomment>
+        <translation>Informazioni su &quot;Voltaro4&quot;</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.
+Using logic gates to make binary subtractor circuits.
+
+Version %1, the Qt edition for Linux and Windows.</source>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <translation>Simulazione di elettronica.
+Uso delle porte logiche per realizzare circuiti sottrattori binari.
+
+Versione %1, edizione Qt per Linux e Windows.</translation>
+    </message>
+</context>
+</TS>

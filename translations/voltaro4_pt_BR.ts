@@ -1,0 +1,930 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>Number A</source>
+        <extracomment>Block diagram, over the four inputs A₃…A₀; at most about 12 characters.</extracomment>
+        <translation>Número A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <extracomment>Block diagram, over the four inputs B₃…B₀; at most about 12 characters.</extracomment>
+        <translation>Número B</translation>
+    </message>
+    <message>
+        <source>1&apos;s complement</source>
+        <extracomment>Block diagram, first line of &quot;1&apos;s complement of B&quot;, beside the inverters; at most about 14 characters.</extracomment>
+        <translation>Complemento de</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <extracomment>Block diagram, second line of &quot;1&apos;s complement of B&quot;.</extracomment>
+        <translation>um de B</translation>
+    </message>
+    <message>
+        <source>4-bit parallel</source>
+        <extracomment>Block diagram, first line of &quot;4-bit parallel binary adder&quot; inside its box; at most about 24 characters.</extracomment>
+        <translation>Somador binário</translation>
+    </message>
+    <message>
+        <source>binary adder</source>
+        <extracomment>Block diagram, second line of &quot;4-bit parallel binary adder&quot;; at most about 24 characters.</extracomment>
+        <translation>paralelo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Result of the subtraction A − B</source>
+        <extracomment>Block diagram, under the outputs S₃…S₀; at most about 36 characters. The minus sign is U+2212.</extracomment>
+        <translation>Resultado da subtração A − B</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>Block diagram, first line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>Somador</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
+        <translation>completo</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>lit</source>
+        <extracomment>What a screen reader says of an LED that is on (an adjective: it gives light).</extracomment>
+        <translation>aceso</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>What a screen reader says of an LED that is off (an adjective: it gives no light).</extracomment>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TfAddSub4f</name>
+    <message>
+        <source>4-bit-full-adder-subtractor</source>
+        <translation>Somador-subtrator completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>LED M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED M</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₀</translation>
+    </message>
+    <message>
+        <source>Switch M</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave M</translation>
+    </message>
+    <message>
+        <source>4-bit-full-adder-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Somador-subtrator completo de 4 bits.</translation>
+    </message>
+    <message>
+        <source>4 bits binary ADDITION:</source>
+        <extracomment>Caption of the result table while M = 0 (open); the label takes the width of its text.</extracomment>
+        <translation>Adição binária de 4 bits:</translation>
+    </message>
+    <message>
+        <source>Diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Diagrama:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabela de resultados</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Compl. de dois</translation>
+    </message>
+    <message>
+        <source>4 bits binary SUBTRACTION:</source>
+        <extracomment>Caption of the result table while M = 1 (closed); the label takes the width of its text.</extracomment>
+        <translation>Subtração binária de 4 bits:</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Voltaro4 Help</source>
+        <translation>Ajuda do Voltaro4</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>Name that screen readers give the help text box.</extracomment>
+        <translation>Texto de ajuda</translation>
+    </message>
+    <message>
+        <source>Binary numbers and binary operations.
+=====================================
+
+This help is written for readers who are not really familiar with binary numbers, binary arithmetic and logical operations, or with electronic circuits built from logic gates. It explains the background that the circuit windows of this program take for granted. A basic knowledge of binary numbers and of electronic components is assumed.
+
+Signed binary numbers.
+======================
+
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+
+This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+  0001 +
+  1010
+  ------
+  1011
+That would be decimal -3, while the correct result is -1.
+
+Negative binary numbers are therefore written in another notation: the 1&apos;s complement or the 2&apos;s complement.
+
+1&apos;s complement of binary numbers.
+=================================
+
+The 1&apos;s complement of a binary number turns every 0 into 1 and every 1 into 0: the 1&apos;s complement of 0001 is 1110, that of 0010 is 1101. Here is 1 + (-2) again, with -2 written in this notation:
+  0001 +
+  1101
+  ------
+  1110
+The result is the 1&apos;s complement of 0001, so decimal -1, which is correct here.
+
+This notation has two drawbacks. First, the 1&apos;s complement of 0000 is 1111, which stands for -0: with two ways of writing decimal 0, +0 (0000) and -0 (1111), confusion comes easily. Second, a sum is not always right at once: -1 + 2, that is 1110 + 0010, gives 10000, one bit too many. Its last four bits, 0000, are wrong; only adding the extra bit, the carry out of the leftmost bit, back to them (the end-around carry) gives the correct 0001.
+
+2&apos;s complement of binary numbers.
+=================================
+
+The 2&apos;s complement of a binary number is its 1&apos;s complement plus binary 1: the 2&apos;s complement of 0001 is 1111, that of 0010 is 1110. Here is 1 + (-2) once more, with -2 written in this notation:
+
+  0001 +
+  1110
+  ------
+  1111
+The result is the 2&apos;s complement of 1, so decimal -1.
+
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+
+  binary 0         0000
+  1&apos;s complement   1111
+  2&apos;s complement   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, after having dropped the carry)
+
+Signed numbers also change the decimal range that a number of a given size covers. Unsigned half-bytes go from 0 (0000) to 15 (1111), signed half-bytes in 2&apos;s complement only from -8 (1000) to 7 (0111).
+
+Binary adders and subtractors.
+==============================
+
+Using logic gates to implement binary adders.
+---------------------------------------------
+
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+
+Using binary adders to subtract binary numbers.
+-----------------------------------------------
+
+1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
+
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+
+1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
+
+2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+
+Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
+
+Binary adder-subtractors.
+=========================
+
+As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not hard to build a circuit that does either, chosen by the binary value of a control signal M: 0 for addition, 1 for subtraction. The 4-bit full-subtractor needs two changes:
+
+1. For an addition the B inputs are used as they are, for a subtraction they are inverted. So if M = 0 every B bit stays as it is, and if M = 1 every 0 becomes 1 and every 1 becomes 0. This is exactly the truth table of XOR with the inputs B and M (B XOR 0 = B, B XOR 1 = not B), so the inverters of the subtractor are replaced by XOR gates whose second input is M.
+
+2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
+
+The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+
+Notes.
+======
+
+Multiple-bit XOR operations.
+----------------------------
+
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Real life signed binary numbers arithmetic.
+-------------------------------------------
+
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+
+This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
+
+In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <translation>Números binários e operações binárias.
+======================================
+
+Esta ajuda foi escrita para leitores que ainda não conhecem bem os números binários, a aritmética binária e as operações lógicas, nem os circuitos eletrônicos feitos com portas lógicas. Ela explica os fundamentos que as janelas de circuitos deste programa dão por conhecidos. Supõe-se um conhecimento básico de números binários e de componentes eletrônicos.
+
+Números binários com sinal.
+===========================
+
+Os números binários, como os decimais, podem ser sem sinal ou com sinal. Num número sem sinal, todos os bits fazem parte do valor. Num número com sinal, o bit mais significativo, o da esquerda, é o sinal: 0 significa zero ou positivo, 1 significa negativo.
+
+Isso só funciona se o tamanho do número for fixo. Com meio byte (4 bits), 1000 é negativo. Com um byte (8 bits), o mesmo 1000 se escreve 00001000 e é positivo; contando a partir de 00000000, o primeiro número negativo é 10000000.
+
+Como, então, escrever um número negativo? A ideia mais simples seria pôr em 1 apenas o bit de sinal: 0001 para o decimal 1 e 1001 para o decimal -1. Isso não funciona, como mostra a soma 1 + (-2) em meio byte:
+  0001 +
+  1010
+  ------
+  1011
+Isso daria o decimal -3, mas o resultado correto é -1.
+
+Por isso, os números binários negativos são escritos em outra notação: o complemento de um ou o complemento de dois.
+
+Números binários em complemento de um.
+======================================
+
+O complemento de um de um número binário troca cada 0 por 1 e cada 1 por 0: o complemento de um de 0001 é 1110, o de 0010 é 1101. Eis de novo 1 + (-2), com -2 escrito nesta notação:
+  0001 +
+  1101
+  ------
+  1110
+O resultado é o complemento de um de 0001, ou seja, o decimal -1, o que aqui está correto.
+
+Esta notação tem dois inconvenientes. Primeiro, o complemento de um de 0000 é 1111, que representa -0: com duas formas de escrever o decimal 0, +0 (0000) e -0 (1111), é fácil se confundir. Segundo, uma soma nem sempre sai certa de imediato: -1 + 2, ou seja, 1110 + 0010, dá 10000, um bit a mais. Seus últimos quatro bits, 0000, estão errados; só somando de volta a eles o bit extra, o transporte que sai do bit da esquerda (o transporte circular, em inglês &quot;end-around carry&quot;), se obtém o correto 0001.
+
+Números binários em complemento de dois.
+========================================
+
+O complemento de dois de um número binário é o seu complemento de um mais 1 binário: o complemento de dois de 0001 é 1111, o de 0010 é 1110. Eis mais uma vez 1 + (-2), com -2 escrito nesta notação:
+
+  0001 +
+  1110
+  ------
+  1111
+O resultado é o complemento de dois de 1, ou seja, o decimal -1.
+
+Os dois inconvenientes desaparecem. Um transporte que sai do bit da esquerda é simplesmente descartado: -1 + 2, ou seja, 1111 + 0010, dá 10001, e descartando o transporte fica o correto 0001. E o complemento de dois de 0000 é 0000, então só existe um zero:
+
+  binário 0        0000
+  compl. de um     1111
+  compl. de dois   1111 +
+                   0001
+                  -------
+                  10000   (= 0000, depois de descartado o transporte)
+
+Os números com sinal também mudam o intervalo decimal que um número de certo tamanho abrange. Em meio byte, os números sem sinal vão de 0 (0000) a 15 (1111); os números com sinal em complemento de dois, só de -8 (1000) a 7 (0111).
+
+Somadores e subtratores binários.
+=================================
+
+Como fazer somadores binários com portas lógicas.
+-------------------------------------------------
+
+Mesmo o computador mais simples precisa somar e subtrair, por isso contém circuitos que somam e subtraem números binários. Num computador moderno, esses circuitos ficam em microchips com bilhões de transistores, mas a eletrônica por trás deles funciona do mesmo jeito. Com portas lógicas, um circuito que soma 2 bits é relativamente fácil de montar: ele tem 2 entradas, uma para cada bit, e 2 saídas, o bit de soma e o transporte, o &quot;vai-um&quot; (1 + 1 = 10: bit de soma 0, transporte 1). Esse circuito se chama meio-somador de 1 bit. Para que seja realmente útil, ele ganha uma terceira entrada, que recebe o transporte do estágio anterior, e assim se torna um somador completo de 1 bit. Vários somadores completos são então ligados um após o outro: suas saídas de soma dão os bits do resultado, e a saída de transporte de cada somador alimenta a entrada de transporte do seguinte. Quatro somadores completos (FA), como os do chip 7483, por exemplo, formam um somador completo de 4 bits, que soma dois números de 4 bits (dois meios bytes), em decimal dois números de 0 a 15. Com a saída de transporte do último FA como quinto bit, o resultado pode chegar a 11111 = 31, mas só se a entrada de transporte do primeiro FA for 1: 15 + 15 dá 30 (11110), e 15 + 15 + 1 dá 31 (11111).
+
+Como subtrair números binários com somadores binários.
+------------------------------------------------------
+
+Meios-subtratores e subtratores completos de 1 bit podem ser feitos com portas lógicas de modo muito parecido com os somadores, mas na prática isso não se faz. Subtrair B de A dá os mesmos quatro bits que somar A e o complemento de dois de B, por isso um somador completo de 4 bits pode subtrair dois números de 4 bits assim que o complemento de dois de B estiver formado. Eletronicamente, isso se faz exatamente como no papel: inversores em todas as entradas B trocam cada 0 por 1 e cada 1 por 0, o que dá o complemento de um de B (um inversor, ou porta NOT, transforma sua entrada A em não A, também escrito Ā: 1 quando A é 0, 0 quando A é 1). O 1 binário que ainda falta é somado ligando a entrada de transporte do primeiro FA, que numa adição comum é 0, a &quot;+Vs&quot;, a tensão de alimentação, que é o 1 lógico.
+
+Em seguida, as saídas precisam ser lidas do jeito certo. Há dois casos, e em ambos os números de entrada são tomados como sem sinal:
+
+1. A ≥ B: a diferença é zero ou positiva, e seu valor decimal é simplesmente o valor das saídas de soma. O transporte de saída Cout é então 1, o que significa que nenhum empréstimo foi necessário; ao contrário do que ocorre numa adição, ele não faz parte do resultado. Então aqui Cout = 1 significa que não houve empréstimo, o oposto do subtrator completo de 1 bit, em que Cout = 1 é um empréstimo.
+
+2. A &lt; B: a diferença é negativa, e seu valor decimal é menos o valor do complemento de dois das saídas de soma. O transporte de saída Cout é então 0, o que marca o resultado como um número negativo escrito em notação de complemento de dois.
+
+Observação importante: lidas sozinhas, como um número com sinal em notação de complemento de dois, as saídas de soma só estão certas quando o resultado fica entre -8 e 7. Por exemplo, 4 - 8 dá 1100, que é de fato -4 como número com sinal; mas 4 - 14 dá 0110, que seria lido como +6, e 15 - 2 dá 1101, que seria lido como -3 em vez de 13. Lidas junto com Cout, como nos dois casos acima, elas estão sempre certas: para 4 - 14, Cout = 0, então é preciso tomar o complemento de dois das saídas de soma: 1010, que é 10 quando lido como número sem sinal; como o resultado é negativo, ele vale -10, a diferença correta.
+
+Somadores-subtratores binários.
+===============================
+
+Como um somador completo de 4 bits pode tanto somar quanto subtrair dois números de 4 bits, não é difícil montar um circuito que faça uma coisa ou outra, conforme o valor binário de um sinal de controle M: 0 para adição, 1 para subtração. O subtrator completo de 4 bits precisa de duas mudanças:
+
+1. Numa adição, as entradas B são usadas como estão; numa subtração, são invertidas. Então, se M = 0, cada bit de B fica como está, e se M = 1, cada 0 vira 1 e cada 1 vira 0. Essa é exatamente a tabela-verdade da XOR com as entradas B e M (B XOR 0 = B, B XOR 1 = não B), por isso os inversores do subtrator são substituídos por portas XOR cuja segunda entrada é M.
+
+2. Numa subtração, é preciso somar também um 1 binário, para transformar o complemento de um de B em seu complemento de dois; numa adição, não. A entrada de transporte do primeiro FA deve, portanto, ser 0 quando M = 0 e 1 quando M = 1, por isso ela é simplesmente ligada a M.
+
+As saídas de soma, lidas com Cout, dão então A + B para M = 0 e A - B para M = 1. Numa adição, o transporte de saída Cout é um transporte de verdade e pertence ao resultado, como seu quinto bit (de peso 16). Numa subtração, ele indica se o resultado é zero ou positivo e pode ser lido diretamente (Cout = 1), ou se é negativo e está escrito em notação de complemento de dois (Cout = 0).
+
+Observações.
+============
+
+Operações XOR com vários bits.
+------------------------------
+
+A descrição usual da XOR, de que a saída é 1 quando uma das entradas é 1, mas não quando as duas são, vale só para duas entradas. Uma XOR com mais entradas, como a porta XOR de três entradas do subtrator completo de 1 bit (Dout = A XOR B XOR C), é calculada da esquerda para a direita, dois bits de cada vez, como qualquer expressão aritmética ou lógica (a soma de três números, por exemplo). No fim, a saída é 1 quando um número ímpar de entradas é 1. Três exemplos, com xor no lugar de XOR:
+  (1 xor 0) xor 0 = 1 xor 0 = 1
+  (1 xor 0) xor 1 = 1 xor 1 = 0
+  (1 xor 1) xor 1 = 0 xor 1 = 1
+
+Aritmética binária com sinal na prática.
+----------------------------------------
+
+Nas janelas de 4 bits deste programa, os números A e B são tomados como sem sinal. A notação com sinal só é usada para o resultado de uma subtração A - B em que B é maior que A. Ler o resultado com Cout, como descrito acima, permite somar e subtrair números de 0 a 15, com somas de 0 a 30 e diferenças de -15 a 15.
+
+Essa leitura está sempre correta: A - B é S quando Cout = 1 e S - 16 quando Cout = 0, onde S é o valor das saídas de soma lido como número sem sinal. Só que ela não é a leitura usual dos bits com sinal: como número com sinal, 1010 representa -6 e não 10, tanto para A e B quanto para a soma ou a diferença. Lidos assim, como números com sinal, os mesmos circuitos também somam e subtraem corretamente, mas com uma condição: o resultado deve ficar entre -8 e 7. Caso contrário, ele não pode mais ser interpretado corretamente.
+
+Também nos computadores reais, os resultados dos circuitos aritméticos binários só são úteis enquanto ficam dentro dos limites dados pelo tamanho dos números, isto é, pelo seu número de bits. Um resultado além desses limites se chama estouro (em inglês &quot;overflow&quot;), muitas vezes escrito &quot;OVERFLOW&quot; em maiúsculas. Os computadores têm mecanismos que detectam um estouro, e os programas podem capturá-lo e tratá-lo conforme o caso.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1f</name>
+    <message>
+        <source>1-bit-full-subtractor</source>
+        <translation>Subtrator completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>LED C (borrow in)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (empréstimo de entrada)</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED C₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₁</translation>
+    </message>
+    <message>
+        <source>LED C₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₂</translation>
+    </message>
+    <message>
+        <source>LED C₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C₃</translation>
+    </message>
+    <message>
+        <source>LED Dout (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Dout (diferença)</translation>
+    </message>
+    <message>
+        <source>LED Cout (borrow out)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout (empréstimo de saída)</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+    </message>
+    <message>
+        <source>Switch C</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave C</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabela-verdade</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Truth table value calculations:
+===============================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</source>
+        <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
+        <translation>Cálculos da tabela-verdade:
+===========================
+  C1    =  Ā  AND B
+  C2    =  Ā  AND C
+  C3    =  B  AND C
+  Dout  =  A  XOR B  XOR C
+  Cout  =  C1 OR  C2 OR  C3</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Subtrator completo de 1 bit.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor1h</name>
+    <message>
+        <source>1-bit-half-subtractor</source>
+        <translation>Meio-subtrator de 1 bit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Meio-subtrator de 1 bit.</translation>
+    </message>
+    <message>
+        <source>LED A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A</translation>
+    </message>
+    <message>
+        <source>LED B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B</translation>
+    </message>
+    <message>
+        <source>LED D (difference)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED D (diferença)</translation>
+    </message>
+    <message>
+        <source>LED C (borrow)</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED C (empréstimo)</translation>
+    </message>
+    <message>
+        <source>Switch A</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A</translation>
+    </message>
+    <message>
+        <source>Switch B</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabela-verdade</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractor4f</name>
+    <message>
+        <source>4-bit-full-subtractor</source>
+        <translation>Subtrator completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>LED A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₃</translation>
+    </message>
+    <message>
+        <source>LED A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₂</translation>
+    </message>
+    <message>
+        <source>LED A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₁</translation>
+    </message>
+    <message>
+        <source>LED A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED A₀</translation>
+    </message>
+    <message>
+        <source>LED B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₃</translation>
+    </message>
+    <message>
+        <source>LED B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₂</translation>
+    </message>
+    <message>
+        <source>LED B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₁</translation>
+    </message>
+    <message>
+        <source>LED B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED B₀</translation>
+    </message>
+    <message>
+        <source>LED S₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₃</translation>
+    </message>
+    <message>
+        <source>LED S₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₂</translation>
+    </message>
+    <message>
+        <source>LED S₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₁</translation>
+    </message>
+    <message>
+        <source>LED S₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED S₀</translation>
+    </message>
+    <message>
+        <source>LED Cout</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>LED Cout</translation>
+    </message>
+    <message>
+        <source>Switch A₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₃</translation>
+    </message>
+    <message>
+        <source>Switch B₃</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₃</translation>
+    </message>
+    <message>
+        <source>Switch A₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₂</translation>
+    </message>
+    <message>
+        <source>Switch B₂</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₂</translation>
+    </message>
+    <message>
+        <source>Switch A₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₁</translation>
+    </message>
+    <message>
+        <source>Switch B₁</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₁</translation>
+    </message>
+    <message>
+        <source>Switch A₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave A₀</translation>
+    </message>
+    <message>
+        <source>Switch B₀</source>
+        <extracomment>Screen-reader name of a switch or LED: keep its signal name (A₃, Cout, M…) exactly, subscript included.</extracomment>
+        <translation>Chave B₀</translation>
+    </message>
+    <message>
+        <source>4-bit-full-subtractor.</source>
+        <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
+        <translation>Subtrator completo de 4 bits.</translation>
+    </message>
+    <message>
+        <source>4 bits binary subtraction:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Subtração binária de 4 bits:</translation>
+    </message>
+    <message>
+        <source>Result table</source>
+        <extracomment>Name that screen readers give this table or text box.</extracomment>
+        <translation>Tabela de resultados</translation>
+    </message>
+    <message>
+        <source> DEC </source>
+        <extracomment>Column heading of the result table: short for &quot;decimal&quot; (the column shows the numbers in decimal). At most 5 characters, the spaces around it included (fixed 52 px column).</extracomment>
+        <translation> DEC </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>2’s complement</source>
+        <extracomment>Row heading of the result table: at most 14 characters (fixed 137 px column); abbreviate if needed.</extracomment>
+        <translation>Compl. de dois</translation>
+    </message>
+    <message>
+        <source>Block diagram:</source>
+        <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
+        <translation>Diagrama de blocos:</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <extracomment>Hint below the schematic; the label grows to the right to its text, but must stay inside the window.</extracomment>
+        <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>TfSubtractors</name>
+    <message>
+        <source>Logic gates application: Binary subtractors</source>
+        <translation>Aplicação das portas lógicas: subtratores binários</translation>
+    </message>
+    <message>
+        <source>Binary subtractors made with logic gates.</source>
+        <translation>Subtratores binários feitos com portas lógicas.</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit half-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrição do meio-subtrator de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-half-subtractor.
+======================
+A 1-bit half-subtractor (an AND gate, an XOR gate and an inverter) computes A - B for its inputs A and B, two 1-bit binary numbers. Outputs: D, the difference, and C, the borrow out (C = 1 for A = 0, B = 1: 0 - 1 borrows from the next bit).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Meio-subtrator de 1 bit.
+========================
+O meio-subtrator de 1 bit (uma porta AND, uma XOR e um inversor) calcula A - B das entradas A e B, dois números binários de 1 bit. Saídas: D, a diferença, e C, o empréstimo (C = 1 para A = 0, B = 1: 0 - 1 pede emprestado ao bit seguinte).</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Meio-subtrator de 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the 1-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrição do subtrator completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit-full-subtractor.
+======================
+A 1-bit full-subtractor (AND, XOR and OR gates and an inverter) computes A - B - C: A and B are 1-bit binary numbers, the third input C is the borrow in from the bit before. Outputs: Dout, the difference, and Cout, the borrow out (1 = borrow).</source>
+        <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
+        <translation>Subtrator completo de 1 bit.
+============================
+O subtrator completo de 1 bit (portas AND, XOR e OR e um inversor) calcula A - B - C: A e B são números binários de 1 bit, a entrada C é o empréstimo vindo do bit anterior. Saídas: Dout, a diferença, e Cout, o empréstimo de saída (1 = empréstimo).</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Subtrator completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrição do subtrator completo de n bits</translation>
+    </message>
+    <message>
+        <source>n-bit-full-subtractor.
+======================
+A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+        <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Subtrator completo de n bits.
+=============================
+Pode-se subtrair somando o complemento de dois do subtraendo (seu complemento de um, cada bit invertido, mais 1; ver Ajuda), então um somador binário pode fazer subtração binária.
+Subtrator completo de 4 bits: o subtraendo B passa por inversores, que formam seu complemento de um; a entrada de transporte em +Vs (1 lógico) soma o 1 que falta, e o somador de 4 bits soma A e o complemento de dois de B. As saídas S3 S2 S1 S0 (a soma) e o transporte de saída Cout dão o resultado de A - B. Cout = 1: sem empréstimo (A ≥ B), Cout é descartado e o resultado é a soma, zero ou positivo. Cout = 0: A &lt; B, o resultado é negativo, menos o complemento de dois da soma.</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Subtrator de 4 bits</translation>
+    </message>
+    <message>
+        <source>Description of the n-bit full-adder-subtractor</source>
+        <extracomment>Name that screen readers give this text box.</extracomment>
+        <translation>Descrição do somador-subtrator completo de n bits</translation>
+    </message>
+    <message>
+        <source>n-bit-full-adder-subtractor.
+============================
+A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+        <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
+        <translation>Somador-subtrator completo de n bits.
+=====================================
+Um somador-subtrator soma ou subtrai números binários num só circuito; o valor de um sinal de controle M escolhe qual.
+S3 S2 S1 S0: estas saídas, com Cout, dão o resultado da adição A + B se M = 0 e da subtração A - B se M = 1. Cout é, se M = 0, o transporte da adição (o quinto bit da soma, de peso 16), e se M = 1, o sinal do resultado (1 = zero ou positivo, 0 = negativo).</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <translation>Somador-subtrator de 4 bits</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>About &quot;Voltaro4&quot;</source>
+        <extracomment>Title of the About box; Voltaro4 is the program&apos;s name.</extracomment>
+        <translation>Sobre o &quot;Voltaro4&quot;</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.
+Using logic gates to make binary subtractor circuits.
+
+Version %1, the Qt edition for Linux and Windows.</source>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <translation>Simulação de eletrônica.
+Circuitos subtratores binários com portas lógicas.
+
+Versão %1, a edição Qt para Linux e Windows.</translation>
+    </message>
+</context>
+</TS>
