@@ -12,6 +12,7 @@
 #include "addsub4f.h"
 #include "clickarea.h"
 #include "copypicture.h"
+#include "languages.h"
 #include "picture.h"
 #include "probes.h"
 #include "shape.h"
@@ -338,6 +339,8 @@ private Q_SLOTS:
     void probeFollowsSwitch_data();
     void probeFollowsSwitch();
     void probeNeverTakesClick();
+    void probeSpeaksTheProgramsLanguage_data();
+    void probeSpeaksTheProgramsLanguage();
     void copyPutsPictureOnClipboard_data();
     void copyPutsPictureOnClipboard();
     void svgDrawsGatePicturesAsDrawings();
@@ -654,6 +657,38 @@ void TestProbes::probeNeverTakesClick()
     QVERIFY(!area->isChecked());
     QCOMPARE(area->x(), 13); // open again
     QTRY_COMPARE(tooltip(), QStringLiteral("A = 0"));
+}
+
+void TestProbes::probeSpeaksTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("carry");
+    QTest::addColumn<QString>("inverted");
+    QTest::newRow("English") << ""
+                             << "Carry into bit 2 = 1"
+                             << "B₀ inverted = 0";
+    QTest::newRow("German") << "de"
+                            << "Übertrag in Bit 2 = 1"
+                            << "B₀ invertiert = 0";
+    QTest::newRow("French") << "fr"
+                            << "Retenue vers le bit 2 = 1"
+                            << "B₀ inversé = 0";
+}
+
+void TestProbes::probeSpeaksTheProgramsLanguage()
+{
+    // The phrases are translated; the signal names in them stay as drawn.
+    QFETCH(QString, language);
+    QFETCH(QString, carry);
+    QFETCH(QString, inverted);
+    QVERIFY(SetLanguage(language));
+    const Opened opened("sub4",
+                        {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"});
+    opened.hover(opened.window->findChild<QWidget*>("shC2Climb")->geometry().center());
+    QCOMPARE(tooltip(), carry);
+    opened.hover(opened.window->findChild<QWidget*>("shB1ToFA")->geometry().center());
+    QCOMPARE(tooltip(), inverted);
+    QVERIFY(SetLanguage(QString()));
 }
 
 void TestProbes::copyPutsPictureOnClipboard_data()
