@@ -22,47 +22,32 @@ enum Net : int {
 };
 
 const std::array<TNet, NetCount> Nets = {{
-    //: The supply voltage, as the label beside its rail reads
-    {QT_TRANSLATE_NOOP("TProbes", "+Vs")},
-    //: The control input that chooses subtraction, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "M")},
-    //: Bit 0 of the number A, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "A₀")},
-    //: Bit 1 of the number A, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "A₁")},
-    //: Bit 2 of the number A, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "A₂")},
-    //: Bit 3 of the number A, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "A₃")},
-    //: Bit 0 of the number B, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "B₀")},
-    //: Bit 1 of the number B, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "B₁")},
-    //: Bit 2 of the number B, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "B₂")},
-    //: Bit 3 of the number B, as the label beside its switch reads
-    {QT_TRANSLATE_NOOP("TProbes", "B₃")},
+    {nullptr, "+Vs"},
+    {nullptr, "M"},
+    {nullptr, "A₀"},
+    {nullptr, "A₁"},
+    {nullptr, "A₂"},
+    {nullptr, "A₃"},
+    {nullptr, "B₀"},
+    {nullptr, "B₁"},
+    {nullptr, "B₂"},
+    {nullptr, "B₃"},
     //: The output of the XOR gate on a bit of B, M being the control input;
     //: %1 is that bit, B with a subscript digit
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₀"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₁"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₂"},
     {QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"), "B₃"},
-    //: Bit 0 of the result, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "S₀")},
-    //: Bit 1 of the result, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "S₁")},
-    //: Bit 2 of the result, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "S₂")},
-    //: Bit 3 of the result, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "S₃")},
+    {nullptr, "S₀"},
+    {nullptr, "S₁"},
+    {nullptr, "S₂"},
+    {nullptr, "S₃"},
     //: The carry from one full adder into the next;
     //: %1 is the number (1, 2 or 3) of the bit it goes into
     {QT_TRANSLATE_NOOP("TProbes", "Carry into bit %1"), "1"},
     {QT_TRANSLATE_NOOP("TProbes", "Carry into bit %1"), "2"},
     {QT_TRANSLATE_NOOP("TProbes", "Carry into bit %1"), "3"},
-    //: The carry out of the last full adder, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "Cout")},
+    {nullptr, "Cout"},
 }};
 
 const TNetWire Wires[] = {

@@ -12,26 +12,16 @@ namespace {
 enum Net : int { NetC, NetA, NetNotA, NetB, NetC1, NetC2, NetC3, NetD, NetCout, NetVs, NetCount };
 
 const std::array<TNet, NetCount> Nets = {{
-    //: The borrow coming in
-    {QT_TRANSLATE_NOOP("TProbes", "C")},
-    //: The input A, the number subtracted from
-    {QT_TRANSLATE_NOOP("TProbes", "A")},
-    //: The inverted input A, read "not A"
-    {QT_TRANSLATE_NOOP("TProbes", "Ā")},
-    //: The input B, the number subtracted
-    {QT_TRANSLATE_NOOP("TProbes", "B")},
-    //: C with a subscript digit: the output of an AND gate, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "C₁")},
-    //: C with a subscript digit: the output of an AND gate, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "C₂")},
-    //: C with a subscript digit: the output of an AND gate, as the label beside its LED reads
-    {QT_TRANSLATE_NOOP("TProbes", "C₃")},
-    //: The difference output, as the label beside its pin reads
-    {QT_TRANSLATE_NOOP("TProbes", "Dout")},
-    //: The borrow going out, as the label beside its pin reads
-    {QT_TRANSLATE_NOOP("TProbes", "Cout")},
-    //: The supply voltage, as the label beside its rail reads
-    {QT_TRANSLATE_NOOP("TProbes", "+Vs")},
+    {nullptr, "C"},
+    {nullptr, "A"},
+    {nullptr, "Ā"},
+    {nullptr, "B"},
+    {nullptr, "C₁"},
+    {nullptr, "C₂"},
+    {nullptr, "C₃"},
+    {nullptr, "Dout"},
+    {nullptr, "Cout"},
+    {nullptr, "+Vs"},
 }};
 
 const TNetWire Wires[] = {

@@ -14,18 +14,12 @@ namespace {
 enum Net : int { NetA, NetB, NetNotA, NetD, NetC, NetVs, NetCount };
 
 const std::array<TNet, NetCount> Nets = {{
-    //: The input A, the number subtracted from
-    {QT_TRANSLATE_NOOP("TProbes", "A")},
-    //: The input B, the number subtracted
-    {QT_TRANSLATE_NOOP("TProbes", "B")},
-    //: The inverted input A, read "not A"
-    {QT_TRANSLATE_NOOP("TProbes", "Ā")},
-    //: The difference output
-    {QT_TRANSLATE_NOOP("TProbes", "D")},
-    //: The borrow output
-    {QT_TRANSLATE_NOOP("TProbes", "C")},
-    //: The supply voltage, as the label beside its rail reads
-    {QT_TRANSLATE_NOOP("TProbes", "+Vs")},
+    {nullptr, "A"},
+    {nullptr, "B"},
+    {nullptr, "Ā"},
+    {nullptr, "D"},
+    {nullptr, "C"},
+    {nullptr, "+Vs"},
 }};
 
 const TNetWire Wires[] = {

@@ -56,6 +56,8 @@ bool paintedAbove(const QObject* a, const QObject* b)
 
 QString NetName(const TNet& net)
 {
+    if (!net.Name)
+        return QString::fromUtf8(net.Arg);
     const QString name = QCoreApplication::translate("TProbes", net.Name);
     return net.Arg ? name.arg(QString::fromUtf8(net.Arg)) : name;
 }

@@ -28,7 +28,9 @@ class QWidget;
 
 // A net's name as a probe shows it: a text marked with
 // QT_TRANSLATE_NOOP("TProbes", ...), and what fills its %1, if it has one:
-// a signal name with subscript digits or a bit number, never translated.
+// a signal name with subscript digits or a bit number, never translated. A net
+// that is a signal of the drawing ("A₀", "Cout", "+Vs") has no text, only
+// that name, as its label reads in every language.
 struct TNet {
     const char* Name;
     const char* Arg = nullptr;

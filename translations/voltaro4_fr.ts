@@ -57,138 +57,14 @@
         <translation>%1 = %2</translation>
     </message>
     <message>
-        <source>A</source>
-        <extracomment>The input A, the number subtracted from</extracomment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <extracomment>The input B, the number subtracted</extracomment>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>Ā</source>
-        <extracomment>The inverted input A, read &quot;not A&quot;</extracomment>
-        <translation>Ā</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <extracomment>The difference output</extracomment>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <extracomment>The borrow output
-----------
-The borrow coming in</extracomment>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>+Vs</source>
-        <extracomment>The supply voltage, as the label beside its rail reads</extracomment>
-        <translation>+Vs</translation>
-    </message>
-    <message>
-        <source>C₁</source>
-        <extracomment>C with a subscript digit: the output of an AND gate, as the label beside its LED reads</extracomment>
-        <translation>C₁</translation>
-    </message>
-    <message>
-        <source>C₂</source>
-        <extracomment>C with a subscript digit: the output of an AND gate, as the label beside its LED reads</extracomment>
-        <translation>C₂</translation>
-    </message>
-    <message>
-        <source>C₃</source>
-        <extracomment>C with a subscript digit: the output of an AND gate, as the label beside its LED reads</extracomment>
-        <translation>C₃</translation>
-    </message>
-    <message>
-        <source>Dout</source>
-        <extracomment>The difference output, as the label beside its pin reads</extracomment>
-        <translation>Dout</translation>
-    </message>
-    <message>
-        <source>Cout</source>
-        <extracomment>The borrow going out, as the label beside its pin reads
-----------
-The carry out of the last full adder, as the label beside its LED reads</extracomment>
-        <translation>Cout</translation>
-    </message>
-    <message>
-        <source>A₀</source>
-        <extracomment>Bit 0 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₀</translation>
-    </message>
-    <message>
-        <source>A₁</source>
-        <extracomment>Bit 1 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₁</translation>
-    </message>
-    <message>
-        <source>A₂</source>
-        <extracomment>Bit 2 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₂</translation>
-    </message>
-    <message>
-        <source>A₃</source>
-        <extracomment>Bit 3 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₃</translation>
-    </message>
-    <message>
-        <source>B₀</source>
-        <extracomment>Bit 0 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₀</translation>
-    </message>
-    <message>
-        <source>B₁</source>
-        <extracomment>Bit 1 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₁</translation>
-    </message>
-    <message>
-        <source>B₂</source>
-        <extracomment>Bit 2 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₂</translation>
-    </message>
-    <message>
-        <source>B₃</source>
-        <extracomment>Bit 3 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₃</translation>
-    </message>
-    <message>
         <source>%1 inverted</source>
         <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
         <translation>%1 inversé</translation>
     </message>
     <message>
-        <source>S₀</source>
-        <extracomment>Bit 0 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₀</translation>
-    </message>
-    <message>
-        <source>S₁</source>
-        <extracomment>Bit 1 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₁</translation>
-    </message>
-    <message>
-        <source>S₂</source>
-        <extracomment>Bit 2 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₂</translation>
-    </message>
-    <message>
-        <source>S₃</source>
-        <extracomment>Bit 3 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₃</translation>
-    </message>
-    <message>
         <source>Carry into bit %1</source>
         <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
         <translation>Retenue vers le bit %1</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <extracomment>The control input that chooses subtraction, as the label beside its switch reads</extracomment>
-        <translation>M</translation>
     </message>
     <message>
         <source>%1 XOR M</source>
@@ -343,12 +219,12 @@ The carry out of the last full adder, as the label beside its LED reads</extraco
     <message>
         <source>4 bits binary ADDITION:</source>
         <extracomment>Caption of the result table while M = 0 (open); the label takes the width of its text.</extracomment>
-        <translation>ADDITION binaire sur 4 bits :</translation>
+        <translation>ADDITION binaire sur 4 bits&#x202f;:</translation>
     </message>
     <message>
         <source>Diagram:</source>
         <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
-        <translation>Schéma :</translation>
+        <translation>Schéma&#x202f;:</translation>
     </message>
     <message>
         <source>Click the switches to give voltage to the inputs.</source>
@@ -388,7 +264,7 @@ The carry out of the last full adder, as the label beside its LED reads</extraco
     <message>
         <source>4 bits binary SUBTRACTION:</source>
         <extracomment>Caption of the result table while M = 1 (closed); the label takes the width of its text.</extracomment>
-        <translation>SOUSTRACTION binaire sur 4 bits :</translation>
+        <translation>SOUSTRACTION binaire sur 4 bits&#x202f;:</translation>
     </message>
 </context>
 <context>
@@ -518,35 +394,35 @@ Cette aide s’adresse aux lecteurs qui ne sont pas vraiment familiers des nombr
 Nombres binaires signés.
 ========================
 
-Les nombres binaires, comme les nombres décimaux, sont soit non signés, soit signés. Dans un nombre non signé, chaque bit fait partie de la valeur. Dans un nombre signé, le bit de poids fort, celui le plus à gauche, est le signe : 0 signifie nul ou positif, 1 signifie négatif.
+Les nombres binaires, comme les nombres décimaux, sont soit non signés, soit signés. Dans un nombre non signé, chaque bit fait partie de la valeur. Dans un nombre signé, le bit de poids fort, celui le plus à gauche, est le signe&#x202f;: 0 signifie nul ou positif, 1 signifie négatif.
 
-Cela ne fonctionne que si la taille du nombre est fixe. Avec des quartets (4 bits), 1000 est négatif. Avec des octets (8 bits), le même 1000 s’écrit 00001000 et il est positif ; en comptant à partir de 00000000, le premier nombre négatif est 10000000.
+Cela ne fonctionne que si la taille du nombre est fixe. Avec des quartets (4&#x202f;bits), 1000 est négatif. Avec des octets (8&#x202f;bits), le même 1000 s’écrit 00001000 et il est positif&#x202f;; en comptant à partir de 00000000, le premier nombre négatif est 10000000.
 
-Comment écrire alors un nombre négatif ? L’idée la plus simple serait de mettre seulement le bit de signe à 1 : 0001 pour 1 en décimal et 1001 pour -1 en décimal. Cela ne fonctionne pas, comme le montre la somme 1 + (-2) en quartets :
+Comment écrire alors un nombre négatif&#x202f;? L’idée la plus simple serait de mettre seulement le bit de signe à 1&#x202f;: 0001 pour 1 en décimal et 1001 pour -1 en décimal. Cela ne fonctionne pas, comme le montre la somme 1 + (-2) en quartets&#x202f;:
   0001 +
   1010
   ------
   1011
 Cela donnerait -3 en décimal, alors que le résultat correct est -1.
 
-Les nombres binaires négatifs s’écrivent donc dans une autre notation : le complément à un ou le complément à deux.
+Les nombres binaires négatifs s’écrivent donc dans une autre notation&#x202f;: le complément à un ou le complément à deux.
 
 Complément à un des nombres binaires.
 =====================================
 
-Le complément à un d’un nombre binaire change chaque 0 en 1 et chaque 1 en 0 : le complément à un de 0001 est 1110, celui de 0010 est 1101. Voici de nouveau 1 + (-2), avec -2 écrit dans cette notation :
+Le complément à un d’un nombre binaire change chaque 0 en 1 et chaque 1 en 0&#x202f;: le complément à un de 0001 est 1110, celui de 0010 est 1101. Voici de nouveau 1 + (-2), avec -2 écrit dans cette notation&#x202f;:
   0001 +
   1101
   ------
   1110
 Le résultat est le complément à un de 0001, donc -1 en décimal, ce qui est correct ici.
 
-Cette notation a deux inconvénients. D’abord, le complément à un de 0000 est 1111, qui représente -0 : avec deux façons d’écrire 0 en décimal, +0 (0000) et -0 (1111), la confusion vient vite. Ensuite, une somme n’est pas toujours juste du premier coup : -1 + 2, c’est-à-dire 1110 + 0010, donne 10000, un bit de trop. Ses quatre derniers bits, 0000, sont faux ; seul l’ajout à ces bits du bit en trop, la retenue sortant du bit le plus à gauche (la retenue circulaire), donne le résultat correct 0001.
+Cette notation a deux inconvénients. D’abord, le complément à un de 0000 est 1111, qui représente -0&#x202f;: avec deux façons d’écrire 0 en décimal, +0 (0000) et -0 (1111), la confusion vient vite. Ensuite, une somme n’est pas toujours juste du premier coup&#x202f;: -1 + 2, c’est-à-dire 1110 + 0010, donne 10000, un bit de trop. Ses quatre derniers bits, 0000, sont faux&#x202f;; seul l’ajout à ces bits du bit en trop, la retenue sortant du bit le plus à gauche (la retenue circulaire), donne le résultat correct 0001.
 
 Complément à deux des nombres binaires.
 =======================================
 
-Le complément à deux d’un nombre binaire est son complément à un plus 1 binaire : le complément à deux de 0001 est 1111, celui de 0010 est 1110. Voici encore une fois 1 + (-2), avec -2 écrit dans cette notation :
+Le complément à deux d’un nombre binaire est son complément à un plus 1 binaire&#x202f;: le complément à deux de 0001 est 1111, celui de 0010 est 1110. Voici encore une fois 1 + (-2), avec -2 écrit dans cette notation&#x202f;:
 
   0001 +
   1110
@@ -554,7 +430,7 @@ Le complément à deux d’un nombre binaire est son complément à un plus 1 bi
   1111
 Le résultat est le complément à deux de 1, donc -1 en décimal.
 
-Les deux inconvénients disparaissent. Une retenue sortant du bit le plus à gauche est simplement ignorée : -1 + 2, c’est-à-dire 1111 + 0010, donne 10001, et en ignorant la retenue on obtient le résultat correct 0001. De plus, le complément à deux de 0000 est 0000 : il n’y a donc qu’un seul zéro :
+Les deux inconvénients disparaissent. Une retenue sortant du bit le plus à gauche est simplement ignorée&#x202f;: -1 + 2, c’est-à-dire 1111 + 0010, donne 10001, et en ignorant la retenue on obtient le résultat correct 0001. De plus, le complément à deux de 0000 est 0000&#x202f;: il n’y a donc qu’un seul zéro&#x202f;:
 
   binaire 0        0000
   complément à 1   1111
@@ -571,29 +447,29 @@ Additionneurs et soustracteurs binaires.
 Réaliser des additionneurs binaires avec des portes logiques.
 -------------------------------------------------------------
 
-Même l’ordinateur le plus simple doit additionner et soustraire ; il contient donc des circuits qui additionnent et soustraient des nombres binaires. Dans un ordinateur moderne, ces circuits se trouvent dans des puces de plusieurs milliards de transistors, mais l’électronique qui les fait fonctionner suit le même principe. Avec des portes logiques, un circuit qui additionne 2 bits est assez facile à réaliser : il a 2 entrées, une pour chaque bit, et 2 sorties, le bit de somme et la retenue (1 + 1 = 10 : bit de somme 0, retenue 1). Ce circuit s’appelle un demi-additionneur 1 bit. Pour le rendre vraiment utile, on lui ajoute une troisième entrée qui reçoit la retenue de l’étage précédent, ce qui en fait un additionneur complet 1 bit. Plusieurs additionneurs complets sont ensuite reliés l’un après l’autre : leurs sorties de somme donnent les bits du résultat, et la sortie de retenue de chaque additionneur est reliée à l’entrée de retenue du suivant. Quatre additionneurs complets (FA, de l’anglais full adder), comme on en trouve par exemple dans le circuit intégré 7483, forment un additionneur complet 4 bits, qui additionne deux nombres de 4 bits (deux quartets), soit en décimal deux nombres de 0 à 15. Avec la sortie de retenue du dernier FA comme cinquième bit, le résultat peut atteindre 11111 = 31, mais seulement si l’entrée de retenue du premier FA est à 1 : 15 + 15 donne 30 (11110), et 15 + 15 + 1 donne 31 (11111).
+Même l’ordinateur le plus simple doit additionner et soustraire&#x202f;; il contient donc des circuits qui additionnent et soustraient des nombres binaires. Dans un ordinateur moderne, ces circuits se trouvent dans des puces de plusieurs milliards de transistors, mais l’électronique qui les fait fonctionner suit le même principe. Avec des portes logiques, un circuit qui additionne 2&#x202f;bits est assez facile à réaliser&#x202f;: il a 2 entrées, une pour chaque bit, et 2 sorties, le bit de somme et la retenue (1 + 1 = 10&#x202f;: bit de somme 0, retenue 1). Ce circuit s’appelle un demi-additionneur 1&#x202f;bit. Pour le rendre vraiment utile, on lui ajoute une troisième entrée qui reçoit la retenue de l’étage précédent, ce qui en fait un additionneur complet 1&#x202f;bit. Plusieurs additionneurs complets sont ensuite reliés l’un après l’autre&#x202f;: leurs sorties de somme donnent les bits du résultat, et la sortie de retenue de chaque additionneur est reliée à l’entrée de retenue du suivant. Quatre additionneurs complets (FA, de l’anglais full adder), comme on en trouve par exemple dans le circuit intégré 7483, forment un additionneur complet 4&#x202f;bits, qui additionne deux nombres de 4&#x202f;bits (deux quartets), soit en décimal deux nombres de 0 à 15. Avec la sortie de retenue du dernier FA comme cinquième bit, le résultat peut atteindre 11111 = 31, mais seulement si l’entrée de retenue du premier FA est à 1&#x202f;: 15 + 15 donne 30 (11110), et 15 + 15 + 1 donne 31 (11111).
 
 Soustraire des nombres binaires avec des additionneurs binaires.
 ----------------------------------------------------------------
 
-Des demi-soustracteurs et des soustracteurs complets 1 bit peuvent se réaliser avec des portes logiques à peu près comme les additionneurs, mais en pratique on ne le fait pas. Soustraire B de A donne les mêmes quatre bits qu’additionner A et le complément à deux de B : un additionneur complet 4 bits peut donc soustraire deux nombres de 4 bits dès que le complément à deux de B a été formé. En électronique, on procède exactement comme sur le papier : des inverseurs sur toutes les entrées B changent chaque 0 en 1 et chaque 1 en 0, ce qui donne le complément à un de B (un inverseur, ou porte NON, transforme son entrée A en non A, noté aussi Ā : 1 quand A vaut 0, 0 quand A vaut 1). Le 1 binaire qui manque encore est ajouté en reliant l’entrée de retenue du premier FA, qui est à 0 dans une simple addition, à « +Vs », la tension d’alimentation, qui est le 1 logique.
+Des demi-soustracteurs et des soustracteurs complets 1&#x202f;bit peuvent se réaliser avec des portes logiques à peu près comme les additionneurs, mais en pratique on ne le fait pas. Soustraire B de A donne les mêmes quatre bits qu’additionner A et le complément à deux de B&#x202f;: un additionneur complet 4&#x202f;bits peut donc soustraire deux nombres de 4&#x202f;bits dès que le complément à deux de B a été formé. En électronique, on procède exactement comme sur le papier&#x202f;: des inverseurs sur toutes les entrées B changent chaque 0 en 1 et chaque 1 en 0, ce qui donne le complément à un de B (un inverseur, ou porte NON, transforme son entrée A en non A, noté aussi Ā&#x202f;: 1 quand A vaut 0, 0 quand A vaut 1). Le 1 binaire qui manque encore est ajouté en reliant l’entrée de retenue du premier FA, qui est à 0 dans une simple addition, à «&#x202f;+Vs&#x202f;», la tension d’alimentation, qui est le 1 logique.
 
-Il faut ensuite lire correctement les sorties. Il y a deux cas, et dans les deux, les nombres d’entrée sont considérés comme non signés :
+Il faut ensuite lire correctement les sorties. Il y a deux cas, et dans les deux, les nombres d’entrée sont considérés comme non signés&#x202f;:
 
-1. A ≥ B : la différence est nulle ou positive, et sa valeur décimale est simplement la valeur des sorties de somme. La retenue de sortie Cout vaut alors 1, ce qui signifie qu’aucun emprunt n’a été nécessaire ; contrairement à une addition, elle ne fait pas partie du résultat. Ici, Cout = 1 signifie donc « pas d’emprunt », à l’inverse du soustracteur complet 1 bit, où Cout = 1 est un emprunt.
+1. A ≥ B&#x202f;: la différence est nulle ou positive, et sa valeur décimale est simplement la valeur des sorties de somme. La retenue de sortie Cout vaut alors 1, ce qui signifie qu’aucun emprunt n’a été nécessaire&#x202f;; contrairement à une addition, elle ne fait pas partie du résultat. Ici, Cout = 1 signifie donc «&#x202f;pas d’emprunt&#x202f;», à l’inverse du soustracteur complet 1&#x202f;bit, où Cout = 1 est un emprunt.
 
-2. A &lt; B : la différence est négative, et sa valeur décimale est moins la valeur du complément à deux des sorties de somme. La retenue de sortie Cout vaut alors 0, ce qui signale que le résultat est un nombre négatif écrit en notation complément à deux.
+2. A &lt; B&#x202f;: la différence est négative, et sa valeur décimale est moins la valeur du complément à deux des sorties de somme. La retenue de sortie Cout vaut alors 0, ce qui signale que le résultat est un nombre négatif écrit en notation complément à deux.
 
-Remarque importante : lues seules, comme un nombre signé en notation complément à deux, les sorties de somme ne sont justes que si le résultat est compris entre -8 et 7. Par exemple, 4 - 8 donne 1100, qui vaut bien -4 en nombre signé ; mais 4 - 14 donne 0110, qui se lirait +6, et 15 - 2 donne 1101, qui se lirait -3 au lieu de 13. Lues avec Cout comme dans les deux cas ci-dessus, elles sont toujours justes : pour 4 - 14, Cout = 0, il faut donc prendre le complément à deux des sorties de somme : 1010, qui vaut 10 lu comme nombre non signé ; comme le résultat est négatif, il vaut -10, la différence correcte.
+Remarque importante&#x202f;: lues seules, comme un nombre signé en notation complément à deux, les sorties de somme ne sont justes que si le résultat est compris entre -8 et 7. Par exemple, 4 - 8 donne 1100, qui vaut bien -4 en nombre signé&#x202f;; mais 4 - 14 donne 0110, qui se lirait +6, et 15 - 2 donne 1101, qui se lirait -3 au lieu de 13. Lues avec Cout comme dans les deux cas ci-dessus, elles sont toujours justes&#x202f;: pour 4 - 14, Cout = 0, il faut donc prendre le complément à deux des sorties de somme&#x202f;: 1010, qui vaut 10 lu comme nombre non signé&#x202f;; comme le résultat est négatif, il vaut -10, la différence correcte.
 
 Additionneurs-soustracteurs binaires.
 =====================================
 
-Puisqu’un additionneur complet 4 bits peut à la fois additionner et soustraire deux nombres de 4 bits, il n’est pas difficile de réaliser un circuit qui fait l’un ou l’autre, au choix selon la valeur binaire d’un signal de commande M : 0 pour l’addition, 1 pour la soustraction. Le soustracteur complet 4 bits demande deux modifications :
+Puisqu’un additionneur complet 4&#x202f;bits peut à la fois additionner et soustraire deux nombres de 4&#x202f;bits, il n’est pas difficile de réaliser un circuit qui fait l’un ou l’autre, au choix selon la valeur binaire d’un signal de commande M&#x202f;: 0 pour l’addition, 1 pour la soustraction. Le soustracteur complet 4&#x202f;bits demande deux modifications&#x202f;:
 
-1. Pour une addition, les entrées B sont utilisées telles quelles ; pour une soustraction, elles sont inversées. Donc si M = 0, chaque bit de B reste tel quel, et si M = 1, chaque 0 devient 1 et chaque 1 devient 0. C’est exactement la table de vérité du OU exclusif (XOR) d’entrées B et M (B XOR 0 = B, B XOR 1 = non B) : les inverseurs du soustracteur sont donc remplacés par des portes XOR dont la seconde entrée est M.
+1. Pour une addition, les entrées B sont utilisées telles quelles&#x202f;; pour une soustraction, elles sont inversées. Donc si M = 0, chaque bit de B reste tel quel, et si M = 1, chaque 0 devient 1 et chaque 1 devient 0. C’est exactement la table de vérité du OU exclusif (XOR) d’entrées B et M (B XOR 0 = B, B XOR 1 = non B)&#x202f;: les inverseurs du soustracteur sont donc remplacés par des portes XOR dont la seconde entrée est M.
 
-2. Pour une soustraction, il faut aussi ajouter un 1 binaire, afin de transformer le complément à un de B en son complément à deux ; pour une addition, il ne le faut pas. L’entrée de retenue du premier FA doit donc être à 0 quand M = 0 et à 1 quand M = 1 : elle est simplement reliée à M.
+2. Pour une soustraction, il faut aussi ajouter un 1 binaire, afin de transformer le complément à un de B en son complément à deux&#x202f;; pour une addition, il ne le faut pas. L’entrée de retenue du premier FA doit donc être à 0 quand M = 0 et à 1 quand M = 1&#x202f;: elle est simplement reliée à M.
 
 Les sorties de somme, lues avec Cout, donnent alors A + B pour M = 0 et A - B pour M = 1. Dans une addition, la retenue de sortie Cout est une vraie retenue et fait partie du résultat, comme cinquième bit (de poids 16). Dans une soustraction, elle indique si le résultat est nul ou positif et se lit directement (Cout = 1), ou s’il est négatif et écrit en notation complément à deux (Cout = 0).
 
@@ -603,7 +479,7 @@ Remarques.
 Opérations XOR sur plusieurs bits.
 ----------------------------------
 
-La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 quand l’une des entrées vaut 1 mais pas quand les deux valent 1, ne vaut que pour deux entrées. Un XOR à plus de deux entrées, comme la porte XOR à trois entrées du soustracteur complet 1 bit (Dout = A XOR B XOR C), se calcule de gauche à droite, deux bits à la fois, comme toute expression arithmétique ou logique (l’addition de trois nombres, par exemple). Au bout du compte, la sortie vaut 1 quand un nombre impair d’entrées valent 1. Trois exemples, où xor désigne XOR :
+La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 quand l’une des entrées vaut 1 mais pas quand les deux valent 1, ne vaut que pour deux entrées. Un XOR à plus de deux entrées, comme la porte XOR à trois entrées du soustracteur complet 1&#x202f;bit (Dout = A XOR B XOR C), se calcule de gauche à droite, deux bits à la fois, comme toute expression arithmétique ou logique (l’addition de trois nombres, par exemple). Au bout du compte, la sortie vaut 1 quand un nombre impair d’entrées valent 1. Trois exemples, où xor désigne XOR&#x202f;:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -611,11 +487,11 @@ La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 
 Arithmétique des nombres binaires signés en pratique.
 -----------------------------------------------------
 
-Dans les fenêtres 4 bits de ce programme, les nombres A et B sont considérés comme non signés. La notation signée ne sert que pour le résultat d’une soustraction A - B où B est plus grand que A. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
+Dans les fenêtres 4&#x202f;bits de ce programme, les nombres A et B sont considérés comme non signés. La notation signée ne sert que pour le résultat d’une soustraction A - B où B est plus grand que A. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
 
-Cette lecture est toujours correcte : A - B vaut S quand Cout = 1 et S - 16 quand Cout = 0, où S est la valeur des sorties de somme lue comme un nombre non signé. Ce n’est simplement pas la lecture signée habituelle des bits : en nombre signé, 1010 représente -6 et non 10, pour A et B comme pour la somme ou la différence. Avec cette lecture en nombres signés, les mêmes circuits additionnent et soustraient aussi correctement, mais à une condition : le résultat doit rester entre -8 et 7. Sinon, il ne peut plus être interprété correctement.
+Cette lecture est toujours correcte&#x202f;: A - B vaut S quand Cout = 1 et S - 16 quand Cout = 0, où S est la valeur des sorties de somme lue comme un nombre non signé. Ce n’est simplement pas la lecture signée habituelle des bits&#x202f;: en nombre signé, 1010 représente -6 et non 10, pour A et B comme pour la somme ou la différence. Avec cette lecture en nombres signés, les mêmes circuits additionnent et soustraient aussi correctement, mais à une condition&#x202f;: le résultat doit rester entre -8 et 7. Sinon, il ne peut plus être interprété correctement.
 
-Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques binaires ne sont utiles que tant qu’ils restent dans les limites fixées par la taille des nombres, c’est-à-dire par leur nombre de bits. Un résultat qui dépasse ces limites s’appelle un dépassement de capacité (en anglais overflow), souvent écrit « OVERFLOW » en majuscules. Les ordinateurs disposent de mécanismes qui détectent un dépassement de capacité, et les programmes peuvent l’intercepter et le traiter selon le cas.</translation>
+Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques binaires ne sont utiles que tant qu’ils restent dans les limites fixées par la taille des nombres, c’est-à-dire par leur nombre de bits. Un résultat qui dépasse ces limites s’appelle un dépassement de capacité (en anglais overflow), souvent écrit «&#x202f;OVERFLOW&#x202f;» en majuscules. Les ordinateurs disposent de mécanismes qui détectent un dépassement de capacité, et les programmes peuvent l’intercepter et le traiter selon le cas.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -713,7 +589,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
   Dout  =  A  XOR B  XOR C
   Cout  =  C1 OR  C2 OR  C3</source>
         <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
-        <translation>Calcul de la table de vérité :
+        <translation>Calcul de la table de vérité&#x202f;:
 ==============================
   C1    =  Ā  ET  B
   C2    =  Ā  ET  C
@@ -908,7 +784,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
     <message>
         <source>4 bits binary subtraction:</source>
         <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
-        <translation>Soustraction binaire sur 4 bits :</translation>
+        <translation>Soustraction binaire sur 4 bits&#x202f;:</translation>
     </message>
     <message>
         <source>Result table</source>
@@ -943,7 +819,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
     <message>
         <source>Block diagram:</source>
         <extracomment>Caption above the result table or the diagram; the label grows to the right to its text.</extracomment>
-        <translation>Schéma fonctionnel :</translation>
+        <translation>Schéma fonctionnel&#x202f;:</translation>
     </message>
     <message>
         <source>Click the switches to give voltage to the inputs.</source>
@@ -955,7 +831,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
     <name>TfSubtractors</name>
     <message>
         <source>Logic gates application: Binary subtractors</source>
-        <translation>Application des portes logiques : soustracteurs binaires</translation>
+        <translation>Application des portes logiques&#x202f;: soustracteurs binaires</translation>
     </message>
     <message>
         <source>Binary subtractors made with logic gates.</source>
@@ -971,9 +847,9 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
 ======================
 A 1-bit half-subtractor (an AND gate, an XOR gate and an inverter) computes A - B for its inputs A and B, two 1-bit binary numbers. Outputs: D, the difference, and C, the borrow out (C = 1 for A = 0, B = 1: 0 - 1 borrows from the next bit).</source>
         <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
-        <translation>Demi-soustracteur 1 bit.
+        <translation>Demi-soustracteur 1&#x202f;bit.
 ========================
-Un demi-soustracteur 1 bit (portes ET et XOR, un inverseur) calcule A - B pour ses entrées A et B, deux nombres binaires de 1 bit. Sorties : D, la différence, et C, l’emprunt sortant (C = 1 si A = 0, B = 1 : 0 - 1 emprunte au bit suivant).</translation>
+Un demi-soustracteur 1&#x202f;bit (portes ET et XOR, un inverseur) calcule A - B pour ses entrées A et B, deux nombres binaires de 1&#x202f;bit. Sorties&#x202f;: D, la différence, et C, l’emprunt sortant (C = 1 si A = 0, B = 1&#x202f;: 0 - 1 emprunte au bit suivant).</translation>
     </message>
     <message>
         <source>1-bit half-subtractor</source>
@@ -990,9 +866,9 @@ Un demi-soustracteur 1 bit (portes ET et XOR, un inverseur) calcule A - B pour
 ======================
 A 1-bit full-subtractor (AND, XOR and OR gates and an inverter) computes A - B - C: A and B are 1-bit binary numbers, the third input C is the borrow in from the bit before. Outputs: Dout, the difference, and Cout, the borrow out (1 = borrow).</source>
         <extracomment>Description in a text box of fixed size (4 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them).</extracomment>
-        <translation>Soustracteur complet 1 bit.
+        <translation>Soustracteur complet 1&#x202f;bit.
 ===========================
-Un soustracteur complet 1 bit (portes ET, XOR, OU, inverseur) calcule A - B - C, où A et B sont des nombres binaires de 1 bit et C l’emprunt entrant, venu du bit précédent. Sorties : Dout, la différence, et Cout, l’emprunt sortant (1 = emprunt).</translation>
+Un soustracteur complet 1&#x202f;bit (portes ET, XOR, OU, inverseur) calcule A - B - C, où A et B sont des nombres binaires de 1&#x202f;bit et C l’emprunt entrant, venu du bit précédent. Sorties&#x202f;: Dout, la différence, et Cout, l’emprunt sortant (1 = emprunt).</translation>
     </message>
     <message>
         <source>1-bit full-subtractor</source>
@@ -1012,8 +888,8 @@ A subtraction can be done by adding the 2&apos;s complement of the number to be 
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Soustracteur complet n bits.
 ============================
-Soustraire revient à additionner le complément à deux du nombre à soustraire (son complément à un, chaque bit inversé, plus 1 ; voir l’Aide) : un additionneur binaire peut donc soustraire.
-Soustracteur complet 4 bits : le nombre à soustraire, B, traverse des inverseurs qui forment son complément à un ; l’entrée de retenue à +Vs (1 logique) ajoute le 1 manquant : l’additionneur 4 bits additionne A et le complément à deux de B. Les sorties S3 S2 S1 S0 (la somme) et la retenue Cout donnent le résultat de A - B. Cout = 1 : pas d’emprunt (A ≥ B), on ignore Cout, le résultat est la somme, nulle ou positive. Cout = 0 : A &lt; B, le résultat négatif vaut moins le complément à deux de la somme.</translation>
+Soustraire revient à additionner le complément à deux du nombre à soustraire (son complément à un, chaque bit inversé, plus 1&#x202f;; voir l’Aide)&#x202f;: un additionneur binaire peut donc soustraire.
+Soustracteur complet 4&#x202f;bits&#x202f;: le nombre à soustraire, B, traverse des inverseurs qui forment son complément à un&#x202f;; l’entrée de retenue à +Vs (1 logique) ajoute le 1 manquant&#x202f;: l’additionneur 4&#x202f;bits additionne A et le complément à deux de B. Les sorties S3 S2 S1 S0 (la somme) et la retenue Cout donnent le résultat de A - B. Cout = 1&#x202f;: pas d’emprunt (A ≥ B), on ignore Cout, le résultat est la somme, nulle ou positive. Cout = 0&#x202f;: A &lt; B, le résultat négatif vaut moins le complément à deux de la somme.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -1034,7 +910,7 @@ S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if 
         <translation>Additionneur-soustracteur complet n bits.
 =========================================
 Un additionneur-soustracteur binaire additionne ou soustrait en un seul circuit, selon la valeur d’un signal de commande M.
-S3 S2 S1 S0 : ces sorties, avec Cout, donnent le résultat de l’addition A + B si M = 0, et de la soustraction A - B si M = 1. Si M = 0, Cout est la retenue de l’addition (cinquième bit de la somme, de poids 16) ; si M = 1, c’est le signe du résultat : nul ou positif si Cout = 1, négatif si Cout = 0.</translation>
+S3 S2 S1 S0&#x202f;: ces sorties, avec Cout, donnent le résultat de l’addition A + B si M = 0, et de la soustraction A - B si M = 1. Si M = 0, Cout est la retenue de l’addition (cinquième bit de la somme, de poids 16)&#x202f;; si M = 1, c’est le signe du résultat&#x202f;: nul ou positif si Cout = 1, négatif si Cout = 0.</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
@@ -1060,7 +936,7 @@ S3 S2 S1 S0 : ces sorties, avec Cout, donnent le résultat de l’addition A +
     <message>
         <source>About &quot;Voltaro4&quot;</source>
         <extracomment>Title of the About box; Voltaro4 is the program&apos;s name.</extracomment>
-        <translation>À propos de « Voltaro4 »</translation>
+        <translation>À propos de «&#x202f;Voltaro4&#x202f;»</translation>
     </message>
     <message>
         <source>Electronics simulation.

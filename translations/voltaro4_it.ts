@@ -57,138 +57,14 @@
         <translation>%1 = %2</translation>
     </message>
     <message>
-        <source>A</source>
-        <extracomment>The input A, the number subtracted from</extracomment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <extracomment>The input B, the number subtracted</extracomment>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>Ā</source>
-        <extracomment>The inverted input A, read &quot;not A&quot;</extracomment>
-        <translation>Ā</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <extracomment>The difference output</extracomment>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <extracomment>The borrow output
-----------
-The borrow coming in</extracomment>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>+Vs</source>
-        <extracomment>The supply voltage, as the label beside its rail reads</extracomment>
-        <translation>+Vs</translation>
-    </message>
-    <message>
-        <source>C₁</source>
-        <extracomment>C with a subscript digit: the output of an AND gate, as the label beside its LED reads</extracomment>
-        <translation>C₁</translation>
-    </message>
-    <message>
-        <source>C₂</source>
-        <extracomment>C with a subscript digit: the output of an AND gate, as the label beside its LED reads</extracomment>
-        <translation>C₂</translation>
-    </message>
-    <message>
-        <source>C₃</source>
-        <extracomment>C with a subscript digit: the output of an AND gate, as the label beside its LED reads</extracomment>
-        <translation>C₃</translation>
-    </message>
-    <message>
-        <source>Dout</source>
-        <extracomment>The difference output, as the label beside its pin reads</extracomment>
-        <translation>Dout</translation>
-    </message>
-    <message>
-        <source>Cout</source>
-        <extracomment>The borrow going out, as the label beside its pin reads
-----------
-The carry out of the last full adder, as the label beside its LED reads</extracomment>
-        <translation>Cout</translation>
-    </message>
-    <message>
-        <source>A₀</source>
-        <extracomment>Bit 0 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₀</translation>
-    </message>
-    <message>
-        <source>A₁</source>
-        <extracomment>Bit 1 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₁</translation>
-    </message>
-    <message>
-        <source>A₂</source>
-        <extracomment>Bit 2 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₂</translation>
-    </message>
-    <message>
-        <source>A₃</source>
-        <extracomment>Bit 3 of the number A, as the label beside its switch reads</extracomment>
-        <translation>A₃</translation>
-    </message>
-    <message>
-        <source>B₀</source>
-        <extracomment>Bit 0 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₀</translation>
-    </message>
-    <message>
-        <source>B₁</source>
-        <extracomment>Bit 1 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₁</translation>
-    </message>
-    <message>
-        <source>B₂</source>
-        <extracomment>Bit 2 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₂</translation>
-    </message>
-    <message>
-        <source>B₃</source>
-        <extracomment>Bit 3 of the number B, as the label beside its switch reads</extracomment>
-        <translation>B₃</translation>
-    </message>
-    <message>
         <source>%1 inverted</source>
         <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
         <translation>%1 invertito</translation>
     </message>
     <message>
-        <source>S₀</source>
-        <extracomment>Bit 0 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₀</translation>
-    </message>
-    <message>
-        <source>S₁</source>
-        <extracomment>Bit 1 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₁</translation>
-    </message>
-    <message>
-        <source>S₂</source>
-        <extracomment>Bit 2 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₂</translation>
-    </message>
-    <message>
-        <source>S₃</source>
-        <extracomment>Bit 3 of the result, as the label beside its LED reads</extracomment>
-        <translation>S₃</translation>
-    </message>
-    <message>
         <source>Carry into bit %1</source>
         <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
         <translation>Riporto nel bit %1</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <extracomment>The control input that chooses subtraction, as the label beside its switch reads</extracomment>
-        <translation>M</translation>
     </message>
     <message>
         <source>%1 XOR M</source>
