@@ -160,7 +160,9 @@ void TShape::drawHatch(QPainter& painter, const QRectF& area, qreal zoom) const
     painter.setPen(QPen(m_brushColor, std::max<qreal>(1, std::round(zoom))));
     const qreal pitch = kHatchPitch * zoom;
     const qreal h = height();
-    for (qreal x = -h; x < width() + h; x += pitch) {
+    const int lines = int(std::ceil((width() + 2 * h) / pitch));
+    for (int i = 0; i < lines; ++i) {
+        const qreal x = -h + i * pitch;
         painter.drawLine(QPointF(x, 0), QPointF(x + h, h));
         painter.drawLine(QPointF(x, h), QPointF(x + h, 0));
     }
