@@ -65,7 +65,7 @@ QByteArray WindowSvg(QWidget* window)
 
 QMimeData* WindowPictureData(QWidget* window)
 {
-    const QImage image = WindowImage(window, kCopyDensity);
+    const QImage image = WindowImage(window, kCopyDensity * window->devicePixelRatioF());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -13,7 +13,8 @@
 class QMimeData;
 class QWidget;
 
-// The density of the bitmap copy: device pixels per pixel of the window.
+// The density of the bitmap copy, against the screen's: twice as many device
+// pixels per pixel of the window as the screen shows, sharp on a slide.
 inline constexpr int kCopyDensity = 2;
 
 // The client area rendered at a density (device pixels per window pixel).
