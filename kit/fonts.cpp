@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 
@@ -23,7 +24,14 @@ void LoadProgramFonts()
     static const bool loaded = [] {
         for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf",
                                  ":/fonts/DejaVuSansMono.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            // The files are stored uncompressed: the font engine reads them
+            // where they lie in the program, not from a copy on the heap.
+            const QResource resource(QString::fromLatin1(file));
+            Q_ASSERT_X(resource.compressionAlgorithm() == QResource::NoCompression,
+                       "LoadProgramFonts", file);
+            const QByteArray data = QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+            const int id = QFontDatabase::addApplicationFontFromData(data);
             Q_ASSERT_X(id >= 0, "LoadProgramFonts", file);
             Q_UNUSED(id);
         }
