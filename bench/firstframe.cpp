@@ -5,6 +5,7 @@
 // --count, the number of widgets the window set creates.
 #include "firstpaint.h"
 #include "fonts.h"
+#include "languages.h"
 #include "subtractors.h"
 #include "windowset.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
 
     QApplication::setWindowIcon(ApplicationIcon());
     SetProgramFont();
+    UseSystemLanguage();
     WindowSet windows;
     if (argc > 1 && qstrcmp(argv[1], "--count") == 0) {
         int widgets = 0;
