@@ -4,11 +4,14 @@
 # package would, and checks what a desktop sees: the program, a launcher entry
 # and AppStream metainfo that their validators accept, and the icon in every
 # size of the hicolor theme under the same id.
-# Usage: install_check.sh <build dir> <program version>
+# Usage: install_check.sh <build dir> <program version> <languages...>
 set -euo pipefail
 
-build=${1:?usage: install_check.sh <build dir> <program version>}
-version=${2:?usage: install_check.sh <build dir> <program version>}
+usage="usage: install_check.sh <build dir> <program version> <languages...>"
+build=${1:?$usage}
+version=${2:?$usage}
+shift 2
+languages=("$@")
 id=io.github.voltaro4.Voltaro4
 
 for tool in desktop-file-validate appstreamcli; do
@@ -63,6 +66,12 @@ if [[ -f "$desktop" ]]; then
     # The launcher must start the installed program and show the installed icon.
     grep -qx "Exec=voltaro4" "$desktop" || fail "Exec is not the installed voltaro4"
     grep -qx "Icon=$id" "$desktop" || fail "Icon is not $id"
+    # A student's menu names and describes the program in the program's languages.
+    for lang in "${languages[@]}"; do
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$lang\]=." "$desktop" || fail "desktop entry has no $key[$lang]"
+        done
+    done
 fi
 
 if [[ -f "$metainfo" ]]; then
@@ -74,6 +83,15 @@ if [[ -f "$metainfo" ]]; then
     grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
     grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo has no OARS content rating"
     grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
+    # Every English summary, paragraph, item and caption has its twin in each language.
+    for lang in "${languages[@]}"; do
+        for tag in summary p li caption; do
+            english=$(grep -c "<$tag>" "$metainfo" || true)
+            translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo" || true)
+            ((english == translated)) ||
+                fail "metainfo has $translated <$tag> in $lang for $english in English"
+        done
+    done
     # The installed tree as a whole: the metainfo's launchable must name the
     # installed desktop entry.
     if ! out=$(appstreamcli validate-tree --no-net "$destdir" 2>&1); then
