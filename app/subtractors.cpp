@@ -110,6 +110,7 @@ void TfSubtractors::mHelpAboutClick()
     //: Title of the About box; Voltaro4 is the program's name.
     const QString title = tr("About \"Voltaro4\"");
     //: The About box's text; keep its line breaks. %1 is the version number.
+    //: The box wraps a line much longer than the English ones: keep each as short.
     const QString text = tr("Electronics simulation.\n"
                             "Using logic gates to make binary subtractor circuits.\n"
                             "\n"

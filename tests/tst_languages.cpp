@@ -800,6 +800,7 @@ void TestLanguages::aboutBox()
 
     fSubtractors->show();
     QString shownTitle, shownText, shownButton;
+    int shownHeight = 0, linesHeight = 0;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box) {
@@ -807,6 +808,13 @@ void TestLanguages::aboutBox()
             shownText = box->text();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 shownButton = ok->text();
+            // The box wraps a line that is wider than it allows; the text's
+            // own line breaks are the only ones it should have.
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                shownHeight = label->heightForWidth(label->width());
+                linesHeight = int(shownText.count(QLatin1Char('\n')) + 1) *
+                              QFontMetrics(label->font()).lineSpacing();
+            }
         }
         modal->close();
     });
@@ -814,6 +822,10 @@ void TestLanguages::aboutBox()
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownText, text.arg(QStringLiteral("1.0.1")));
     QCOMPARE(shownButton, QCoreApplication::translate("QPlatformTheme", "OK"));
+    QVERIFY2(shownHeight > 0 && shownHeight <= linesHeight,
+             qPrintable(QStringLiteral("a line of the About text wraps: %1 px high for %2 px of lines")
+                            .arg(shownHeight)
+                            .arg(linesHeight)));
 }
 
 void TestLanguages::clicksAsInEnglish_data()

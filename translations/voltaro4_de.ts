@@ -943,11 +943,11 @@ S3 S2 S1 S0: Diese Ausgänge ergeben mit Cout bei M = 0 das Ergebnis der Additio
 Using logic gates to make binary subtractor circuits.
 
 Version %1, the Qt edition for Linux and Windows.</source>
-        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number. The box wraps a line much longer than the English ones: keep each as short.</extracomment>
         <translation>Elektronik-Simulation.
 Binäre Subtrahierer aus Logikgattern bauen.
 
-Version %1, die Qt-Ausgabe für Linux und Windows.</translation>
+Version %1, Qt-Ausgabe für Linux und Windows.</translation>
     </message>
 </context>
 </TS>

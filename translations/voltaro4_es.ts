@@ -943,7 +943,7 @@ S3 S2 S1 S0: estas salidas, con Cout, dan la suma A + B si M = 0, y la resta A -
 Using logic gates to make binary subtractor circuits.
 
 Version %1, the Qt edition for Linux and Windows.</source>
-        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number. The box wraps a line much longer than the English ones: keep each as short.</extracomment>
         <translation>Simulación electrónica.
 Puertas lógicas para hacer restadores binarios.
 

@@ -943,11 +943,11 @@ S3 S2 S1 S0&#x202f;: ces sorties, avec Cout, donnent le résultat de l’additio
 Using logic gates to make binary subtractor circuits.
 
 Version %1, the Qt edition for Linux and Windows.</source>
-        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number. The box wraps a line much longer than the English ones: keep each as short.</extracomment>
         <translation>Simulation électronique.
-Réaliser des circuits soustracteurs binaires avec des portes logiques.
+Circuits soustracteurs binaires en portes logiques.
 
-Version %1, l’édition Qt pour Linux et Windows.</translation>
+Version %1, édition Qt pour Linux et Windows.</translation>
     </message>
 </context>
 </TS>

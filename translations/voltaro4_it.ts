@@ -943,9 +943,9 @@ S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A +
 Using logic gates to make binary subtractor circuits.
 
 Version %1, the Qt edition for Linux and Windows.</source>
-        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number. The box wraps a line much longer than the English ones: keep each as short.</extracomment>
         <translation>Simulazione di elettronica.
-Uso delle porte logiche per realizzare circuiti sottrattori binari.
+Circuiti sottrattori binari con porte logiche.
 
 Versione %1, edizione Qt per Linux e Windows.</translation>
     </message>

@@ -943,7 +943,7 @@ S3 S2 S1 S0: estas saídas, com Cout, dão o resultado da adição A + B se M = 
 Using logic gates to make binary subtractor circuits.
 
 Version %1, the Qt edition for Linux and Windows.</source>
-        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number.</extracomment>
+        <extracomment>The About box&apos;s text; keep its line breaks. %1 is the version number. The box wraps a line much longer than the English ones: keep each as short.</extracomment>
         <translation>Simulação de eletrônica.
 Circuitos subtratores binários com portas lógicas.
 
