@@ -24,14 +24,10 @@ void LoadProgramFonts()
     static const bool loaded = [] {
         for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf",
                                  ":/fonts/DejaVuSansMono.ttf"}) {
-            // The files are stored uncompressed: the font engine reads them
-            // where they lie in the program, not from a copy on the heap.
+            // Stored uncompressed, the data is not copied: the font engine
+            // reads the files where they lie in the program.
             const QResource resource(QString::fromLatin1(file));
-            Q_ASSERT_X(resource.compressionAlgorithm() == QResource::NoCompression,
-                       "LoadProgramFonts", file);
-            const QByteArray data = QByteArray::fromRawData(
-                reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
-            const int id = QFontDatabase::addApplicationFontFromData(data);
+            const int id = QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
             Q_ASSERT_X(id >= 0, "LoadProgramFonts", file);
             Q_UNUSED(id);
         }
