@@ -153,6 +153,10 @@ bool TProbes::showProbe(const QHelpEvent* help)
 void TProbes::show(int net, const QPoint& globalPos, const QRect& rect)
 {
     const QString probe = text(net);
+    // The tip is read with the drawing, so it takes the window's face and
+    // zoom, not the desktop's tooltip font.
+    if (QToolTip::font() != m_window->font())
+        QToolTip::setFont(m_window->font());
     QToolTip::showText(globalPos, probe, m_window, rect);
     m_shown = {net, globalPos, rect, probe};
     m_pressWatcher->watch();

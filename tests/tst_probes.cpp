@@ -12,6 +12,7 @@
 #include "addsub4f.h"
 #include "clickarea.h"
 #include "copypicture.h"
+#include "fonts.h"
 #include "languages.h"
 #include "picture.h"
 #include "probes.h"
@@ -336,6 +337,8 @@ private Q_SLOTS:
     void probeReach_data();
     void probeReach();
     void probeFollowsControlsWhereverTheyAre();
+    void probeReadsAtTheWindowsZoom_data();
+    void probeReadsAtTheWindowsZoom();
     void probeFollowsSwitch_data();
     void probeFollowsSwitch();
     void probeNeverTakesClick();
@@ -561,6 +564,39 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
     QVERIFY(noTooltip());
     opened.hover(designed);
     QCOMPARE(tooltip(), QString());
+}
+
+void TestProbes::probeReadsAtTheWindowsZoom_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("67 %") << 0.67 << 11;
+    QTest::newRow("100 %") << 1.0 << 17;
+    QTest::newRow("200 %") << 2.0 << 34;
+    QTest::newRow("back to 100 %") << 1.0 << 17;
+}
+
+void TestProbes::probeReadsAtTheWindowsZoom()
+{
+    QFETCH(qreal, zoom);
+    QFETCH(int, pixels);
+    const Opened opened("sub4", {});
+    QWidget* window = opened.window.get();
+    TZoom::of(window)->setFactor(zoom);
+    QWidget* carry = window->findChild<QWidget*>("shC1Across");
+
+    QVERIFY(noTooltip());
+    opened.hover(carry->geometry().center());
+    // 0 - 0: 0 + 1 + the carry in 1 carries into bit 1.
+    QCOMPARE(tooltip(), QStringLiteral("Carry into bit 1 = 1"));
+    const QWidget* tip = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("QTipLabel"))
+            tip = top;
+    }
+    QVERIFY(tip);
+    QCOMPARE(QFontInfo(tip->font()).family(), QLatin1String(kProgramFace));
+    QCOMPARE(tip->font().pixelSize(), pixels);
 }
 
 void TestProbes::probeFollowsSwitch_data()
