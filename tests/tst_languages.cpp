@@ -822,10 +822,11 @@ void TestLanguages::aboutBox()
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownText, text.arg(QStringLiteral("1.0.1")));
     QCOMPARE(shownButton, QCoreApplication::translate("QPlatformTheme", "OK"));
-    QVERIFY2(shownHeight > 0 && shownHeight <= linesHeight,
-             qPrintable(QStringLiteral("a line of the About text wraps: %1 px high for %2 px of lines")
-                            .arg(shownHeight)
-                            .arg(linesHeight)));
+    QVERIFY2(
+        shownHeight > 0 && shownHeight <= linesHeight,
+        qPrintable(QStringLiteral("a line of the About text wraps: %1 px high for %2 px of lines")
+                       .arg(shownHeight)
+                       .arg(linesHeight)));
 }
 
 void TestLanguages::clicksAsInEnglish_data()
