@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -274,6 +275,8 @@ private Q_SLOTS:
     void everyCatalogueBuiltIn();
     void catalogueComplete_data();
     void catalogueComplete();
+    void everyCharacterInTheShippedFaces_data();
+    void everyCharacterInTheShippedFaces();
     void releaseTranslatesAll_data();
     void releaseTranslatesAll();
 
@@ -496,6 +499,38 @@ void TestLanguages::catalogueComplete()
         qPrintable(
             QStringLiteral("%1 of %2 entries to do:\n").arg(problems.size()).arg(entries.size()) +
             problems.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::everyCharacterInTheShippedFaces_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::everyCharacterInTheShippedFaces()
+{
+    // A character the shipped faces lack shows as a box on a machine with no
+    // other face, and in a face of other measurements everywhere else.
+    QFETCH(QString, language);
+    QString error;
+    const QList<TsEntry> entries = readCatalogue(language, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList problems;
+    for (const char* file :
+         {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansMono.ttf"}) {
+        const QRawFont face(QString::fromLatin1(file), 17);
+        QVERIFY2(face.isValid(), file);
+        for (const TsEntry& entry : entries) {
+            for (const QString& text : {entry.source, entry.translation}) {
+                for (const char32_t c : text.toUcs4()) {
+                    if (c >= 0x20 && !face.supportsCharacter(c))
+                        problems << QStringLiteral("U+%1 in %2: \"%3\"")
+                                        .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                        .arg(QString::fromLatin1(file).mid(8), shortened(text));
+                }
+            }
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::releaseTranslatesAll_data()
