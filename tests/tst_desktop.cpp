@@ -13,6 +13,7 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "textfit.h"
+#include "windownames.h"
 #include "windowset.h"
 
 #include <QApplication>
@@ -29,29 +30,15 @@
 
 namespace {
 
-QWidget* windowNamed(const QString& name)
-{
-    const QHash<QString, QWidget*> windows = {
-        {"main", fSubtractors},
-        {"help", fHelp},
-        {"half-subtractor", fSubtractor1h},
-        {"full-subtractor", fSubtractor1f},
-        {"4-bit subtractor", fSubtractor4f},
-        {"adder-subtractor", fAddSub4f},
-    };
-    return windows.value(name);
-}
-
 void addWindowRows(const char* suffix = "")
 {
-    for (const char* name : {"main", "help", "half-subtractor", "full-subtractor",
-                             "4-bit subtractor", "adder-subtractor"})
+    for (const char* name : kWindowNames)
         QTest::newRow(QByteArray(name).append(suffix).constData()) << QString::fromLatin1(name);
 }
 
 QWidget* showWindow(const QString& name)
 {
-    QWidget* window = windowNamed(name);
+    QWidget* window = WindowNamed(name);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -162,7 +149,7 @@ void TestDesktop::programFaces_data()
 void TestDesktop::programFaces()
 {
     QFETCH(QString, window);
-    QWidget* w = windowNamed(window);
+    QWidget* w = WindowNamed(window);
     const auto widgets = w->findChildren<QWidget*>();
     const QRawFont sans(QStringLiteral(":/fonts/DejaVuSans.ttf"), 100);
     const QRawFont mono(QStringLiteral(":/fonts/DejaVuSansMono.ttf"), 100);

@@ -9,6 +9,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "windownames.h"
 #include "windowset.h"
 #include "zoom.h"
 
@@ -107,15 +108,7 @@ void TestFit::opensWhollyOnScreen()
     QFETCH(QString, window);
     QFETCH(QPoint, designedAt);
     WindowSet windows;
-    const QHash<QString, QWidget*> byName = {
-        {"main", fSubtractors},
-        {"help", fHelp},
-        {"half-subtractor", fSubtractor1h},
-        {"full-subtractor", fSubtractor1f},
-        {"4-bit subtractor", fSubtractor4f},
-        {"adder-subtractor", fAddSub4f},
-    };
-    QWidget* w = byName.value(window);
+    QWidget* w = WindowNamed(window);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -17,6 +17,7 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "textfit.h"
+#include "windownames.h"
 #include "windowset.h"
 #include "zoom.h"
 
@@ -45,18 +46,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kWindows[] = {"main", "help", "1h", "1f", "4f", "addsub"};
-
-QWidget* windowNamed(const QString& name)
-{
-    const std::map<QString, QWidget*> windows = {
-        {"main", fSubtractors}, {"help", fHelp},       {"1h", fSubtractor1h},
-        {"1f", fSubtractor1f},  {"4f", fSubtractor4f}, {"addsub", fAddSub4f},
-    };
-    const auto it = windows.find(name);
-    return it == windows.end() ? nullptr : it->second;
-}
 
 // The texts a window's description and code give its context: its class name.
 QString contextOf(const QWidget* window)
@@ -199,10 +188,11 @@ QStringList circuitState(const QWidget* window)
 QStringList clicksFor(const QString& window)
 {
     const std::map<QString, QStringList> clicks = {
-        {"1h", {"imSwitchB", "imSwitchA", "imSwitchB"}},
-        {"1f", {"imSwitchA", "imSwitchC", "imSwitchB", "imSwitchA"}},
-        {"4f", {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2", "imSwitchA1"}},
-        {"addsub", {"imSwitchA1", "imSwitchA2", "imSwitchB8", "imSwitchM", "imSwitchB1"}},
+        {"half-subtractor", {"imSwitchB", "imSwitchA", "imSwitchB"}},
+        {"full-subtractor", {"imSwitchA", "imSwitchC", "imSwitchB", "imSwitchA"}},
+        {"4-bit subtractor",
+         {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2", "imSwitchA1"}},
+        {"adder-subtractor", {"imSwitchA1", "imSwitchA2", "imSwitchB8", "imSwitchM", "imSwitchB1"}},
     };
     return clicks.at(window);
 }
@@ -342,8 +332,8 @@ void TestLanguages::initTestCase()
 {
     SetProgramFont();
     QVERIFY(useLanguage(QString()));
-    for (const char* name : kWindows) {
-        QWidget* window = windowNamed(QLatin1String(name));
+    for (const char* name : kWindowNames) {
+        QWidget* window = WindowNamed(QLatin1String(name));
         m_texts[QLatin1String(name)] = windowTexts(window);
         const auto widgets = window->findChildren<QWidget*>();
         for (const QWidget* widget : widgets)
@@ -357,13 +347,14 @@ void TestLanguages::initTestCase()
         m_descriptions[memo->objectName()] = memo->toPlainText();
     QCOMPARE(m_descriptions.size(), std::size_t(4));
 
-    for (const char* name : {"1h", "1f", "4f", "addsub"})
-        m_clicks[QLatin1String(name)] = clickThrough(windowNamed(QLatin1String(name)), name);
-    for (const char* name : {"4f", "addsub"})
-        m_diagrams[QLatin1String(name)] = diagram(windowNamed(QLatin1String(name)));
+    for (const char* name :
+         {"half-subtractor", "full-subtractor", "4-bit subtractor", "adder-subtractor"})
+        m_clicks[QLatin1String(name)] = clickThrough(WindowNamed(QLatin1String(name)), name);
+    for (const char* name : {"4-bit subtractor", "adder-subtractor"})
+        m_diagrams[QLatin1String(name)] = diagram(WindowNamed(QLatin1String(name)));
     // The operation captions, again click by click.
     fAddSub4f->show();
-    for (const QString& area : clicksFor(QStringLiteral("addsub"))) {
+    for (const QString& area : clicksFor(QStringLiteral("adder-subtractor"))) {
         QTest::mouseClick(fAddSub4f->findChild<QAbstractButton*>(area), Qt::LeftButton);
         m_operations << fAddSub4f->laOperation()->text();
     }
@@ -441,8 +432,8 @@ void TestLanguages::englishUnlessOurs()
     QCOMPARE(fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(), m_help);
     for (const auto& [memo, text] : m_descriptions)
         QCOMPARE(fSubtractors->findChild<QPlainTextEdit*>(memo)->toPlainText(), text);
-    for (const char* name : kWindows)
-        QVERIFY(windowTexts(windowNamed(QLatin1String(name))) == m_texts[QLatin1String(name)]);
+    for (const char* name : kWindowNames)
+        QVERIFY(windowTexts(WindowNamed(QLatin1String(name))) == m_texts[QLatin1String(name)]);
     // Qt's own texts too.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     fAddSub4f->show();
@@ -579,8 +570,8 @@ void TestLanguages::texts()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     QStringList wrong;
-    for (const char* name : kWindows) {
-        QWidget* window = windowNamed(QLatin1String(name));
+    for (const char* name : kWindowNames) {
+        QWidget* window = WindowNamed(QLatin1String(name));
         const QString context = contextOf(window);
         const std::map<QString, QString> shown = windowTexts(window);
         for (const auto& [where, english] : m_texts[QLatin1String(name)]) {
@@ -610,7 +601,7 @@ void TestLanguages::textsFit_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<qreal>("zoom");
     for (const QString& language : catalogueLanguages())
-        for (const char* name : kWindows)
+        for (const char* name : kWindowNames)
             for (qreal zoom : {1.0, 0.67, 2.0})
                 QTest::addRow("%s %s %d%%", qPrintable(language), name, qRound(zoom * 100))
                     << language << QString::fromLatin1(name) << zoom;
@@ -622,10 +613,10 @@ void TestLanguages::textsFit()
     QFETCH(QString, window);
     QFETCH(qreal, zoom);
     QVERIFY(useLanguage(language));
-    QWidget* w = windowNamed(window);
+    QWidget* w = WindowNamed(window);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    if (window == QLatin1String("addsub")) // its widest caption
+    if (window == QLatin1String("adder-subtractor")) // its widest caption
         QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchM")),
                           Qt::LeftButton);
     TZoom::of(w)->setFactor(zoom);
@@ -764,7 +755,7 @@ void TestLanguages::accessibleNames()
     static const QRegularExpression signal(QStringLiteral("^(?:Switch|LED) (\\S+)"));
     QStringList wrong;
     for (const auto& [name, names] : m_accessibleNames) {
-        QWidget* window = windowNamed(name);
+        QWidget* window = WindowNamed(name);
         for (const auto& [object, english] : names) {
             const QWidget* widget = window->findChild<QWidget*>(object);
             const QString translated = translation(contextOf(window), english);
@@ -808,7 +799,7 @@ void TestLanguages::diagramWords()
         QVERIFY2(!translation(QStringLiteral("TPicture"), QString::fromUtf8(words)).isEmpty(),
                  qPrintable(QStringLiteral("TPicture \"%1\": not translated").arg(words)));
     for (const auto& [name, english] : m_diagrams) {
-        const QImage shown = diagram(windowNamed(name));
+        const QImage shown = diagram(WindowNamed(name));
         QCOMPARE(shown.size(), english.size());
         QVERIFY2(shown != english,
                  qPrintable(name + QStringLiteral(": the diagram is in English")));
@@ -869,7 +860,8 @@ void TestLanguages::clicksAsInEnglish_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
     for (const QString& language : catalogueLanguages())
-        for (const char* name : {"1h", "1f", "4f", "addsub"})
+        for (const char* name :
+             {"half-subtractor", "full-subtractor", "4-bit subtractor", "adder-subtractor"})
             QTest::addRow("%s %s", qPrintable(language), name)
                 << language << QString::fromLatin1(name);
 }
@@ -879,10 +871,10 @@ void TestLanguages::clicksAsInEnglish()
     QFETCH(QString, language);
     QFETCH(QString, window);
     QVERIFY(useLanguage(language));
-    QWidget* w = windowNamed(window);
+    QWidget* w = WindowNamed(window);
     QCOMPARE(clickThrough(w, window), m_clicks[window]);
 
-    if (window == QLatin1String("addsub")) {
+    if (window == QLatin1String("adder-subtractor")) {
         w->show();
         const QStringList areas = clicksFor(window);
         for (qsizetype i = 0; i < areas.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "textfit.h"
+#include "windownames.h"
 #include "windowset.h"
 #include "zoom.h"
 
@@ -62,18 +63,6 @@ const QList<Circuit>& circuits()
          {"imSwitchA1", "imSwitchA8", "imSwitchB2", "imSwitchM"}},
     };
     return all;
-}
-
-QWidget* windowNamed(const QString& name)
-{
-    if (name == QLatin1String("main"))
-        return fSubtractors;
-    if (name == QLatin1String("help"))
-        return fHelp;
-    for (const Circuit& c : circuits())
-        if (name == QLatin1String(c.name))
-            return c.window();
-    return nullptr;
 }
 
 // The controls a window is laid out with.
@@ -406,7 +395,7 @@ void TestZoom::keysWheelAndPinch_data()
 void TestZoom::keysWheelAndPinch()
 {
     QFETCH(QString, window);
-    QWidget* w = windowNamed(window);
+    QWidget* w = WindowNamed(window);
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -474,7 +463,7 @@ void TestZoom::ctrl0GivesBackTheImage_data()
 void TestZoom::ctrl0GivesBackTheImage()
 {
     QFETCH(QString, window);
-    QWidget* w = windowNamed(window);
+    QWidget* w = WindowNamed(window);
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
