@@ -239,12 +239,9 @@ void TZoom::fitToScreen()
         screen = m_window->screen();
     if (!screen)
         return;
-    int fixedHeight = 0;
-    if (const auto* main = qobject_cast<const QMainWindow*>(m_window); main && main->menuWidget())
-        fixedHeight = main->menuWidget()->sizeHint().height();
-    const TWindowFit fit =
-        FitWindow(m_layoutSize, fixedHeight, frameMarginsFor(m_window), screen->availableGeometry(),
-                  position, m_userChose ? std::optional<qreal>(m_factor) : std::nullopt);
+    const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), frameMarginsFor(m_window),
+                                     screen->availableGeometry(), position,
+                                     m_userChose ? std::optional<qreal>(m_factor) : std::nullopt);
     setFactor(fit.factor);
     if (fit.position != position)
         m_window->move(fit.position);
@@ -318,12 +315,18 @@ void TZoom::recordLayout()
     m_recorded = true;
 }
 
+int TZoom::menuHeight() const
+{
+    // The menu bar keeps the desktop's size; only what is below it zooms.
+    if (const auto* main = qobject_cast<const QMainWindow*>(m_window); main && main->menuWidget())
+        return main->menuWidget()->sizeHint().height();
+    return 0;
+}
+
 QSize TZoom::clientSize(qreal factor) const
 {
-    QSize size(qRound(m_layoutSize.width() * factor), qRound(m_layoutSize.height() * factor));
-    if (const auto* main = qobject_cast<const QMainWindow*>(m_window); main && main->menuWidget())
-        size.rheight() += main->menuWidget()->sizeHint().height();
-    return size;
+    return QSize(qRound(m_layoutSize.width() * factor),
+                 qRound(m_layoutSize.height() * factor) + menuHeight());
 }
 
 void TZoom::apply()

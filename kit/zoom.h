@@ -103,6 +103,7 @@ private:
     void recordLayout();
     void apply();
     QWidget* surface() const;
+    int menuHeight() const;
     QSize clientSize(qreal factor) const;
 
     friend void MoveInLayout(QWidget* widget, const QPoint& position);
