@@ -300,6 +300,10 @@ void TZoom::recordLayout()
     const auto controls = surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     m_designed.reserve(controls.size());
     for (QWidget* control : controls) {
+        // A tooltip or menu open at that moment is a child window of its own,
+        // not a control of the layout, and is gone again soon.
+        if (control->isWindow())
+            continue;
         Designed designed;
         designed.geometry = control->geometry();
         if (control->testAttribute(Qt::WA_SetFont))

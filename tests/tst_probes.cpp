@@ -27,6 +27,7 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -339,6 +340,7 @@ private Q_SLOTS:
     void probeFollowsControlsWhereverTheyAre();
     void probeReadsAtTheWindowsZoom_data();
     void probeReadsAtTheWindowsZoom();
+    void zoomWhileProbeShows();
     void probeFollowsSwitch_data();
     void probeFollowsSwitch();
     void probeNeverTakesClick();
@@ -597,6 +599,32 @@ void TestProbes::probeReadsAtTheWindowsZoom()
     QVERIFY(tip);
     QCOMPARE(QFontInfo(tip->font()).family(), QLatin1String(kProgramFace));
     QCOMPARE(tip->font().pixelSize(), pixels);
+}
+
+void TestProbes::zoomWhileProbeShows()
+{
+    // Rest on a wire until the probe shows, zoom, leave the wire, zoom again:
+    // the tip must not become part of the window's layout.
+    const Opened opened("sub4", {});
+    QWidget* window = opened.window.get();
+    QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(noTooltip());
+    opened.hover(carry->geometry().center());
+    QCOMPARE(tooltip(), QStringLiteral("Carry into bit 1 = 1"));
+    QPointer<QWidget> tip;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("QTipLabel"))
+            tip = top;
+    }
+    QVERIFY(tip);
+    const QPoint tipAt = tip->pos();
+
+    TZoom::of(window)->zoomIn();
+    QVERIFY(!tip || tip->pos() == tipAt);
+    QToolTip::hideText();
+    QTRY_VERIFY(!tip); // the tip is deleted once hidden
+    TZoom::of(window)->zoomIn();
+    QCOMPARE(TZoom::of(window)->factor(), 1.25);
 }
 
 void TestProbes::probeFollowsSwitch_data()
