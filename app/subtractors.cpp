@@ -7,6 +7,7 @@
 
 #include "addsub4f.h"
 #include "common.h"
+#include "exercisewindow.h"
 #include "help.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"
@@ -15,6 +16,7 @@
 
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QToolButton>
 
 TfSubtractors* fSubtractors = nullptr;
 
@@ -47,6 +49,11 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     // The stored size is the client area; the menu bar adds its own height.
     const QSize client = property("clientSize").toSize();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // The menu bar's button for menus that do not fit shows only on a window
+    // too narrow for them; a screen reader still needs its name.
+    if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        //: The menu bar's button that opens the menus that do not fit in it
+        more->setAccessibleName(tr("More menus"));
 
     connect(ui->btSubtractor1h, &QPushButton::clicked, this, &TfSubtractors::btSubtractor1hClick);
     connect(ui->btSubtractor1f, &QPushButton::clicked, this, &TfSubtractors::btSubtractor1fClick);
@@ -55,6 +62,14 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     connect(ui->mFileExit, &QAction::triggered, this, &TfSubtractors::mFileExitClick);
     connect(ui->mHelpHelp, &QAction::triggered, this, &TfSubtractors::mHelpHelpClick);
     connect(ui->mHelpAbout, &QAction::triggered, this, &TfSubtractors::mHelpAboutClick);
+    connect(ui->mExercisesSubtractor1h, &QAction::triggered, this,
+            [this] { mExercisesClick(fSubtractor1h); });
+    connect(ui->mExercisesSubtractor1f, &QAction::triggered, this,
+            [this] { mExercisesClick(fSubtractor1f); });
+    connect(ui->mExercisesSubtractor4f, &QAction::triggered, this,
+            [this] { mExercisesClick(fSubtractor4f); });
+    connect(ui->mExercisesAddSub4f, &QAction::triggered, this,
+            [this] { mExercisesClick(fAddSub4f); });
 
     FormCreate();
     ui->btSubtractor1h->setFocus();
@@ -93,6 +108,26 @@ void TfSubtractors::btSubtractor4fClick()
 void TfSubtractors::btAddSub4fClick()
 {
     fAddSub4f->exec();
+}
+
+void TfSubtractors::mExercisesClick(TCircuitWindow* window)
+{
+    // Queued, so that it runs once the modal loop has shown the circuit
+    // window: the exercises stand beside it and above it.
+    QMetaObject::invokeMethod(window, &TCircuitWindow::showExercises, Qt::QueuedConnection);
+    window->exec();
+}
+
+void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
+{
+    TCircuitWindow* const windows[] = {fSubtractor1h, fSubtractor1f, fSubtractor4f, fAddSub4f};
+    for (TCircuitWindow* window : windows) {
+        if (window->circuit()->netlist().Id == set.Circuit->Id) {
+            window->exercises()->useSet(std::move(set), source);
+            mExercisesClick(window);
+            return;
+        }
+    }
 }
 
 void TfSubtractors::mFileExitClick()

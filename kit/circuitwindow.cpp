@@ -4,6 +4,7 @@
 #include "circuitmodel.h"
 #include "clickarea.h"
 #include "copypicture.h"
+#include "exercisewindow.h"
 #include "windowlayout.h"
 #include "zoom.h"
 
@@ -13,6 +14,14 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+namespace {
+
+// Opens the exercises from the circuit window and, in the exercises window,
+// goes back to the circuit.
+const QKeySequence kExercisesKey(Qt::CTRL | Qt::Key_E);
+
+} // namespace
+
 TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
 {
@@ -21,6 +30,8 @@ TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     SetDesignedPalette(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
+    auto* exercises = new QShortcut(kExercisesKey, this);
+    connect(exercises, &QShortcut::activated, this, &TCircuitWindow::showExercises);
 }
 
 void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
@@ -70,6 +81,21 @@ void TCircuitWindow::makeBoardMenu()
     add(tr("Actual size (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), [zoom] { zoom->reset(); });
     m_boardMenu->addSeparator();
     add(tr("Copy picture"), QKeySequence::Copy, [this] { copyPicture(); });
+    m_boardMenu->addSeparator();
+    //: Opens the window of exercises beside the circuit
+    add(tr("Exercises…"), kExercisesKey, [this] { showExercises(); });
+}
+
+TExercisesWindow* TCircuitWindow::exercises()
+{
+    if (!m_exercises)
+        m_exercises = new TExercisesWindow(m_circuit, this);
+    return m_exercises;
+}
+
+void TCircuitWindow::showExercises()
+{
+    exercises()->showBeside();
 }
 
 void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)

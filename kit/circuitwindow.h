@@ -13,7 +13,8 @@
 //
 // The board's context menu (right click, the Menu key or Shift+F10) offers
 // the window's actions with their shortcuts: zoom in, zoom out, 100 % and
-// copy picture, and whatever a mode of the window adds to it.
+// copy picture, the exercises (Ctrl+E, exercisewindow.h), and whatever a
+// mode of the window adds to it.
 #pragma once
 
 #include "circuitmodel.h"
@@ -25,6 +26,7 @@
 #include <span>
 
 class QMenu;
+class TExercisesWindow;
 class TShape;
 
 // How a window's drawing shows its circuit. The arrays belong to the window.
@@ -51,6 +53,10 @@ public:
     TCircuitModel* circuit() const { return m_circuit; }
     QMenu* boardMenu() const { return m_boardMenu; }
 
+    // The window's exercises, made when first asked for, and shown beside it.
+    TExercisesWindow* exercises();
+    void showExercises();
+
 protected:
     TCircuitWindow(const logic::Netlist& netlist, QWidget* parent = nullptr);
 
@@ -76,4 +82,5 @@ private:
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
     QMenu* m_boardMenu = nullptr;
+    TExercisesWindow* m_exercises = nullptr;
 };

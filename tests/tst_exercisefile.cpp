@@ -218,6 +218,7 @@ private Q_SLOTS:
     void brokenFiles_data();
     void brokenFiles();
     void brokenByteForByte();
+    void exampleFileReads();
     void textsInLanguages();
     void continuedLines();
     void answers_data();
@@ -602,6 +603,19 @@ void TestExerciseFile::brokenByteForByte()
         }
     }
     QVERIFY(faults > 1000);
+}
+
+void TestExerciseFile::exampleFileReads()
+{
+    // The README's example stays a file that loads.
+    QFile file(QStringLiteral(VOLTARO4_SOURCE_DIR "/docs/exercises-example.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ExerciseSet set = readSet(file.readAll());
+    QCOMPARE(set.Circuit, &Subtractor4Circuit);
+    QCOMPARE(set.Exercises.size(), std::size_t(6));
+    QCOMPARE(set.Title.in("de"), "Dienstag: Borgen mit vier Bits");
+    QCOMPARE(set.Exercises[2].Setting, fourBit(6, 11));
+    QCOMPARE(set.Exercises[5].Count, 3);
 }
 
 void TestExerciseFile::textsInLanguages()
