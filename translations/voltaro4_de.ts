@@ -591,11 +591,11 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
         <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
         <translation>Berechnung der Wahrheitstabelle:
 ================================
-  C1    =  Ā  AND B
-  C2    =  Ā  AND C
-  C3    =  B  AND C
-  Dout  =  A  XOR B  XOR C
-  Cout  =  C1 OR  C2 OR  C3</translation>
+  C1    =  Ā  UND  B
+  C2    =  Ā  UND  C
+  C3    =  B  UND  C
+  Dout  =  A  XOR  B  XOR  C
+  Cout  =  C1 ODER C2 ODER C3</translation>
     </message>
     <message>
         <source>1-bit-full-subtractor.</source>

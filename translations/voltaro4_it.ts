@@ -46,7 +46,7 @@
     <message>
         <source>Adder</source>
         <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
-        <translation>compl.</translation>
+        <translation>completo</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ A subtraction can be done by adding the 2&apos;s complement of the number to be 
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Sottrattore completo a n bit.
 =============================
-Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Aiuto), quindi un sommatore binario può eseguire la sottrazione binaria.
+Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Guida), quindi un sommatore binario può eseguire la sottrazione binaria.
 Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante a +Vs (1 logico) aggiunge l&apos;1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Per A e B senza segno (da 0 a 15), le uscite S3 S2 S1 S0 (la somma) e Cout danno A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
     </message>
     <message>
@@ -923,7 +923,7 @@ S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A +
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Exit</source>

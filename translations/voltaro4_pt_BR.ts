@@ -894,7 +894,7 @@ Subtrator completo de 4 bits: o subtraendo B passa por inversores, que formam se
     <message>
         <source>4-bit full-subtractor</source>
         <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
-        <translation>Subtrator de 4 bits</translation>
+        <translation>Subtrator completo (4 bits)</translation>
     </message>
     <message>
         <source>Description of the n-bit full-adder-subtractor</source>
