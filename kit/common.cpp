@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common.h"
 
+#include "circuitmodel.h"
 #include "shape.h"
 #include "zoom.h"
 
@@ -77,4 +78,9 @@ void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwit
     Q_ASSERT(States.size() >= Switches.size());
     for (std::size_t i = 0; i < Switches.size(); ++i)
         SetSwitch(SwitchTable, Switches[i].Image, Switches[i].Bar1, Switches[i].Bar2, States[i]);
+}
+
+void OperateSwitch(TCircuitModel& Circuit, int Index)
+{
+    Circuit.toggle(Index);
 }

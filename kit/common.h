@@ -14,6 +14,7 @@
 class QLabel;
 class QString;
 class QWidget;
+class TCircuitModel;
 class TShape;
 
 // ---- Reading the 4-bit windows' bits as numbers -----------------------------
@@ -64,3 +65,7 @@ void SetSwitch(std::span<const TSwitchData> SwitchTable, QWidget* Image, QWidget
 // SetSwitch for every switch, index 0 first; States has at least as many entries.
 void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,
                  std::span<const bool> States);
+
+// One click on switch Index: opens it if closed, closes it if open. The
+// window's switches, LEDs and tables follow the circuit's change.
+void OperateSwitch(TCircuitModel& Circuit, int Index);

@@ -15,8 +15,8 @@ namespace half_subtractor {
 namespace {
 
 constexpr Net kNets[NetCount] = {
-    {"A", nullptr, "A"},     {"B", nullptr, "B"}, {"NotA", nullptr, "Ā"},
-    {"D", nullptr, "D"},     {"C", nullptr, "C"}, {"Vs", nullptr, "+Vs"},
+    {"A", nullptr, "A"}, {"B", nullptr, "B"}, {"NotA", nullptr, "Ā"},
+    {"D", nullptr, "D"}, {"C", nullptr, "C"}, {"Vs", nullptr, "+Vs"},
 };
 constexpr int kInputs[] = {A, B};
 constexpr Gate kGates[] = {
@@ -29,8 +29,8 @@ constexpr Gate kGates[] = {
 } // namespace half_subtractor
 
 constexpr Netlist HalfSubtractorCircuit = {
-    "half-subtractor",       half_subtractor::kNets,  half_subtractor::kInputs,
-    half_subtractor::Vs,     half_subtractor::kGates, {},
+    "half-subtractor",   half_subtractor::kNets,  half_subtractor::kInputs,
+    half_subtractor::Vs, half_subtractor::kGates, {},
 };
 
 // ---- 1-bit full-subtractor ---------------------------------------------------
@@ -39,19 +39,15 @@ namespace full_subtractor {
 namespace {
 
 constexpr Net kNets[NetCount] = {
-    {"C", nullptr, "C"},   {"A", nullptr, "A"},       {"NotA", nullptr, "Ā"},
-    {"B", nullptr, "B"},   {"C1", nullptr, "C₁"},     {"C2", nullptr, "C₂"},
-    {"C3", nullptr, "C₃"}, {"Dout", nullptr, "Dout"}, {"Cout", nullptr, "Cout"},
+    {"C", nullptr, "C"},    {"A", nullptr, "A"},       {"NotA", nullptr, "Ā"},
+    {"B", nullptr, "B"},    {"C1", nullptr, "C₁"},     {"C2", nullptr, "C₂"},
+    {"C3", nullptr, "C₃"},  {"Dout", nullptr, "Dout"}, {"Cout", nullptr, "Cout"},
     {"Vs", nullptr, "+Vs"},
 };
 constexpr int kInputs[] = {A, B, C};
 constexpr Gate kGates[] = {
-    Not(NotA, A),
-    And(C1, NotA, B),
-    And(C2, NotA, C),
-    And(C3, B, C),
-    Xor(Dout, C, A, B),
-    Or(Cout, C1, C2, C3),
+    Not(NotA, A),  And(C1, NotA, B),   And(C2, NotA, C),
+    And(C3, B, C), Xor(Dout, C, A, B), Or(Cout, C1, C2, C3),
 };
 
 } // namespace
@@ -94,13 +90,13 @@ constexpr std::array<Net, NetCount> nets(const std::array<std::string_view, 4>& 
         n[S0 + k] = {kIdS[k], nullptr, kS[k]};
         //: Inside the full adder of bit %1: the sum of its first half adder, S1
         n[HalfSum0 + k] = {kIdHalfSum[k], QT_TRANSLATE_NOOP("TProbes", "S1 of bit %1"),
-                           kBitDigits[k]};
+                           kBitDigits[k], true};
         //: Inside the full adder of bit %1: the carry of its first half adder, C1
         n[HalfCarry0 + k] = {kIdHalfCarry[k], QT_TRANSLATE_NOOP("TProbes", "C1 of bit %1"),
-                             kBitDigits[k]};
+                             kBitDigits[k], true};
         //: Inside the full adder of bit %1: the carry of its second half adder, C2
         n[SecondCarry0 + k] = {kIdSecondCarry[k], QT_TRANSLATE_NOOP("TProbes", "C2 of bit %1"),
-                               kBitDigits[k]};
+                               kBitDigits[k], true};
     }
     for (int k = 1; k < 4; ++k) {
         //: The carry from one full adder into the next;
@@ -119,8 +115,8 @@ constexpr std::array<Gate, 4 + 4 * 5> gates(GateKind operand, int firstCarry)
     std::array<Gate, 4 + 4 * 5> g{};
     std::size_t i = 0;
     for (int k = 0; k < 4; ++k) {
-        g[i++] = operand == GateKind::Not ? Not(Operand0 + k, B0 + k)
-                                          : Xor(Operand0 + k, B0 + k, M);
+        g[i++] =
+            operand == GateKind::Not ? Not(Operand0 + k, B0 + k) : Xor(Operand0 + k, B0 + k, M);
     }
     for (int k = 0; k < 4; ++k) {
         const int carryIn = k == 0 ? firstCarry : CarryInto(k);
@@ -140,15 +136,15 @@ constexpr Bus kBuses[] = {
 };
 
 //: The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit
-constexpr auto kSubtractorNets = nets({"NotB0", "NotB1", "NotB2", "NotB3"},
-                                      QT_TRANSLATE_NOOP("TProbes", "%1 inverted"));
+constexpr const char* kInverted = QT_TRANSLATE_NOOP("TProbes", "%1 inverted");
+constexpr auto kSubtractorNets = nets({"NotB0", "NotB1", "NotB2", "NotB3"}, kInverted);
 constexpr auto kSubtractorGates = gates(GateKind::Not, Vs);
 constexpr int kSubtractorInputs[] = {A0, A0 + 1, A0 + 2, A0 + 3, B0, B0 + 1, B0 + 2, B0 + 3};
 
 //: The output of the XOR gate on a bit of B, M being the control input;
 //: %1 is that bit, B with a subscript digit
-constexpr auto kAddSubNets =
-    nets({"X0", "X1", "X2", "X3"}, QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"));
+constexpr const char* kXorM = QT_TRANSLATE_NOOP("TProbes", "%1 XOR M");
+constexpr auto kAddSubNets = nets({"X0", "X1", "X2", "X3"}, kXorM);
 constexpr auto kAddSubGates = gates(GateKind::Xor, M);
 constexpr int kAddSubInputs[] = {A0, A0 + 1, A0 + 2, A0 + 3, B0, B0 + 1, B0 + 2, B0 + 3, M};
 
@@ -166,8 +162,8 @@ constexpr Netlist Subtractor4Circuit = {
 };
 
 constexpr Netlist AddSub4Circuit = {
-    "addsub4",          four_bit::kAddSubNets,  four_bit::kAddSubInputs,
-    four_bit::Vs,       four_bit::kAddSubGates, four_bit::kBuses,
+    "addsub4",    four_bit::kAddSubNets,  four_bit::kAddSubInputs,
+    four_bit::Vs, four_bit::kAddSubGates, four_bit::kBuses,
 };
 
 } // namespace logic

@@ -58,11 +58,13 @@ constexpr Gate Xor(int out, int a, int b, int c = -1)
 // and how a probe or a timing diagram shows it: Text, marked with
 // QT_TRANSLATE_NOOP("TProbes", ...), whose %1 is filled with Arg; a net that
 // is a signal of the drawing has no Text, only its drawn name in Arg ("A₀",
-// "Cout", "+Vs"), which reads the same in every language.
+// "Cout", "+Vs"), which reads the same in every language. A net inside a
+// block of the drawing (a full adder's half sums and carries) has no wire.
 struct Net {
     std::string_view Id;
     const char* Text;
     const char* Arg;
+    bool Inside = false;
 };
 
 // Nets read together as a number, least significant bit first ("A", "S").

@@ -190,7 +190,8 @@ void TestLogic::netlistsAreWellFormed()
     for (const Gate& gate : circuit->Gates) {
         QVERIFY(gate.inputCount() == 1 ? gate.Kind == GateKind::Not : gate.Kind != GateKind::Not);
         for (int i = 0; i < gate.inputCount(); ++i)
-            QVERIFY2(known[std::size_t(gate.In[std::size_t(i)])], "a gate reads a net driven later");
+            QVERIFY2(known[std::size_t(gate.In[std::size_t(i)])],
+                     "a gate reads a net driven later");
         ++drivers[std::size_t(gate.Out)];
         known[std::size_t(gate.Out)] = true;
     }
@@ -240,27 +241,31 @@ void TestLogic::propagationByHand_data()
     QTest::addColumn<QString>("trace");
 
     // B closes: the XOR and the AND both see it after one delay.
-    QTest::newRow("half: 0-0 to 0-1, D") << &HalfSubtractorCircuit << 0u << 2u << "D" << "01";
-    QTest::newRow("half: 0-0 to 0-1, C") << &HalfSubtractorCircuit << 0u << 2u << "C" << "01";
+    QTest::newRow("half: 0-0 to 0-1, D") << &HalfSubtractorCircuit << 0u << 2u << "D"
+                                         << "01";
+    QTest::newRow("half: 0-0 to 0-1, C") << &HalfSubtractorCircuit << 0u << 2u << "C"
+                                         << "01";
     // A closes under B: the AND still sees the old Ā for one delay, so the
     // borrow stays lit one delay longer than the difference.
     QTest::newRow("half: 0-1 to 1-1, NotA") << &HalfSubtractorCircuit << 2u << 3u << "NotA"
                                             << "100";
-    QTest::newRow("half: 0-1 to 1-1, C") << &HalfSubtractorCircuit << 2u << 3u << "C" << "110";
-    QTest::newRow("half: 0-1 to 1-1, D") << &HalfSubtractorCircuit << 2u << 3u << "D" << "100";
+    QTest::newRow("half: 0-1 to 1-1, C") << &HalfSubtractorCircuit << 2u << 3u << "C"
+                                         << "110";
+    QTest::newRow("half: 0-1 to 1-1, D") << &HalfSubtractorCircuit << 2u << 3u << "D"
+                                         << "100";
     // 0 - 0 to 0 - 1 in the 4-bit subtractor: B₀ inverted falls after one
     // delay; the carry out of bit 0 falls two delays later (its first half
     // adder's carry, then its OR), and so on up the chain.
-    QTest::newRow("sub4: 0-0 to 0-1, NotB0")
-        << &Subtractor4Circuit << 0u << 16u << "NotB0" << "10000000000";
-    QTest::newRow("sub4: 0-0 to 0-1, S0")
-        << &Subtractor4Circuit << 0u << 16u << "S0" << "00011111111";
-    QTest::newRow("sub4: 0-0 to 0-1, Carry1")
-        << &Subtractor4Circuit << 0u << 16u << "Carry1" << "11110000000";
-    QTest::newRow("sub4: 0-0 to 0-1, S3")
-        << &Subtractor4Circuit << 0u << 16u << "S3" << "00000000011";
-    QTest::newRow("sub4: 0-0 to 0-1, Cout")
-        << &Subtractor4Circuit << 0u << 16u << "Cout" << "11111111110";
+    QTest::newRow("sub4: 0-0 to 0-1, NotB0") << &Subtractor4Circuit << 0u << 16u << "NotB0"
+                                             << "10000000000";
+    QTest::newRow("sub4: 0-0 to 0-1, S0") << &Subtractor4Circuit << 0u << 16u << "S0"
+                                          << "00011111111";
+    QTest::newRow("sub4: 0-0 to 0-1, Carry1") << &Subtractor4Circuit << 0u << 16u << "Carry1"
+                                              << "11110000000";
+    QTest::newRow("sub4: 0-0 to 0-1, S3") << &Subtractor4Circuit << 0u << 16u << "S3"
+                                          << "00000000011";
+    QTest::newRow("sub4: 0-0 to 0-1, Cout") << &Subtractor4Circuit << 0u << 16u << "Cout"
+                                            << "11111111110";
 }
 
 void TestLogic::propagationByHand()
