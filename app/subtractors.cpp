@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QToolButton>
 
+#include <cstdio>
+
 TfSubtractors* fSubtractors = nullptr;
 
 namespace {
@@ -128,6 +130,19 @@ void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
             return;
         }
     }
+}
+
+void TfSubtractors::openExercisesFile(const QString& path)
+{
+    auto loaded = LoadExerciseSet(path);
+    if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
+        openExercises(std::move(*set), path);
+        return;
+    }
+    const QString& message = std::get<QString>(loaded);
+    // Also where a teacher who starts the program from a terminal looks.
+    std::fprintf(stderr, "voltaro4: %s\n", qPrintable(message));
+    QMessageBox::warning(this, TExercisesWindow::tr("Exercises not opened"), message);
 }
 
 void TfSubtractors::mFileExitClick()

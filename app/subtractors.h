@@ -27,6 +27,9 @@ public:
     // Opens the circuit window of `set`'s circuit with the set beside it, as
     // the Exercises menu does with the built-in set.
     void openExercises(logic::ExerciseSet set, const QString& source);
+    // The same from a file (the command line's --exercises); a file with a
+    // fault opens nothing and says, in one message, which line is wrong.
+    void openExercisesFile(const QString& path);
 
 private:
     void FormCreate();

@@ -8,6 +8,7 @@
 #include "circuits.h"
 #include "exercises.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -294,7 +295,13 @@ void TestExerciseFile::builtInSetsSpeakEveryLanguage()
 {
     QFETCH(QString, circuit);
     const ExerciseSet set = readSet(builtInFile(circuit));
-    const std::set<std::string> languages = {"de", "es", "fr", "it", "pt_br"};
+    // Every language the program has a catalogue for.
+    std::set<std::string> languages;
+    const QStringList catalogues = QDir(QStringLiteral(VOLTARO4_SOURCE_DIR "/translations"))
+                                       .entryList({QStringLiteral("voltaro4_*.ts")});
+    for (const QString& file : catalogues)
+        languages.insert(file.mid(9).chopped(3).toLower().toStdString());
+    QVERIFY(languages.size() >= 5);
     QStringList missing;
     const auto check = [&](const LocalText& text, const QString& what) {
         std::set<std::string> given;

@@ -14,6 +14,7 @@
 #include "exercisewindow.h"
 #include "fonts.h"
 #include "languages.h"
+#include "subtractors.h"
 #include "textfit.h"
 #include "windownames.h"
 #include "windowset.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void openFromTheBoard_data();
     void openFromTheBoard();
     void openFromTheMainMenu();
+    void openAFileAtStart();
     void makeItHappen();
     void findThemAll();
     void predict();
@@ -142,6 +144,8 @@ private Q_SLOTS:
     void results();
     void resultsOnlyWithAName();
     void keyboardAndReader();
+    void explanationsNameHelpSections_data();
+    void explanationsNameHelpSections();
     void everyExerciseWholeInEveryLanguage_data();
     void everyExerciseWholeInEveryLanguage();
 
@@ -271,6 +275,47 @@ void TestExercises::openFromTheMainMenu()
     for (const char* name :
          {"mExercisesSubtractor1h", "mExercisesSubtractor1f", "mExercisesAddSub4f"})
         QVERIFY(main->findChild<QAction*>(QLatin1String(name)));
+}
+
+void TestExercises::openAFileAtStart()
+{
+    // What --exercises FILE does once the main window is up.
+    const QString path = m_dir.filePath(QStringLiteral("start.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("circuit: full-subtractor\ntitle: At the start\nexercise: make\ntask: t\n"
+               "goal: Cout = 1\n");
+    file.close();
+    auto* main = static_cast<TfSubtractors*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    QString opened, set;
+    whenModal([&](QWidget* modal) {
+        opened = modal->objectName();
+        auto* window = static_cast<TCircuitWindow*>(modal);
+        QTRY_VERIFY(window->exercises()->isVisible());
+        set = label(window->exercises(), "laSet");
+        modal->close();
+    });
+    main->openExercisesFile(path);
+    QCOMPARE(opened, QStringLiteral("TfSubtractor1f"));
+    QCOMPARE(set, QStringLiteral("At the start"));
+
+    // A faulty file opens nothing and says why; the built-in set stays.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("circuit: full-subtractor\ntitle: T\nexercise: make\ntask: t\ngoal: Cout = 3\n");
+    file.close();
+    m_windows = std::make_unique<WindowSet>();
+    main = static_cast<TfSubtractors*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    QString message;
+    whenModal([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal) ? static_cast<QMessageBox*>(modal)->text()
+                                                    : modal->objectName();
+        modal->close();
+    });
+    main->openExercisesFile(path);
+    QCOMPARE(message, QStringLiteral("start.txt, line 5: Cout can never be 3."));
+    QVERIFY(!circuitWindow(QStringLiteral("full-subtractor"))->isVisible());
 }
 
 void TestExercises::makeItHappen()
@@ -678,6 +723,55 @@ void TestExercises::keyboardAndReader()
     // The zoom keys zoom this window as every other.
     QTest::keyClick(exercises, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(TZoom::of(exercises)->factor(), 1.1);
+}
+
+void TestExercises::explanationsNameHelpSections_data()
+{
+    QTest::addColumn<QString>("language");
+    QStringList languages = ProgramLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages)
+        QTest::newRow(language.isEmpty() ? "en" : qPrintable(language)) << language;
+}
+
+void TestExercises::explanationsNameHelpSections()
+{
+    // An explanation that sends the student to the help names a section the
+    // help window has, in the student's language.
+    QFETCH(QString, language);
+    m_windows.reset();
+    QVERIFY(SetLanguage(language));
+    m_windows = std::make_unique<WindowSet>();
+    const QStringList help = WindowNamed(QStringLiteral("help"))
+                                 ->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+                                 ->toPlainText()
+                                 .split(QLatin1Char('\n'));
+    QStringList headings;
+    for (qsizetype i = 1; i < help.size(); ++i)
+        if (QRegularExpression(QStringLiteral("^(=+|-+)$")).match(help[i]).hasMatch())
+            headings << help[i - 1].chopped(help[i - 1].endsWith(QLatin1Char('.')) ? 1 : 0);
+    QCOMPARE(headings.size(), 11);
+    // The words for "Help" that open a reference, and the quotation marks.
+    static const QRegularExpression reference(
+        QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Aiuto|Ajuda)\\s?:([^)]*)\\)"));
+    static const QRegularExpression quoted(
+        QStringLiteral("[\"„«“]\\s?([^\"“”»]+?)\\.?\\s?[\"“”»]"));
+    QStringList wrong;
+    int references = 0;
+    for (const char* name : kCircuits) {
+        TExercisesWindow* exercises = circuitWindow(QLatin1String(name))->exercises();
+        for (const logic::Exercise& e : exercises->run().set().Exercises) {
+            const QString why = QString::fromStdString(e.Explain.in(language.toStdString()));
+            for (const QRegularExpressionMatch& r : reference.globalMatch(why)) {
+                ++references;
+                const QRegularExpressionMatch q = quoted.match(r.captured(1));
+                if (!q.hasMatch() || !headings.contains(q.captured(1)))
+                    wrong << QStringLiteral("%1: %2").arg(QLatin1String(name), r.captured(0));
+            }
+        }
+    }
+    QVERIFY(references >= 12);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestExercises::everyExerciseWholeInEveryLanguage_data()

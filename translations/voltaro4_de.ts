@@ -1474,4 +1474,16 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
         <translation>Weitere Menüs</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Öffnet die Schaltung, für die eine Übungsdatei ist, mit den Übungen daneben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+</context>
 </TS>

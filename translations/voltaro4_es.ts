@@ -1474,4 +1474,16 @@ Versión %1, la edición Qt para Linux y Windows.</translation>
         <translation>Más menús</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Abre el circuito al que corresponde un archivo de ejercicios, con los ejercicios al lado.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+</context>
 </TS>

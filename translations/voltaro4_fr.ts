@@ -1474,4 +1474,16 @@ Version %1, édition Qt pour Linux et Windows.</translation>
         <translation>Autres menus</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Ouvre le circuit auquel est destiné un fichier d’exercices, avec les exercices à côté.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+</context>
 </TS>

@@ -1474,4 +1474,16 @@ Versione %1, edizione Qt per Linux e Windows.</translation>
         <translation>Altri menu</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Apre il circuito a cui è destinato un file di esercizi, con gli esercizi accanto.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+</context>
 </TS>

@@ -1474,4 +1474,16 @@ Versão %1, a edição Qt para Linux e Windows.</translation>
         <translation>Mais menus</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Abre o circuito a que se destina um arquivo de exercícios, com os exercícios ao lado.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+</context>
 </TS>
