@@ -210,10 +210,12 @@ int main(int argc, char* argv[])
     click(fSubtractor4f, {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"});
     saveBeside(fSubtractor4f, dir, QStringLiteral("exercise-solved"));
     if (!language.isEmpty()) {
-        // Each exercise as it opens, for the translator.
+        // Each exercise as it opens and with its hint, for the translator.
         press(exercises, "btBack");
         for (int i = 1; i <= exercises->run().count(); ++i) {
             save(exercises, dir, QStringLiteral("exercise-%1").arg(i));
+            press(exercises, "btHint");
+            save(exercises, dir, QStringLiteral("exercise-%1-hint").arg(i));
             press(exercises, "btNext");
         }
     }
