@@ -14,14 +14,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-namespace {
-
-// Opens the exercises from the circuit window and, in the exercises window,
-// goes back to the circuit.
-const QKeySequence kExercisesKey(Qt::CTRL | Qt::Key_E);
-
-} // namespace
-
 TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
 {
@@ -30,7 +22,7 @@ TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     SetDesignedPalette(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
-    auto* exercises = new QShortcut(kExercisesKey, this);
+    auto* exercises = new QShortcut(ExercisesKey(), this);
     connect(exercises, &QShortcut::activated, this, &TCircuitWindow::showExercises);
 }
 
@@ -83,7 +75,7 @@ void TCircuitWindow::makeBoardMenu()
     add(tr("Copy picture"), QKeySequence::Copy, [this] { copyPicture(); });
     m_boardMenu->addSeparator();
     //: Opens the window of exercises beside the circuit
-    add(tr("Exercises…"), kExercisesKey, [this] { showExercises(); });
+    add(tr("Exercises…"), ExercisesKey(), [this] { showExercises(); });
 }
 
 TExercisesWindow* TCircuitWindow::exercises()

@@ -225,6 +225,11 @@ QString ExerciseLanguage()
     return exerciseLanguage;
 }
 
+QKeySequence ExercisesKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_E);
+}
+
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
 {
     QFile file(path);
@@ -271,7 +276,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindo
     // Closing the circuit window closes its exercises too.
     circuitWindow->installEventFilter(this);
     // The same key that opened this window goes back to the circuit.
-    auto* toCircuit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    auto* toCircuit = new QShortcut(ExercisesKey(), this);
     connect(toCircuit, &QShortcut::activated, this, [circuitWindow] {
         circuitWindow->raise();
         circuitWindow->activateWindow();

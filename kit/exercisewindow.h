@@ -17,6 +17,7 @@
 
 #include "exercises.h"
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,10 @@ class TCircuitModel;
 // English): the program's language, set with its catalogues.
 void SetExerciseLanguage(const QString& language);
 QString ExerciseLanguage();
+
+// The key that opens a circuit window's exercises and, in them, goes back
+// to the circuit: Ctrl+E.
+QKeySequence ExercisesKey();
 
 // Reads an exercise set from a file: the set, or what is wrong with it in
 // one message that names the file and the line.
