@@ -100,10 +100,22 @@ void TShape::setPenColor(const QColor& color)
     update();
 }
 
+void TShape::setLevel(Level level)
+{
+    if (m_level == level)
+        return;
+    m_level = level;
+    update();
+}
+
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal zoom = TZoom::factorOf(this);
+    if (m_level != Plain) {
+        paintLevel(painter, zoom);
+        return;
+    }
     // SVG readers (Qt's own among them) often leave a pattern fill empty,
     // and the generator keeps no clipping for the drawn hatch.
     if (m_brushStyle == Qt::DiagCrossPattern &&
@@ -199,4 +211,35 @@ void TShape::paintHatchAsLines(QPainter& painter, qreal zoom) const
         painter.drawEllipse(outline);
     else
         painter.drawRect(outline);
+}
+
+void TShape::paintLevel(QPainter& painter, qreal zoom) const
+{
+    // Okabe and Ito's vermilion and blue: apart for every kind of colour
+    // vision, and apart from black in print.
+    static const QColor high(213, 94, 0);
+    static const QColor low(0, 114, 178);
+    const QColor& color = m_level == High ? high : low;
+    if (m_shape == Rectangle) {
+        if (m_level == High) {
+            painter.fillRect(rect(), color);
+            return;
+        }
+        // A line one third of the wire's width, along its middle: wires that
+        // overlap where they meet join their middles too.
+        const int thin = std::max(1, int(std::round(zoom)));
+        if (width() >= height())
+            painter.fillRect(0, (height() - thin) / 2, width(), thin, color);
+        else
+            painter.fillRect((width() - thin) / 2, 0, thin, height(), color);
+        return;
+    }
+    // A junction dot: whole when high, half as wide when low.
+    const qreal side = std::min(width(), height()) * (m_level == High ? 1.0 : 0.5);
+    QRectF dot(0, 0, side, side);
+    dot.moveCenter(QRectF(rect()).center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(dot);
 }
