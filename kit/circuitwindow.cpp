@@ -4,6 +4,7 @@
 #include "circuitmodel.h"
 #include "clickarea.h"
 #include "copypicture.h"
+#include "stepmode.h"
 #include "windowlayout.h"
 #include "zoom.h"
 
@@ -46,6 +47,7 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     });
     new TProbes(this, TNetTable{m_circuit->netlist().Nets, drawing.Wires}, m_circuit);
     makeBoardMenu();
+    m_stepMode = new TStepMode(this, m_circuit, drawing.Wires, m_boardMenu);
 }
 
 void TCircuitWindow::makeBoardMenu()
