@@ -24,6 +24,13 @@ TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
 }
 
+TCircuitWindow::~TCircuitWindow()
+{
+    // Gone before QDialog hides the half-destroyed window, which step mode
+    // would answer by showing the circuit on controls that no longer exist.
+    delete m_stepMode;
+}
+
 void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
 {
     Q_ASSERT(drawing.Switches.size() == std::size_t(m_circuit->switchCount()));

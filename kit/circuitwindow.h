@@ -50,6 +50,8 @@ class TCircuitWindow : public QDialog
     Q_OBJECT
 
 public:
+    ~TCircuitWindow() override;
+
     TCircuitModel* circuit() const { return m_circuit; }
     QMenu* boardMenu() const { return m_boardMenu; }
     TStepMode* stepMode() const { return m_stepMode; }

@@ -230,6 +230,14 @@ int TTimingTable::momentAt(int column) const
     return c.change >= 0 && c.change == int(m_shown.size()) - 1 ? c.moment : -1;
 }
 
+int TTimingTable::momentOf(int column) const
+{
+    if (column < 0 || column >= int(m_columns.size()))
+        return -1;
+    const Column& c = m_columns[std::size_t(column)];
+    return c.change >= 0 ? c.moment : -1;
+}
+
 bool TTimingTable::isGap(int column) const
 {
     return column >= 0 && column < int(m_columns.size()) &&
@@ -327,9 +335,8 @@ QVariant TTimingTable::headerData(int section, Qt::Orientation orientation, int 
     const Column& column = m_columns[std::size_t(section)];
     if (column.change < 0)
         return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
-    if (role == Qt::DisplayRole)
-        return QString::number(column.moment);
-    if (role == Qt::AccessibleTextRole) {
+    // What a screen reader says of the column; the axis shows the number.
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         //: Timing diagram, for screen readers: a column of the table, %1 gate delays
         //: after a change of the switches
         const QString moment = tr("moment %1").arg(column.moment);
@@ -385,8 +392,7 @@ void TTimingHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     painter->setPen(cursor       ? palette().color(QPalette::HighlightedText)
                     : moment < 0 ? kEarlierInk
                                  : palette().color(QPalette::ButtonText));
-    painter->drawText(number, Qt::AlignCenter,
-                      table->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString());
+    painter->drawText(number, Qt::AlignCenter, QString::number(table->momentOf(logicalIndex)));
 }
 
 void TTimingHeader::paintEvent(QPaintEvent* event)

@@ -56,6 +56,8 @@ public:
     // column (-1 for a column of an earlier change or between changes).
     int columnOf(int moment) const;
     int momentAt(int column) const;
+    // The moment of a column of any change shown; -1 between changes.
+    int momentOf(int column) const;
     // A narrow empty column between two changes.
     bool isGap(int column) const;
     // The changes shown, each with its first and last column.

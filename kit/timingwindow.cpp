@@ -108,19 +108,26 @@ void TfTiming::showState()
     // The buttons stay enabled at either end, so that the keyboard focus
     // stays where the student put it; there they do nothing.
     ui->btPlay->setText(m_stepMode->isPlaying() ? tr("Pause") : tr("Play"));
+    // One gate delay or several: the only two forms the count takes here,
+    // in every language the program speaks.
     QString status;
     if (delays <= 0)
         //: Timing diagram, before any switch has changed in step mode
         status = tr("Click a switch, then step through the gate delays.");
+    else if (moment < delays && delays == 1)
+        //: Timing diagram: %1 is the moment shown (0), gate delays after the change
+        status = tr("Moment %1: the circuit settles after 1 gate delay.").arg(moment);
     else if (moment < delays)
-        //: Timing diagram: %1 is the moment shown (gate delays after the change),
-        //: %n the gate delays the change takes to settle
-        status = tr("Moment %1: the circuit settles after %n gate delay(s).", nullptr, delays)
-                     .arg(moment);
+        //: Timing diagram: %1 is the moment shown, gate delays after the change; %2
+        //: the gate delays (2 or more) the change takes to settle
+        status = tr("Moment %1: the circuit settles after %2 gate delays.").arg(moment).arg(delays);
+    else if (delays == 1)
+        //: Timing diagram: the circuit has settled one gate delay after the change
+        status = tr("Moment 1: settled after 1 gate delay.");
     else
-        //: Timing diagram: %1 is the moment shown, the last one; %n the gate delays
-        //: the change took to settle
-        status = tr("Moment %1: settled after %n gate delay(s).", nullptr, delays).arg(moment);
+        //: Timing diagram: %1 is the moment shown, the last one: the gate delays
+        //: (2 or more) the change took to settle
+        status = tr("Moment %1: settled after %1 gate delays.").arg(delays);
     ui->laStatus->setText(status);
 }
 
