@@ -92,6 +92,11 @@ if [[ -f "$metainfo" ]]; then
                 fail "metainfo has $translated <$tag> in $lang for $english in English"
         done
     done
+    # French sets a narrow no-break space before : ; ? and ! (as the catalogue
+    # does); a plain or wide one lets the sign wrap onto a line of its own.
+    if LC_ALL=C grep -E 'xml:lang="fr"' "$metainfo" | LC_ALL=C grep -E $'( |\xc2\xa0)[:;?!]'; then
+        fail "a French metainfo line has a plain space before : ; ? or !"
+    fi
     # The installed tree as a whole: the metainfo's launchable must name the
     # installed desktop entry.
     if ! out=$(appstreamcli validate-tree --no-net "$destdir" 2>&1); then

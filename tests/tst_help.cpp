@@ -311,6 +311,7 @@ void TestHelp::sectionFacts_data()
                                            "00001000",
                                            "10000000",
                                            "1001",
+                                           "1000 for -0",
                                            "1 + (-2)",
                                            "-3"};
     QTest::newRow("1's complement")
@@ -319,18 +320,17 @@ void TestHelp::sectionFacts_data()
                        "0001"};
     QTest::newRow("2's complement")
         << "2's complement of binary numbers."
-        << QStringList{"0010",
-                       "1110",
-                       "1111 + 0010",
-                       "10001",
-                       "0 (0000)",
-                       "15 (1111)",
-                       "in 2's complement only from -8 (1000) to 7 (0111)"};
+        << QStringList{"0010",           "1110",
+                       "1111 + 0010",    "10001",
+                       "within -8 to 7", "0 (0000)",
+                       "15 (1111)",      "in 2's complement only from -8 (1000) to 7 (0111)"};
     QTest::newRow("adders and subtractors") << "Binary adders and subtractors." << QStringList{};
     QTest::newRow("adders") << "Using logic gates to implement binary adders."
                             << QStringList{"half-adder",
                                            "full-adder",
+                                           "ripples",
                                            "7483",
+                                           "looks ahead for its carries",
                                            "0 to 15",
                                            "11111 = 31",
                                            "only if the carry input of the first FA is 1",
@@ -341,7 +341,10 @@ void TestHelp::sectionFacts_data()
                                                 "not A, also written Ā",
                                                 "\"+Vs\"",
                                                 "logic 1",
+                                                "unsigned (0 to 15)",
                                                 "no borrow",
+                                                "marks the result as negative",
+                                                "16 + (A - B)",
                                                 "-8 and 7",
                                                 "4 - 8",
                                                 "1100",
@@ -355,13 +358,23 @@ void TestHelp::sectionFacts_data()
                                                 "1010",
                                                 "-10"};
     QTest::newRow("adder-subtractors")
-        << "Binary adder-subtractors."
-        << QStringList{"M = 0",    "M = 1",   "A + B", "A - B", "fifth bit", "zero or positive",
-                       "Cout = 1", "Cout = 0"};
+        << "Binary adder-subtractors." << QStringList{"unsigned numbers (0 to 15)",
+                                                      "M = 0",
+                                                      "M = 1",
+                                                      "A + B",
+                                                      "A - B",
+                                                      "fifth bit",
+                                                      "zero or positive",
+                                                      "Cout = 1",
+                                                      "Cout = 0",
+                                                      "16 + (A - B)"};
     QTest::newRow("notes") << "Notes." << QStringList{};
-    QTest::newRow("xor") << "Multiple-bit XOR operations."
-                         << QStringList{"three-input", "Dout = A XOR B XOR C", "left to right",
-                                        "odd number"};
+    QTest::newRow("xor") << "Multiple-bit XOR operations." << QStringList{"three-input",
+                                                                          "Dout = A XOR B XOR C",
+                                                                          "two inputs at a time",
+                                                                          "associative",
+                                                                          "any order",
+                                                                          "odd number"};
     QTest::newRow("real life") << "Real life signed binary numbers arithmetic."
                                << QStringList{"0 to 15",
                                               "0 to 30",
@@ -392,12 +405,40 @@ void TestHelp::conditionsStated_data()
     QTest::addColumn<QString>("claim");
     QTest::addColumn<QString>("condition"); // what makes the claim true, said in the same sentence
 
+    QTest::newRow("sign bit read in 2's complement") << "Signed binary numbers."
+                                                     << "0 means zero or positive"
+                                                     << "2's complement";
+    QTest::newRow("1000 negative in 2's complement") << "Signed binary numbers."
+                                                     << "1000 is negative"
+                                                     << "In 2's complement";
+    QTest::newRow("sign bit alone fails in an adder") << "Signed binary numbers."
+                                                      << "does not work"
+                                                      << "plain binary adder";
+    QTest::newRow("dropped carry within the range") << "2's complement of binary numbers."
+                                                    << "leaves the correct 0001"
+                                                    << "within -8 to 7";
+    QTest::newRow("7483 looks ahead") << "Using logic gates to implement binary adders."
+                                      << "7483"
+                                      << "looks ahead";
     QTest::newRow("31 needs a carry in") << "Using logic gates to implement binary adders."
                                          << "11111 = 31"
                                          << "carry input of the first FA is 1";
     QTest::newRow("signed range of 2's complement") << "2's complement of binary numbers."
                                                     << "-8 (1000)"
                                                     << "in 2's complement";
+    QTest::newRow("cases for unsigned inputs") << "Using binary adders to subtract binary numbers."
+                                               << "There are two cases"
+                                               << "unsigned (0 to 15)";
+    QTest::newRow("size of a negative difference")
+        << "Using binary adders to subtract binary numbers."
+        << "size of the difference"
+        << "read as an unsigned number";
+    QTest::newRow("adder-subtractor for unsigned inputs") << "Binary adder-subtractors."
+                                                          << "A - B for M = 1"
+                                                          << "unsigned numbers (0 to 15)";
+    QTest::newRow("size of a negative result") << "Binary adder-subtractors."
+                                               << "size of the result"
+                                               << "read as an unsigned number";
     QTest::newRow("case 1 holds zero") << "Using binary adders to subtract binary numbers."
                                        << "A ≥ B"
                                        << "zero or positive";

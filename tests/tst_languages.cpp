@@ -279,6 +279,10 @@ private Q_SLOTS:
     void helpStructure();
     void descriptions_data();
     void descriptions();
+    void formulaBox_data();
+    void formulaBox();
+    void helpNamedAlike_data();
+    void helpNamedAlike();
     void accessibleNames_data();
     void accessibleNames();
     void diagramWords_data();
@@ -741,6 +745,77 @@ void TestLanguages::descriptions()
             wrong << where + QStringLiteral("\"%1\" once, in the second paragraph").arg(token);
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::formulaBox_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::formulaBox()
+{
+    // The full-subtractor's formulas: each operand and operator in one column
+    // on every line, and the gate operators written as the description of the
+    // circuit in the main window writes them.
+    QFETCH(QString, language);
+    QVERIFY(useLanguage(language));
+    const auto tokens = [](const QString& line) {
+        std::map<qsizetype, QString> at; // column, word
+        static const QRegularExpression word(QStringLiteral("\\S+"));
+        for (const QRegularExpressionMatch& m : word.globalMatch(line))
+            at[m.capturedStart()] = m.captured();
+        return at;
+    };
+    const QString shown =
+        fSubtractor1f->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    const QString description =
+        fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+    QStringList wrong;
+    std::map<int, qsizetype> columns; // token index, its column on the first line that has it
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const auto words = tokens(lines[i]);
+        int index = 0;
+        for (const auto& [column, word] : words) {
+            const QString where =
+                QStringLiteral("line %1 \"%2\", \"%3\": ").arg(i + 1).arg(lines[i], word);
+            if (!columns.count(index))
+                columns[index] = column;
+            else if (columns[index] != column)
+                wrong << where + QStringLiteral("in column %1, the others in %2")
+                                     .arg(column + 1)
+                                     .arg(columns[index] + 1);
+            // Operators stand between the operands: the 4th and 6th words.
+            const bool isOperator = index == 3 || index == 5;
+            if (isOperator && !QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))
+                                   .match(description)
+                                   .hasMatch())
+                wrong << where + QStringLiteral("an operator the description does not use");
+            ++index;
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::helpNamedAlike_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::helpNamedAlike()
+{
+    // The help has one name: the menu entry that opens it, the window's
+    // title and the description that points to it all use it.
+    QFETCH(QString, language);
+    QVERIFY(useLanguage(language));
+    QString entry = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->text();
+    entry.remove(QLatin1Char('&'));
+    QVERIFY(!entry.isEmpty());
+    QVERIFY2(fHelp->windowTitle().contains(entry), qPrintable(fHelp->windowTitle()));
+    const QString description =
+        fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText();
+    QVERIFY2(description.contains(entry), qPrintable(shortened(description.section('\n', 2, 2))));
 }
 
 void TestLanguages::accessibleNames_data()

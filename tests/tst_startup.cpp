@@ -279,6 +279,7 @@ void TestStartup::memoFacts_data()
                        "1's complement",
                        "+Vs (logic 1)",
                        "adds A and the 2's complement of B",
+                       "For A and B unsigned (0 to 15)",
                        "result of A - B",
                        "Cout = 1 means no borrow (A ≥ B)",
                        "Cout is dropped",
@@ -289,8 +290,11 @@ void TestStartup::memoFacts_data()
         << "Memo4" << 2 << 1 << QStringList{"adds or subtracts", "one circuit", "control signal M"};
     QTest::newRow("adder-subtractor outputs")
         << "Memo4" << 2 << 2
-        << QStringList{"addition A + B if M = 0", "subtraction A - B if M = 1",
-                       "carry of the addition", "worth 16",
+        << QStringList{"addition A + B if M = 0",
+                       "subtraction A - B if M = 1",
+                       "for A and B unsigned (0 to 15)",
+                       "carry of the addition",
+                       "worth 16",
                        "sign of the result (1 = zero or positive, 0 = negative)"};
 }
 

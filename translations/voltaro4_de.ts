@@ -322,11 +322,11 @@ This help is written for readers who are not really familiar with binary numbers
 Signed binary numbers.
 ======================
 
-Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign bit: in the 2&apos;s complement notation that computers use (see below), 0 means zero or positive and 1 means negative.
 
-This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+This only works if the size of the number is fixed. In 2&apos;s complement, 1000 is negative with half-bytes (4 bits), where it stands for -8, but with bytes (8 bits) the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is then 10000000, which stands for -128.
 
-How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1, 1001 for decimal -1 and 1000 for -0. With a plain binary adder, which adds the sign bit like any other bit, this does not work, as the sum 1 + (-2) in half-bytes shows:
   0001 +
   1010
   ------
@@ -358,7 +358,7 @@ The 2&apos;s complement of a binary number is its 1&apos;s complement plus binar
   1111
 The result is the 2&apos;s complement of 1, so decimal -1.
 
-Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001, as it does whenever the result lies within -8 to 7, the range of signed half-bytes (see below). And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
 
   binary 0         0000
   1&apos;s complement   1111
@@ -375,18 +375,18 @@ Binary adders and subtractors.
 Using logic gates to implement binary adders.
 ---------------------------------------------
 
-Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one, so the carry ripples from one adder to the next. Four full-adders (FA) connected this way make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. The 7483 chip, for example, gives the same sums, but it looks ahead for its carries (carry look-ahead), working each one out directly from the inputs, instead of letting them ripple from one FA to the next. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
 
 Using binary adders to subtract binary numbers.
 -----------------------------------------------
 
 1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
 
-The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned (0 to 15):
 
 1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
 
-2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+2. A &lt; B: the difference is negative. The output carry Cout is then 0, which marks the result as negative. The sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the difference, so its decimal value is minus that number.
 
 Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
 
@@ -399,7 +399,7 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
 
-The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
 Notes.
 ======
@@ -407,7 +407,7 @@ Notes.
 Multiple-bit XOR operations.
 ----------------------------
 
-The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out two inputs at a time. As XOR is associative and commutative, like addition, the inputs can be taken in any order and grouped in any way: (A XOR B) XOR C, A XOR (B XOR C) and (A XOR C) XOR B give the same output. In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -429,11 +429,11 @@ Diese Hilfe richtet sich an alle, die mit Binärzahlen, binärer Arithmetik und 
 Vorzeichenbehaftete Binärzahlen.
 ================================
 
-Binärzahlen sind wie Dezimalzahlen entweder vorzeichenlos oder vorzeichenbehaftet. Bei einer vorzeichenlosen Zahl gehört jedes Bit zum Wert. Bei einer vorzeichenbehafteten Zahl ist das höchstwertige Bit, das ganz linke, das Vorzeichen: 0 bedeutet null oder positiv, 1 bedeutet negativ.
+Binärzahlen sind wie Dezimalzahlen entweder vorzeichenlos oder vorzeichenbehaftet. Bei einer vorzeichenlosen Zahl gehört jedes Bit zum Wert. Bei einer vorzeichenbehafteten Zahl ist das höchstwertige Bit, das ganz linke, das Vorzeichenbit: Im Zweierkomplement, das Computer verwenden (siehe unten), bedeutet 0 null oder positiv und 1 negativ.
 
-Das funktioniert nur, wenn die Größe der Zahl feststeht. Bei Halbbytes (4 Bit) ist 1000 negativ. Bei Bytes (8 Bit) schreibt man dieselbe 1000 als 00001000, und sie ist positiv; zählt man von 00000000 aufwärts, ist 10000000 die erste negative Zahl.
+Das funktioniert nur, wenn die Größe der Zahl feststeht. Im Zweierkomplement ist 1000 bei Halbbytes (4 Bit) negativ, nämlich -8, bei Bytes (8 Bit) dagegen schreibt man dieselbe 1000 als 00001000, und sie ist positiv; zählt man von 00000000 aufwärts, ist dann 10000000 die erste negative Zahl, nämlich -128.
 
-Wie schreibt man also eine negative Zahl? Am einfachsten wäre es, nur das Vorzeichenbit zu setzen: 0001 für dezimal 1 und 1001 für dezimal -1. Das funktioniert nicht, wie die Summe 1 + (-2) in Halbbytes zeigt:
+Wie schreibt man also eine negative Zahl? Am einfachsten wäre es, nur das Vorzeichenbit zu setzen: 0001 für dezimal 1, 1001 für dezimal -1 und 1000 für -0. Mit einem gewöhnlichen Binäraddierer, der das Vorzeichenbit wie jedes andere Bit addiert, funktioniert das nicht, wie die Summe 1 + (-2) in Halbbytes zeigt:
   0001 +
   1010
   ------
@@ -465,7 +465,7 @@ Das Zweierkomplement einer Binärzahl ist ihr Einerkomplement plus binär 1: Das
   1111
 Das Ergebnis ist das Zweierkomplement von 1, also dezimal -1.
 
-Beide Nachteile sind beseitigt. Ein Übertrag aus dem ganz linken Bit wird einfach weggelassen: -1 + 2, also 1111 + 0010, ergibt 10001, und ohne den Übertrag bleibt das richtige 0001. Und das Zweierkomplement von 0000 ist 0000, es gibt also nur eine Null:
+Beide Nachteile sind beseitigt. Ein Übertrag aus dem ganz linken Bit wird einfach weggelassen: -1 + 2, also 1111 + 0010, ergibt 10001, und ohne den Übertrag bleibt das richtige 0001, wie immer, wenn das Ergebnis zwischen -8 und 7 liegt, also im Bereich vorzeichenbehafteter Halbbytes (siehe unten). Und das Zweierkomplement von 0000 ist 0000, es gibt also nur eine Null:
 
   binär 0          0000
   Einerkomplement  1111
@@ -482,18 +482,18 @@ Binäre Addierer und Subtrahierer.
 Binäre Addierer aus Logikgattern.
 ---------------------------------
 
-Schon der einfachste Computer muss addieren und subtrahieren, deshalb enthält er Schaltungen, die Binärzahlen addieren und subtrahieren. In einem modernen Computer sitzen diese Schaltungen in Mikrochips mit Milliarden von Transistoren, doch die Elektronik dahinter arbeitet genauso. Mit Logikgattern ist eine Schaltung, die 2 Bits addiert, relativ leicht zu bauen: Sie hat 2 Eingänge, einen für jedes Bit, und 2 Ausgänge, das Summenbit und den Übertrag (1 + 1 = 10: Summenbit 0, Übertrag 1). Diese Schaltung heißt 1-Bit-Halbaddierer. Damit sie wirklich nützlich wird, bekommt sie einen dritten Eingang, der den Übertrag der vorigen Stufe aufnimmt; so wird sie zum 1-Bit-Volladdierer. Mehrere Volladdierer werden dann hintereinandergeschaltet: Ihre Summenausgänge liefern die Bits des Ergebnisses, und der Übertragsausgang jedes Addierers speist den Übertragseingang des nächsten. Vier Volladdierer (FA, engl. full adder), wie etwa im Baustein 7483, bilden einen 4-Bit-Volladdierer, der zwei 4-Bit-Zahlen (zwei Halbbytes) addiert, dezimal zwei Zahlen von 0 bis 15. Mit dem Übertragsausgang des letzten FA als fünftem Bit kann das Ergebnis 11111 = 31 erreichen, aber nur, wenn der Übertragseingang des ersten FA 1 ist: 15 + 15 ergibt 30 (11110), und 15 + 15 + 1 ergibt 31 (11111).
+Schon der einfachste Computer muss addieren und subtrahieren, deshalb enthält er Schaltungen, die Binärzahlen addieren und subtrahieren. In einem modernen Computer sitzen diese Schaltungen in Mikrochips mit Milliarden von Transistoren, doch die Elektronik dahinter arbeitet genauso. Mit Logikgattern ist eine Schaltung, die 2 Bits addiert, relativ leicht zu bauen: Sie hat 2 Eingänge, einen für jedes Bit, und 2 Ausgänge, das Summenbit und den Übertrag (1 + 1 = 10: Summenbit 0, Übertrag 1). Diese Schaltung heißt 1-Bit-Halbaddierer. Damit sie wirklich nützlich wird, bekommt sie einen dritten Eingang, der den Übertrag der vorigen Stufe aufnimmt; so wird sie zum 1-Bit-Volladdierer. Mehrere Volladdierer werden dann hintereinandergeschaltet: Ihre Summenausgänge liefern die Bits des Ergebnisses, und der Übertragsausgang jedes Addierers speist den Übertragseingang des nächsten, sodass der Übertrag von Addierer zu Addierer durchläuft. Vier so verbundene Volladdierer (FA, engl. full adder) bilden einen 4-Bit-Volladdierer, der zwei 4-Bit-Zahlen (zwei Halbbytes) addiert, dezimal zwei Zahlen von 0 bis 15. Der Baustein 7483 etwa liefert dieselben Summen, bildet seine Überträge aber vorausschauend (Carry-Look-Ahead), jeden direkt aus den Eingängen, statt sie von einem FA zum nächsten durchlaufen zu lassen. Mit dem Übertragsausgang des letzten FA als fünftem Bit kann das Ergebnis 11111 = 31 erreichen, aber nur, wenn der Übertragseingang des ersten FA 1 ist: 15 + 15 ergibt 30 (11110), und 15 + 15 + 1 ergibt 31 (11111).
 
 Binärzahlen mit binären Addierern subtrahieren.
 -----------------------------------------------
 
 1-Bit-Halbsubtrahierer und -Vollsubtrahierer lassen sich ganz ähnlich wie Addierer aus Logikgattern bauen, in der Praxis geschieht das aber nicht. B von A zu subtrahieren ergibt dieselben vier Bits, wie A und das Zweierkomplement von B zu addieren; ein 4-Bit-Volladdierer kann also zwei 4-Bit-Zahlen subtrahieren, sobald das Zweierkomplement von B gebildet ist. Elektronisch geschieht das genau wie auf dem Papier: Inverter an allen B-Eingängen machen aus jeder 0 eine 1 und aus jeder 1 eine 0, das ergibt das Einerkomplement von B (ein Inverter oder NICHT-Gatter macht aus seinem Eingang A nicht A, auch Ā geschrieben: 1, wenn A 0 ist, und 0, wenn A 1 ist). Die noch fehlende binäre 1 wird addiert, indem man den Übertragseingang des ersten FA, der bei einer einfachen Addition 0 ist, mit „+Vs“ verbindet, der Versorgungsspannung, die logisch 1 ist.
 
-Die Ausgänge müssen dann richtig gelesen werden. Es gibt zwei Fälle, und in beiden gelten die Eingangszahlen als vorzeichenlos:
+Die Ausgänge müssen dann richtig gelesen werden. Es gibt zwei Fälle, und in beiden gelten die Eingangszahlen als vorzeichenlos (0 bis 15):
 
 1. A ≥ B: Die Differenz ist null oder positiv, und ihr Dezimalwert ist einfach der Wert der Summenausgänge. Der Ausgangsübertrag Cout ist dann 1, das heißt, es musste nicht geborgt werden; anders als bei einer Addition gehört er nicht zum Ergebnis. Hier bedeutet Cout = 1 also „kein Borger“, umgekehrt wie beim 1-Bit-Vollsubtrahierer, bei dem Cout = 1 ein Borger ist.
 
-2. A &lt; B: Die Differenz ist negativ, und ihr Dezimalwert ist minus der Wert des Zweierkomplements der Summenausgänge. Der Ausgangsübertrag Cout ist dann 0; das kennzeichnet das Ergebnis als negative Zahl in Zweierkomplement-Darstellung.
+2. A &lt; B: Die Differenz ist negativ. Der Ausgangsübertrag Cout ist dann 0; das kennzeichnet das Ergebnis als negativ. Die Summenausgänge enthalten 16 + (A - B), und ihr Zweierkomplement, vorzeichenlos gelesen, ist der Betrag der Differenz, die Differenz selbst also minus diese Zahl.
 
 Wichtiger Hinweis: Für sich allein gelesen, als vorzeichenbehaftete Zahl im Zweierkomplement, stimmen die Summenausgänge nur, wenn das Ergebnis zwischen -8 und 7 liegt. So ergibt 4 - 8 das Bitmuster 1100, als vorzeichenbehaftete Zahl tatsächlich -4; aber 4 - 14 ergibt 0110, was man als +6 lesen würde, und 15 - 2 ergibt 1101, was man als -3 statt 13 lesen würde. Liest man sie dagegen wie in den beiden Fällen oben zusammen mit Cout, stimmen sie immer: Bei 4 - 14 ist Cout = 0, also muss man das Zweierkomplement der Summenausgänge bilden: 1010, vorzeichenlos gelesen 10; da das Ergebnis negativ ist, ist es -10, die richtige Differenz.
 
@@ -506,7 +506,7 @@ Da ein 4-Bit-Volladdierer zwei 4-Bit-Zahlen sowohl addieren als auch subtrahiere
 
 2. Bei einer Subtraktion muss zusätzlich eine binäre 1 addiert werden, die das Einerkomplement von B zu seinem Zweierkomplement macht; bei einer Addition darf das nicht geschehen. Der Übertragseingang des ersten FA muss deshalb bei M = 0 gleich 0 und bei M = 1 gleich 1 sein, also wird er einfach mit M verbunden.
 
-Die Summenausgänge ergeben dann, mit Cout gelesen, A + B bei M = 0 und A - B bei M = 1. Bei einer Addition ist der Ausgangsübertrag Cout ein echter Übertrag und gehört als fünftes Bit (Wertigkeit 16) zum Ergebnis. Bei einer Subtraktion zeigt er an, ob das Ergebnis null oder positiv ist und direkt gelesen wird (Cout = 1) oder negativ und im Zweierkomplement geschrieben ist (Cout = 0).
+Mit A und B als vorzeichenlosen Zahlen (0 bis 15) ergeben die Summenausgänge dann, mit Cout gelesen, A + B bei M = 0 und A - B bei M = 1. Bei einer Addition ist der Ausgangsübertrag Cout ein echter Übertrag und gehört als fünftes Bit (Wertigkeit 16) zum Ergebnis. Bei einer Subtraktion zeigt er an, ob das Ergebnis null oder positiv ist und direkt gelesen wird (Cout = 1) oder ob es negativ ist (Cout = 0); dann enthalten die Summenausgänge 16 + (A - B), und ihr Zweierkomplement, vorzeichenlos gelesen, ist der Betrag des Ergebnisses.
 
 Anmerkungen.
 ============
@@ -514,7 +514,7 @@ Anmerkungen.
 XOR-Verknüpfungen mit mehreren Bits.
 ------------------------------------
 
-Die übliche Beschreibung von XOR, nach der der Ausgang 1 ist, wenn einer der Eingänge 1 ist, aber nicht, wenn beide 1 sind, gilt nur für zwei Eingänge. Ein XOR mit mehr Eingängen, etwa das XOR-Gatter mit drei Eingängen im 1-Bit-Vollsubtrahierer (Dout = A XOR B XOR C), wird von links nach rechts ausgewertet, immer zwei Bits auf einmal, wie jeder arithmetische oder logische Ausdruck (zum Beispiel die Addition dreier Zahlen). Am Ende ist der Ausgang 1, wenn eine ungerade Anzahl der Eingänge 1 ist. Drei Beispiele, wobei xor für XOR steht:
+Die übliche Beschreibung von XOR, nach der der Ausgang 1 ist, wenn einer der Eingänge 1 ist, aber nicht, wenn beide 1 sind, gilt nur für zwei Eingänge. Ein XOR mit mehr Eingängen, etwa das XOR-Gatter mit drei Eingängen im 1-Bit-Vollsubtrahierer (Dout = A XOR B XOR C), wird schrittweise ausgewertet, immer zwei Eingänge auf einmal. Da XOR wie die Addition assoziativ und kommutativ ist, dürfen die Eingänge in beliebiger Reihenfolge genommen und beliebig geklammert werden: (A XOR B) XOR C, A XOR (B XOR C) und (A XOR C) XOR B liefern denselben Ausgang. Am Ende ist der Ausgang 1, wenn eine ungerade Anzahl der Eingänge 1 ist. Drei Beispiele, wobei xor für XOR steht:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -626,11 +626,11 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
         <extracomment>Formula box beside the truth table: fixed size, 7 lines of at most 34 characters each. Translate the heading and make its underline of = signs exactly as long as the heading. Keep the formula lines as they are: signal names, the bar of Ā (not A) and the columns; the gate operators AND, OR, XOR stay unless your language&apos;s textbooks write them otherwise, and then the columns stay aligned.</extracomment>
         <translation>Berechnung der Wahrheitstabelle:
 ================================
-  C1    =  Ā  AND B
-  C2    =  Ā  AND C
-  C3    =  B  AND C
-  Dout  =  A  XOR B  XOR C
-  Cout  =  C1 OR  C2 OR  C3</translation>
+  C1    =  Ā  UND  B
+  C2    =  Ā  UND  C
+  C3    =  B  UND  C
+  Dout  =  A  XOR  B  XOR  C
+  Cout  =  C1 ODER C2 ODER C3</translation>
     </message>
     <message>
         <source>1-bit-full-subtractor.</source>
@@ -919,12 +919,12 @@ Ein 1-Bit-Vollsubtrahierer (UND-, XOR-, ODER-Gatter, Inverter) berechnet A - B -
         <source>n-bit-full-subtractor.
 ======================
 A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
-4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, forming its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. For A and B unsigned (0 to 15), the outputs S3 S2 S1 S0 (the sum) and Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>n-Bit-Vollsubtrahierer.
 =======================
 Man kann subtrahieren, indem man das Zweierkomplement des Subtrahenden addiert (sein Einerkomplement, jedes Bit invertiert, plus 1; siehe Hilfe), also kann ein Binäraddierer binär subtrahieren.
-4-Bit-Vollsubtrahierer: Inverter bilden das Einerkomplement des Subtrahenden B; der Übertragseingang an +Vs (logisch 1) addiert die fehlende 1, so addiert der 4-Bit-Addierer A und das Zweierkomplement von B. Die Ausgänge S3 S2 S1 S0 (die Summe) und der Übertrag Cout ergeben A - B. Cout = 1 heißt: kein Borger (A ≥ B), Cout entfällt, das Ergebnis ist die Summe, null oder positiv. Cout = 0 heißt A &lt; B: Das Ergebnis ist negativ, minus das Zweierkomplement der Summe.</translation>
+4-Bit-Vollsubtrahierer: Inverter bilden das Einerkomplement von B; der Übertragseingang an +Vs (logisch 1) addiert die fehlende 1, so addiert der 4-Bit-Addierer A und das Zweierkomplement von B. Für vorzeichenlose A und B (0 bis 15) ergeben die Ausgänge S3 S2 S1 S0 (die Summe) und Cout das Ergebnis A - B. Cout = 1 heißt: kein Borger (A ≥ B), Cout entfällt, das Ergebnis ist die Summe, null oder positiv. Cout = 0 heißt A &lt; B: Das Ergebnis ist negativ, minus das Zweierkomplement der Summe.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -940,12 +940,12 @@ Man kann subtrahieren, indem man das Zweierkomplement des Subtrahenden addiert (
         <source>n-bit-full-adder-subtractor.
 ============================
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
-S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>n-Bit-Addierer-Subtrahierer.
 ============================
 Ein binärer Addierer-Subtrahierer addiert oder subtrahiert in einer Schaltung; der Wert eines Steuersignals M wählt, was.
-S3 S2 S1 S0: Diese Ausgänge ergeben mit Cout bei M = 0 das Ergebnis der Addition A + B, bei M = 1 das der Subtraktion A - B. Cout ist bei M = 0 der Übertrag der Addition (fünftes Bit der Summe, Wertigkeit 16), bei M = 1 das Vorzeichen des Ergebnisses (1 = null oder positiv, 0 = negativ).</translation>
+S3 S2 S1 S0: Diese Ausgänge ergeben mit Cout bei M = 0 das Ergebnis der Addition A + B, bei M = 1 das der Subtraktion A - B, für vorzeichenlose A und B (0 bis 15). Cout ist bei M = 0 der Übertrag der Addition (fünftes Bit der Summe, Wertigkeit 16), bei M = 1 das Vorzeichen des Ergebnisses (1 = null oder positiv, 0 = negativ).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>

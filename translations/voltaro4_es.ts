@@ -322,11 +322,11 @@ This help is written for readers who are not really familiar with binary numbers
 Signed binary numbers.
 ======================
 
-Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign bit: in the 2&apos;s complement notation that computers use (see below), 0 means zero or positive and 1 means negative.
 
-This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+This only works if the size of the number is fixed. In 2&apos;s complement, 1000 is negative with half-bytes (4 bits), where it stands for -8, but with bytes (8 bits) the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is then 10000000, which stands for -128.
 
-How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1, 1001 for decimal -1 and 1000 for -0. With a plain binary adder, which adds the sign bit like any other bit, this does not work, as the sum 1 + (-2) in half-bytes shows:
   0001 +
   1010
   ------
@@ -358,7 +358,7 @@ The 2&apos;s complement of a binary number is its 1&apos;s complement plus binar
   1111
 The result is the 2&apos;s complement of 1, so decimal -1.
 
-Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001, as it does whenever the result lies within -8 to 7, the range of signed half-bytes (see below). And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
 
   binary 0         0000
   1&apos;s complement   1111
@@ -375,18 +375,18 @@ Binary adders and subtractors.
 Using logic gates to implement binary adders.
 ---------------------------------------------
 
-Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one, so the carry ripples from one adder to the next. Four full-adders (FA) connected this way make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. The 7483 chip, for example, gives the same sums, but it looks ahead for its carries (carry look-ahead), working each one out directly from the inputs, instead of letting them ripple from one FA to the next. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
 
 Using binary adders to subtract binary numbers.
 -----------------------------------------------
 
 1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
 
-The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned (0 to 15):
 
 1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
 
-2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+2. A &lt; B: the difference is negative. The output carry Cout is then 0, which marks the result as negative. The sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the difference, so its decimal value is minus that number.
 
 Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
 
@@ -399,7 +399,7 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
 
-The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
 Notes.
 ======
@@ -407,7 +407,7 @@ Notes.
 Multiple-bit XOR operations.
 ----------------------------
 
-The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out two inputs at a time. As XOR is associative and commutative, like addition, the inputs can be taken in any order and grouped in any way: (A XOR B) XOR C, A XOR (B XOR C) and (A XOR C) XOR B give the same output. In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -429,11 +429,11 @@ Esta ayuda está escrita para lectores que no están muy familiarizados con los 
 Números binarios con signo.
 ===========================
 
-Los números binarios, como los decimales, pueden ser sin signo o con signo. En un número sin signo, todos los bits forman parte del valor. En un número con signo, el bit más significativo, el de más a la izquierda, es el signo: 0 significa cero o positivo, 1 significa negativo.
+Los números binarios, como los decimales, pueden ser sin signo o con signo. En un número sin signo, todos los bits forman parte del valor. En un número con signo, el bit más significativo, el de más a la izquierda, es el bit de signo: en la notación en complemento a 2 que usan los ordenadores (ver más abajo), 0 significa cero o positivo y 1 significa negativo.
 
-Esto solo funciona si el tamaño del número es fijo. Con medios bytes (4 bits), 1000 es negativo. Con bytes (8 bits), el mismo 1000 se escribe 00001000 y es positivo; contando hacia arriba desde 00000000, el primer número negativo es 10000000.
+Esto solo funciona si el tamaño del número es fijo. En complemento a 2, 1000 es negativo con medios bytes (4 bits), donde vale -8, pero con bytes (8 bits) el mismo 1000 se escribe 00001000 y es positivo; contando hacia arriba desde 00000000, el primer número negativo es entonces 10000000, que vale -128.
 
-Entonces, ¿cómo se escribe un número negativo? La idea más sencilla sería poner a 1 solo el bit de signo: 0001 para el 1 decimal y 1001 para el -1 decimal. Esto no funciona, como muestra la suma 1 + (-2) en medios bytes:
+Entonces, ¿cómo se escribe un número negativo? La idea más sencilla sería poner a 1 solo el bit de signo: 0001 para el 1 decimal, 1001 para el -1 decimal y 1000 para el -0. Con un sumador binario corriente, que suma el bit de signo como cualquier otro bit, esto no funciona, como muestra la suma 1 + (-2) en medios bytes:
   0001 +
   1010
   ------
@@ -465,7 +465,7 @@ El complemento a 2 de un número binario es su complemento a 1 más un 1 binario
   1111
 El resultado es el complemento a 2 de 1, es decir, el -1 decimal.
 
-Los dos inconvenientes desaparecen. Un acarreo que sale del bit de más a la izquierda simplemente se descarta: -1 + 2, es decir, 1111 + 0010, da 10001, y al descartar el acarreo queda el 0001 correcto. Y el complemento a 2 de 0000 es 0000, así que solo hay un cero:
+Los dos inconvenientes desaparecen. Un acarreo que sale del bit de más a la izquierda simplemente se descarta: -1 + 2, es decir, 1111 + 0010, da 10001, y al descartar el acarreo queda el 0001 correcto, como ocurre siempre que el resultado está entre -8 y 7, el rango de los medios bytes con signo (ver más abajo). Y el complemento a 2 de 0000 es 0000, así que solo hay un cero:
 
   binario 0        0000
   complemento a 1  1111
@@ -482,18 +482,18 @@ Sumadores y restadores binarios.
 Cómo construir sumadores binarios con puertas lógicas.
 ------------------------------------------------------
 
-Hasta el ordenador más sencillo tiene que sumar y restar, así que contiene circuitos que suman y restan números binarios. En un ordenador moderno estos circuitos están en microchips con miles de millones de transistores, pero la electrónica que hay detrás funciona del mismo modo. Con puertas lógicas, un circuito que sume 2 bits es relativamente fácil de construir: tiene 2 entradas, una para cada bit, y 2 salidas, el bit de suma y el acarreo (1 + 1 = 10: bit de suma 0, acarreo 1). Este circuito se llama semisumador de 1 bit. Para que sea realmente útil, se le añade una tercera entrada que recibe el acarreo de la etapa anterior, y así se convierte en un sumador completo de 1 bit. Después se conectan varios sumadores completos uno tras otro: sus salidas de suma dan los bits del resultado, y la salida de acarreo de cada sumador alimenta la entrada de acarreo del siguiente. Cuatro sumadores completos (FA), como los del chip 7483, por ejemplo, forman un sumador completo de 4 bits, que suma dos números de 4 bits (dos medios bytes), en decimal dos números de 0 a 15. Con la salida de acarreo del último FA como quinto bit, el resultado puede llegar a 11111 = 31, pero solo si la entrada de acarreo del primer FA es 1: 15 + 15 da 30 (11110), y 15 + 15 + 1 da 31 (11111).
+Hasta el ordenador más sencillo tiene que sumar y restar, así que contiene circuitos que suman y restan números binarios. En un ordenador moderno estos circuitos están en microchips con miles de millones de transistores, pero la electrónica que hay detrás funciona del mismo modo. Con puertas lógicas, un circuito que sume 2 bits es relativamente fácil de construir: tiene 2 entradas, una para cada bit, y 2 salidas, el bit de suma y el acarreo (1 + 1 = 10: bit de suma 0, acarreo 1). Este circuito se llama semisumador de 1 bit. Para que sea realmente útil, se le añade una tercera entrada que recibe el acarreo de la etapa anterior, y así se convierte en un sumador completo de 1 bit. Después se conectan varios sumadores completos uno tras otro: sus salidas de suma dan los bits del resultado, y la salida de acarreo de cada sumador alimenta la entrada de acarreo del siguiente, de modo que el acarreo se propaga de un sumador al siguiente. Cuatro sumadores completos (FA) conectados así forman un sumador completo de 4 bits, que suma dos números de 4 bits (dos medios bytes), en decimal dos números de 0 a 15. El chip 7483, por ejemplo, da las mismas sumas, pero anticipa sus acarreos (acarreo anticipado, en inglés carry look-ahead): calcula cada uno directamente a partir de las entradas, en lugar de dejar que se propaguen de un FA al siguiente. Con la salida de acarreo del último FA como quinto bit, el resultado puede llegar a 11111 = 31, pero solo si la entrada de acarreo del primer FA es 1: 15 + 15 da 30 (11110), y 15 + 15 + 1 da 31 (11111).
 
 Cómo restar números binarios con sumadores binarios.
 ----------------------------------------------------
 
 Los semirrestadores y los restadores completos de 1 bit pueden construirse con puertas lógicas de forma muy parecida a los sumadores, pero en la práctica no se hace. Restar B de A da los mismos cuatro bits que sumar A y el complemento a 2 de B, así que un sumador completo de 4 bits puede restar dos números de 4 bits en cuanto se ha formado el complemento a 2 de B. Electrónicamente se hace igual que en papel: unos inversores en todas las entradas B convierten cada 0 en 1 y cada 1 en 0, lo que da el complemento a 1 de B (un inversor, o puerta NOT, convierte su entrada A en A negada, que también se escribe Ā: 1 cuando A es 0, 0 cuando A es 1). El 1 binario que aún falta se suma conectando la entrada de acarreo del primer FA, que en una suma normal es 0, a «+Vs», la tensión de alimentación, que es un 1 lógico.
 
-Después hay que leer bien las salidas. Hay dos casos, y en ambos los números de entrada se toman sin signo:
+Después hay que leer bien las salidas. Hay dos casos, y en ambos los números de entrada se toman sin signo (de 0 a 15):
 
 1. A ≥ B: la diferencia es cero o positiva, y su valor decimal es simplemente el valor de las salidas de suma. El acarreo de salida Cout es entonces 1, lo que significa que no ha hecho falta ningún préstamo; a diferencia de lo que ocurre en una suma, no forma parte del resultado. Así que aquí Cout = 1 significa que no hay préstamo, al contrario que en el restador completo de 1 bit, donde Cout = 1 es un préstamo.
 
-2. A &lt; B: la diferencia es negativa, y su valor decimal es menos el valor del complemento a 2 de las salidas de suma. El acarreo de salida Cout es entonces 0, lo que indica que el resultado es un número negativo escrito en notación de complemento a 2.
+2. A &lt; B: la diferencia es negativa. El acarreo de salida Cout es entonces 0, lo que indica que el resultado es negativo. Las salidas de suma contienen 16 + (A - B), y su complemento a 2, leído como número sin signo, es el valor absoluto de la diferencia, así que el valor decimal de la diferencia es menos ese número.
 
 Nota importante: leídas por sí solas, como un número con signo en notación de complemento a 2, las salidas de suma solo son correctas cuando el resultado está entre -8 y 7. Por ejemplo, 4 - 8 da 1100, que efectivamente es -4 como número con signo; pero 4 - 14 da 0110, que se leería como +6, y 15 - 2 da 1101, que se leería como -3 en lugar de 13. Leídas junto con Cout como en los dos casos anteriores, siempre son correctas: para 4 - 14, Cout = 0, así que hay que tomar el complemento a 2 de las salidas de suma: 1010, que es 10 leído como número sin signo; como el resultado es negativo, es -10, la diferencia correcta.
 
@@ -506,7 +506,7 @@ Como un sumador completo de 4 bits puede tanto sumar como restar dos números de
 
 2. Para una resta hay que sumar además un 1 binario, que convierte el complemento a 1 de B en su complemento a 2; para una suma, no. Por tanto, la entrada de acarreo del primer FA debe valer 0 cuando M = 0 y 1 cuando M = 1, así que simplemente se conecta a M.
 
-Las salidas de suma, leídas con Cout, dan entonces A + B para M = 0 y A - B para M = 1. En una suma, el acarreo de salida Cout es un acarreo de verdad y forma parte del resultado, como su quinto bit (que vale 16). En una resta indica si el resultado es cero o positivo y se lee directamente (Cout = 1), o negativo y está escrito en notación de complemento a 2 (Cout = 0).
+Con A y B tomados como números sin signo (de 0 a 15), las salidas de suma, leídas con Cout, dan entonces A + B para M = 0 y A - B para M = 1. En una suma, el acarreo de salida Cout es un acarreo de verdad y forma parte del resultado, como su quinto bit (que vale 16). En una resta indica si el resultado es cero o positivo y se lee directamente (Cout = 1), o si es negativo (Cout = 0); entonces las salidas de suma contienen 16 + (A - B), y su complemento a 2, leído como número sin signo, es el valor absoluto del resultado.
 
 Notas.
 ======
@@ -514,7 +514,7 @@ Notas.
 Operaciones XOR de varios bits.
 -------------------------------
 
-La descripción habitual de XOR, según la cual la salida es 1 cuando una de las entradas es 1 pero no cuando lo son las dos, solo vale para dos entradas. Una XOR con más entradas, como la puerta XOR de tres entradas del restador completo de 1 bit (Dout = A XOR B XOR C), se resuelve de izquierda a derecha, de dos en dos bits, igual que cualquier expresión aritmética o lógica (la suma de tres números, por ejemplo). Al final, la salida es 1 cuando un número impar de entradas vale 1. Tres ejemplos, con xor en lugar de XOR:
+La descripción habitual de XOR, según la cual la salida es 1 cuando una de las entradas es 1 pero no cuando lo son las dos, solo vale para dos entradas. Una XOR con más entradas, como la puerta XOR de tres entradas del restador completo de 1 bit (Dout = A XOR B XOR C), se resuelve de dos en dos entradas. Como la operación XOR es asociativa y conmutativa, igual que la suma, las entradas pueden tomarse en cualquier orden y agruparse de cualquier forma: (A XOR B) XOR C, A XOR (B XOR C) y (A XOR C) XOR B dan la misma salida. Al final, la salida es 1 cuando un número impar de entradas vale 1. Tres ejemplos, con xor en lugar de XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -919,12 +919,12 @@ Un restador completo de 1 bit (puertas AND, XOR, OR e inversor) calcula A - B - 
         <source>n-bit-full-subtractor.
 ======================
 A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
-4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, forming its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. For A and B unsigned (0 to 15), the outputs S3 S2 S1 S0 (the sum) and Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Restador completo de n bits.
 ============================
 Una resta puede hacerse sumando el complemento a 2 del sustraendo (su complemento a 1, cada bit invertido, más 1; ver Ayuda), así que un sumador binario puede hacer restas binarias.
-Restador completo de 4 bits: el sustraendo, B, pasa por inversores, que forman su complemento a 1; la entrada de acarreo a +Vs (1 lógico) suma el 1 que falta, así que el sumador de 4 bits suma A y el complemento a 2 de B. Las salidas S3 S2 S1 S0 (la suma) y el acarreo de salida Cout dan el resultado de A - B. Cout = 1: no hay préstamo (A ≥ B), Cout se descarta y el resultado es la suma, cero o positivo. Cout = 0: A &lt; B, el resultado es negativo, menos el complemento a 2 de la suma.</translation>
+Restador completo de 4 bits: el sustraendo, B, pasa por inversores, que forman su complemento a 1; la entrada de acarreo a +Vs (1 lógico) suma el 1 que falta, así que el sumador de 4 bits suma A y el complemento a 2 de B. Con A y B sin signo (0 a 15), las salidas S3 S2 S1 S0 (la suma) y Cout dan el resultado de A - B. Cout = 1: no hay préstamo (A ≥ B), Cout se descarta y el resultado es la suma, cero o positivo. Cout = 0: A &lt; B, el resultado es negativo, menos el complemento a 2 de la suma.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -940,12 +940,12 @@ Restador completo de 4 bits: el sustraendo, B, pasa por inversores, que forman s
         <source>n-bit-full-adder-subtractor.
 ============================
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
-S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Sumador-restador completo de n bits.
 ====================================
-Un sumador-restador binario suma o resta números binarios en un solo circuito; el valor de una señal de control M elige la operación.
-S3 S2 S1 S0: estas salidas, con Cout, dan la suma A + B si M = 0, y la resta A - B si M = 1. Cout es, si M = 0, el acarreo de la suma (el quinto bit de la suma, que vale 16), y si M = 1, el signo del resultado (1 = cero o positivo, 0 = negativo).</translation>
+Un sumador-restador binario suma o resta números binarios en un solo circuito; una señal de control M elige la operación.
+S3 S2 S1 S0: estas salidas, con Cout, dan la suma A + B si M = 0, y la resta A - B si M = 1, con A y B sin signo (0 a 15). Cout es, si M = 0, el acarreo de la suma (el quinto bit de la suma, que vale 16), y si M = 1, el signo del resultado (1 = cero o positivo, 0 = negativo).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>

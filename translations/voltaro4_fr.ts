@@ -322,11 +322,11 @@ This help is written for readers who are not really familiar with binary numbers
 Signed binary numbers.
 ======================
 
-Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign bit: in the 2&apos;s complement notation that computers use (see below), 0 means zero or positive and 1 means negative.
 
-This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+This only works if the size of the number is fixed. In 2&apos;s complement, 1000 is negative with half-bytes (4 bits), where it stands for -8, but with bytes (8 bits) the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is then 10000000, which stands for -128.
 
-How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1, 1001 for decimal -1 and 1000 for -0. With a plain binary adder, which adds the sign bit like any other bit, this does not work, as the sum 1 + (-2) in half-bytes shows:
   0001 +
   1010
   ------
@@ -358,7 +358,7 @@ The 2&apos;s complement of a binary number is its 1&apos;s complement plus binar
   1111
 The result is the 2&apos;s complement of 1, so decimal -1.
 
-Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001, as it does whenever the result lies within -8 to 7, the range of signed half-bytes (see below). And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
 
   binary 0         0000
   1&apos;s complement   1111
@@ -375,18 +375,18 @@ Binary adders and subtractors.
 Using logic gates to implement binary adders.
 ---------------------------------------------
 
-Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one, so the carry ripples from one adder to the next. Four full-adders (FA) connected this way make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. The 7483 chip, for example, gives the same sums, but it looks ahead for its carries (carry look-ahead), working each one out directly from the inputs, instead of letting them ripple from one FA to the next. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
 
 Using binary adders to subtract binary numbers.
 -----------------------------------------------
 
 1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
 
-The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned (0 to 15):
 
 1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
 
-2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+2. A &lt; B: the difference is negative. The output carry Cout is then 0, which marks the result as negative. The sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the difference, so its decimal value is minus that number.
 
 Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
 
@@ -399,7 +399,7 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
 
-The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
 Notes.
 ======
@@ -407,7 +407,7 @@ Notes.
 Multiple-bit XOR operations.
 ----------------------------
 
-The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out two inputs at a time. As XOR is associative and commutative, like addition, the inputs can be taken in any order and grouped in any way: (A XOR B) XOR C, A XOR (B XOR C) and (A XOR C) XOR B give the same output. In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -429,11 +429,11 @@ Cette aide s’adresse aux lecteurs qui ne sont pas vraiment familiers des nombr
 Nombres binaires signés.
 ========================
 
-Les nombres binaires, comme les nombres décimaux, sont soit non signés, soit signés. Dans un nombre non signé, chaque bit fait partie de la valeur. Dans un nombre signé, le bit de poids fort, celui le plus à gauche, est le signe&#x202f;: 0 signifie nul ou positif, 1 signifie négatif.
+Les nombres binaires, comme les nombres décimaux, sont soit non signés, soit signés. Dans un nombre non signé, chaque bit fait partie de la valeur. Dans un nombre signé, le bit de poids fort, celui le plus à gauche, est le bit de signe&#x202f;: dans la notation en complément à deux qu’utilisent les ordinateurs (voir plus loin), 0 signifie nul ou positif, 1 signifie négatif.
 
-Cela ne fonctionne que si la taille du nombre est fixe. Avec des quartets (4&#x202f;bits), 1000 est négatif. Avec des octets (8&#x202f;bits), le même 1000 s’écrit 00001000 et il est positif&#x202f;; en comptant à partir de 00000000, le premier nombre négatif est 10000000.
+Cela ne fonctionne que si la taille du nombre est fixe. En complément à deux, 1000 est négatif avec des quartets (4&#x202f;bits), où il vaut -8, mais avec des octets (8&#x202f;bits) le même 1000 s’écrit 00001000 et il est positif&#x202f;; en comptant à partir de 00000000, le premier nombre négatif est alors 10000000, qui vaut -128.
 
-Comment écrire alors un nombre négatif&#x202f;? L’idée la plus simple serait de mettre seulement le bit de signe à 1&#x202f;: 0001 pour 1 en décimal et 1001 pour -1 en décimal. Cela ne fonctionne pas, comme le montre la somme 1 + (-2) en quartets&#x202f;:
+Comment écrire alors un nombre négatif&#x202f;? L’idée la plus simple serait de mettre seulement le bit de signe à 1&#x202f;: 0001 pour 1 en décimal, 1001 pour -1 en décimal et 1000 pour -0. Avec un simple additionneur binaire, qui additionne le bit de signe comme n’importe quel autre bit, cela ne fonctionne pas, comme le montre la somme 1 + (-2) en quartets&#x202f;:
   0001 +
   1010
   ------
@@ -465,7 +465,7 @@ Le complément à deux d’un nombre binaire est son complément à un plus 1 bi
   1111
 Le résultat est le complément à deux de 1, donc -1 en décimal.
 
-Les deux inconvénients disparaissent. Une retenue sortant du bit le plus à gauche est simplement ignorée&#x202f;: -1 + 2, c’est-à-dire 1111 + 0010, donne 10001, et en ignorant la retenue on obtient le résultat correct 0001. De plus, le complément à deux de 0000 est 0000&#x202f;: il n’y a donc qu’un seul zéro&#x202f;:
+Les deux inconvénients disparaissent. Une retenue sortant du bit le plus à gauche est simplement ignorée&#x202f;: -1 + 2, c’est-à-dire 1111 + 0010, donne 10001, et en ignorant la retenue on obtient le résultat correct 0001, comme chaque fois que le résultat est compris entre -8 et 7, la plage des quartets signés (voir plus loin). De plus, le complément à deux de 0000 est 0000&#x202f;: il n’y a donc qu’un seul zéro&#x202f;:
 
   binaire 0        0000
   complément à 1   1111
@@ -482,18 +482,18 @@ Additionneurs et soustracteurs binaires.
 Réaliser des additionneurs binaires avec des portes logiques.
 -------------------------------------------------------------
 
-Même l’ordinateur le plus simple doit additionner et soustraire&#x202f;; il contient donc des circuits qui additionnent et soustraient des nombres binaires. Dans un ordinateur moderne, ces circuits se trouvent dans des puces de plusieurs milliards de transistors, mais l’électronique qui les fait fonctionner suit le même principe. Avec des portes logiques, un circuit qui additionne 2&#x202f;bits est assez facile à réaliser&#x202f;: il a 2 entrées, une pour chaque bit, et 2 sorties, le bit de somme et la retenue (1 + 1 = 10&#x202f;: bit de somme 0, retenue 1). Ce circuit s’appelle un demi-additionneur 1&#x202f;bit. Pour le rendre vraiment utile, on lui ajoute une troisième entrée qui reçoit la retenue de l’étage précédent, ce qui en fait un additionneur complet 1&#x202f;bit. Plusieurs additionneurs complets sont ensuite reliés l’un après l’autre&#x202f;: leurs sorties de somme donnent les bits du résultat, et la sortie de retenue de chaque additionneur est reliée à l’entrée de retenue du suivant. Quatre additionneurs complets (FA, de l’anglais full adder), comme on en trouve par exemple dans le circuit intégré 7483, forment un additionneur complet 4&#x202f;bits, qui additionne deux nombres de 4&#x202f;bits (deux quartets), soit en décimal deux nombres de 0 à 15. Avec la sortie de retenue du dernier FA comme cinquième bit, le résultat peut atteindre 11111 = 31, mais seulement si l’entrée de retenue du premier FA est à 1&#x202f;: 15 + 15 donne 30 (11110), et 15 + 15 + 1 donne 31 (11111).
+Même l’ordinateur le plus simple doit additionner et soustraire&#x202f;; il contient donc des circuits qui additionnent et soustraient des nombres binaires. Dans un ordinateur moderne, ces circuits se trouvent dans des puces de plusieurs milliards de transistors, mais l’électronique qui les fait fonctionner suit le même principe. Avec des portes logiques, un circuit qui additionne 2&#x202f;bits est assez facile à réaliser&#x202f;: il a 2 entrées, une pour chaque bit, et 2 sorties, le bit de somme et la retenue (1 + 1 = 10&#x202f;: bit de somme 0, retenue 1). Ce circuit s’appelle un demi-additionneur 1&#x202f;bit. Pour le rendre vraiment utile, on lui ajoute une troisième entrée qui reçoit la retenue de l’étage précédent, ce qui en fait un additionneur complet 1&#x202f;bit. Plusieurs additionneurs complets sont ensuite reliés l’un après l’autre&#x202f;: leurs sorties de somme donnent les bits du résultat, et la sortie de retenue de chaque additionneur est reliée à l’entrée de retenue du suivant, si bien que la retenue se propage d’un additionneur au suivant. Quatre additionneurs complets (FA, de l’anglais full adder) ainsi reliés forment un additionneur complet 4&#x202f;bits, qui additionne deux nombres de 4&#x202f;bits (deux quartets), soit en décimal deux nombres de 0 à 15. Le circuit intégré 7483, par exemple, donne les mêmes sommes, mais il anticipe ses retenues (retenue anticipée, en anglais carry look-ahead)&#x202f;: il calcule chacune directement à partir des entrées au lieu de la laisser se propager d’un FA au suivant. Avec la sortie de retenue du dernier FA comme cinquième bit, le résultat peut atteindre 11111 = 31, mais seulement si l’entrée de retenue du premier FA est à 1&#x202f;: 15 + 15 donne 30 (11110), et 15 + 15 + 1 donne 31 (11111).
 
 Soustraire des nombres binaires avec des additionneurs binaires.
 ----------------------------------------------------------------
 
 Des demi-soustracteurs et des soustracteurs complets 1&#x202f;bit peuvent se réaliser avec des portes logiques à peu près comme les additionneurs, mais en pratique on ne le fait pas. Soustraire B de A donne les mêmes quatre bits qu’additionner A et le complément à deux de B&#x202f;: un additionneur complet 4&#x202f;bits peut donc soustraire deux nombres de 4&#x202f;bits dès que le complément à deux de B a été formé. En électronique, on procède exactement comme sur le papier&#x202f;: des inverseurs sur toutes les entrées B changent chaque 0 en 1 et chaque 1 en 0, ce qui donne le complément à un de B (un inverseur, ou porte NON, transforme son entrée A en non A, noté aussi Ā&#x202f;: 1 quand A vaut 0, 0 quand A vaut 1). Le 1 binaire qui manque encore est ajouté en reliant l’entrée de retenue du premier FA, qui est à 0 dans une simple addition, à «&#x202f;+Vs&#x202f;», la tension d’alimentation, qui est le 1 logique.
 
-Il faut ensuite lire correctement les sorties. Il y a deux cas, et dans les deux, les nombres d’entrée sont considérés comme non signés&#x202f;:
+Il faut ensuite lire correctement les sorties. Il y a deux cas, et dans les deux, les nombres d’entrée sont considérés comme non signés (de 0 à 15)&#x202f;:
 
 1. A ≥ B&#x202f;: la différence est nulle ou positive, et sa valeur décimale est simplement la valeur des sorties de somme. La retenue de sortie Cout vaut alors 1, ce qui signifie qu’aucun emprunt n’a été nécessaire&#x202f;; contrairement à une addition, elle ne fait pas partie du résultat. Ici, Cout = 1 signifie donc «&#x202f;pas d’emprunt&#x202f;», à l’inverse du soustracteur complet 1&#x202f;bit, où Cout = 1 est un emprunt.
 
-2. A &lt; B&#x202f;: la différence est négative, et sa valeur décimale est moins la valeur du complément à deux des sorties de somme. La retenue de sortie Cout vaut alors 0, ce qui signale que le résultat est un nombre négatif écrit en notation complément à deux.
+2. A &lt; B&#x202f;: la différence est négative. La retenue de sortie Cout vaut alors 0, ce qui signale que le résultat est négatif. Les sorties de somme contiennent 16 + (A - B), et leur complément à deux, lu comme un nombre non signé, est la valeur absolue de la différence, dont la valeur décimale est donc moins ce nombre.
 
 Remarque importante&#x202f;: lues seules, comme un nombre signé en notation complément à deux, les sorties de somme ne sont justes que si le résultat est compris entre -8 et 7. Par exemple, 4 - 8 donne 1100, qui vaut bien -4 en nombre signé&#x202f;; mais 4 - 14 donne 0110, qui se lirait +6, et 15 - 2 donne 1101, qui se lirait -3 au lieu de 13. Lues avec Cout comme dans les deux cas ci-dessus, elles sont toujours justes&#x202f;: pour 4 - 14, Cout = 0, il faut donc prendre le complément à deux des sorties de somme&#x202f;: 1010, qui vaut 10 lu comme nombre non signé&#x202f;; comme le résultat est négatif, il vaut -10, la différence correcte.
 
@@ -506,7 +506,7 @@ Puisqu’un additionneur complet 4&#x202f;bits peut à la fois additionner et so
 
 2. Pour une soustraction, il faut aussi ajouter un 1 binaire, afin de transformer le complément à un de B en son complément à deux&#x202f;; pour une addition, il ne le faut pas. L’entrée de retenue du premier FA doit donc être à 0 quand M = 0 et à 1 quand M = 1&#x202f;: elle est simplement reliée à M.
 
-Les sorties de somme, lues avec Cout, donnent alors A + B pour M = 0 et A - B pour M = 1. Dans une addition, la retenue de sortie Cout est une vraie retenue et fait partie du résultat, comme cinquième bit (de poids 16). Dans une soustraction, elle indique si le résultat est nul ou positif et se lit directement (Cout = 1), ou s’il est négatif et écrit en notation complément à deux (Cout = 0).
+Avec A et B considérés comme des nombres non signés (de 0 à 15), les sorties de somme, lues avec Cout, donnent alors A + B pour M = 0 et A - B pour M = 1. Dans une addition, la retenue de sortie Cout est une vraie retenue et fait partie du résultat, comme cinquième bit (de poids 16). Dans une soustraction, elle indique si le résultat est nul ou positif et se lit directement (Cout = 1), ou s’il est négatif (Cout = 0)&#x202f;; les sorties de somme contiennent alors 16 + (A - B), et leur complément à deux, lu comme un nombre non signé, est la valeur absolue du résultat.
 
 Remarques.
 ==========
@@ -514,7 +514,7 @@ Remarques.
 Opérations XOR sur plusieurs bits.
 ----------------------------------
 
-La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 quand l’une des entrées vaut 1 mais pas quand les deux valent 1, ne vaut que pour deux entrées. Un XOR à plus de deux entrées, comme la porte XOR à trois entrées du soustracteur complet 1&#x202f;bit (Dout = A XOR B XOR C), se calcule de gauche à droite, deux bits à la fois, comme toute expression arithmétique ou logique (l’addition de trois nombres, par exemple). Au bout du compte, la sortie vaut 1 quand un nombre impair d’entrées valent 1. Trois exemples, où xor désigne XOR&#x202f;:
+La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 quand l’une des entrées vaut 1 mais pas quand les deux valent 1, ne vaut que pour deux entrées. Un XOR à plus de deux entrées, comme la porte XOR à trois entrées du soustracteur complet 1&#x202f;bit (Dout = A XOR B XOR C), se calcule deux entrées à la fois. Comme le XOR est associatif et commutatif, tout comme l’addition, on peut prendre les entrées dans n’importe quel ordre et les regrouper comme on veut&#x202f;: (A XOR B) XOR C, A XOR (B XOR C) et (A XOR C) XOR B donnent la même sortie. Au bout du compte, la sortie vaut 1 quand un nombre impair d’entrées valent 1. Trois exemples, où xor désigne XOR&#x202f;:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -919,12 +919,12 @@ Un soustracteur complet 1&#x202f;bit (portes ET, XOR, OU, inverseur) calcule A -
         <source>n-bit-full-subtractor.
 ======================
 A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
-4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, forming its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. For A and B unsigned (0 to 15), the outputs S3 S2 S1 S0 (the sum) and Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Soustracteur complet n bits.
 ============================
 Soustraire revient à additionner le complément à deux du nombre à soustraire (son complément à un, chaque bit inversé, plus 1&#x202f;; voir l’Aide)&#x202f;: un additionneur binaire peut donc soustraire.
-Soustracteur complet 4&#x202f;bits&#x202f;: le nombre à soustraire, B, traverse des inverseurs qui forment son complément à un&#x202f;; l’entrée de retenue à +Vs (1 logique) ajoute le 1 manquant&#x202f;: l’additionneur 4&#x202f;bits additionne A et le complément à deux de B. Les sorties S3 S2 S1 S0 (la somme) et la retenue Cout donnent le résultat de A - B. Cout = 1&#x202f;: pas d’emprunt (A ≥ B), on ignore Cout, le résultat est la somme, nulle ou positive. Cout = 0&#x202f;: A &lt; B, le résultat négatif vaut moins le complément à deux de la somme.</translation>
+Soustracteur complet 4 bits&#x202f;: des inverseurs forment le complément à un de B, le nombre à soustraire&#x202f;; l’entrée de retenue à +Vs (1 logique) ajoute le 1 manquant&#x202f;: l’additionneur 4 bits additionne A et le complément à deux de B. Pour A et B non signés (0 à 15), les sorties S3 S2 S1 S0 (la somme) et Cout donnent A - B. Cout = 1&#x202f;: pas d’emprunt (A ≥ B), on ignore Cout, le résultat est la somme, nulle ou positive. Cout = 0&#x202f;: A &lt; B, le résultat négatif vaut moins le complément à deux de la somme.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -940,12 +940,12 @@ Soustracteur complet 4&#x202f;bits&#x202f;: le nombre à soustraire, B, traverse
         <source>n-bit-full-adder-subtractor.
 ============================
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
-S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Additionneur-soustracteur complet n bits.
 =========================================
 Un additionneur-soustracteur binaire additionne ou soustrait en un seul circuit, selon la valeur d’un signal de commande M.
-S3 S2 S1 S0&#x202f;: ces sorties, avec Cout, donnent le résultat de l’addition A + B si M = 0, et de la soustraction A - B si M = 1. Si M = 0, Cout est la retenue de l’addition (cinquième bit de la somme, de poids 16)&#x202f;; si M = 1, c’est le signe du résultat&#x202f;: nul ou positif si Cout = 1, négatif si Cout = 0.</translation>
+S3 S2 S1 S0&#x202f;: ces sorties, avec Cout, donnent le résultat de l’addition A + B si M = 0, et de la soustraction A - B si M = 1, pour A et B non signés (0 à 15). Si M = 0, Cout est la retenue de l’addition (cinquième bit de la somme, de poids 16)&#x202f;; si M = 1, c’est le signe du résultat&#x202f;: nul ou positif si Cout = 1, négatif si Cout = 0.</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>

@@ -66,7 +66,7 @@
     <message>
         <source>Adder</source>
         <extracomment>Block diagram, second line inside each of the four small full-adder boxes; at most about 7 characters.</extracomment>
-        <translation>compl.</translation>
+        <translation>completo</translation>
     </message>
 </context>
 <context>
@@ -322,11 +322,11 @@ This help is written for readers who are not really familiar with binary numbers
 Signed binary numbers.
 ======================
 
-Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign bit: in the 2&apos;s complement notation that computers use (see below), 0 means zero or positive and 1 means negative.
 
-This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+This only works if the size of the number is fixed. In 2&apos;s complement, 1000 is negative with half-bytes (4 bits), where it stands for -8, but with bytes (8 bits) the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is then 10000000, which stands for -128.
 
-How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1, 1001 for decimal -1 and 1000 for -0. With a plain binary adder, which adds the sign bit like any other bit, this does not work, as the sum 1 + (-2) in half-bytes shows:
   0001 +
   1010
   ------
@@ -358,7 +358,7 @@ The 2&apos;s complement of a binary number is its 1&apos;s complement plus binar
   1111
 The result is the 2&apos;s complement of 1, so decimal -1.
 
-Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001, as it does whenever the result lies within -8 to 7, the range of signed half-bytes (see below). And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
 
   binary 0         0000
   1&apos;s complement   1111
@@ -375,18 +375,18 @@ Binary adders and subtractors.
 Using logic gates to implement binary adders.
 ---------------------------------------------
 
-Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one, so the carry ripples from one adder to the next. Four full-adders (FA) connected this way make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. The 7483 chip, for example, gives the same sums, but it looks ahead for its carries (carry look-ahead), working each one out directly from the inputs, instead of letting them ripple from one FA to the next. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
 
 Using binary adders to subtract binary numbers.
 -----------------------------------------------
 
 1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
 
-The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned (0 to 15):
 
 1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
 
-2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+2. A &lt; B: the difference is negative. The output carry Cout is then 0, which marks the result as negative. The sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the difference, so its decimal value is minus that number.
 
 Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
 
@@ -399,7 +399,7 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
 
-The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
 Notes.
 ======
@@ -407,7 +407,7 @@ Notes.
 Multiple-bit XOR operations.
 ----------------------------
 
-The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out two inputs at a time. As XOR is associative and commutative, like addition, the inputs can be taken in any order and grouped in any way: (A XOR B) XOR C, A XOR (B XOR C) and (A XOR C) XOR B give the same output. In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -429,11 +429,11 @@ Questa guida è scritta per chi non ha molta familiarità con i numeri binari, l
 Numeri binari con segno.
 ========================
 
-I numeri binari, come quelli decimali, sono senza segno o con segno. In un numero senza segno ogni bit fa parte del valore. In un numero con segno il bit più significativo, quello più a sinistra, è il segno: 0 indica zero o positivo, 1 indica negativo.
+I numeri binari, come quelli decimali, sono senza segno o con segno. In un numero senza segno ogni bit fa parte del valore. In un numero con segno il bit più significativo, quello più a sinistra, è il bit di segno: nella notazione in complemento a due usata dai computer (vedi più avanti), 0 indica zero o positivo, 1 indica negativo.
 
-Questo funziona solo se la dimensione del numero è fissa. Con i nibble (mezzi byte, 4 bit), 1000 è negativo. Con i byte (8 bit), lo stesso 1000 si scrive 00001000 ed è positivo; contando a partire da 00000000, il primo numero negativo è 10000000.
+Questo funziona solo se la dimensione del numero è fissa. In complemento a due, 1000 è negativo con i nibble (mezzi byte, 4 bit), dove vale -8, ma con i byte (8 bit) lo stesso 1000 si scrive 00001000 ed è positivo; contando a partire da 00000000, il primo numero negativo è allora 10000000, che vale -128.
 
-Come si scrive allora un numero negativo? L&apos;idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1 e 1001 per il decimale -1. Questo non funziona, come mostra la somma 1 + (-2) in nibble:
+Come si scrive allora un numero negativo? L&apos;idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1, 1001 per il decimale -1 e 1000 per -0. Con un comune sommatore binario, che somma il bit di segno come ogni altro bit, questo non funziona, come mostra la somma 1 + (-2) in nibble:
   0001 +
   1010
   ------
@@ -465,7 +465,7 @@ Il complemento a due di un numero binario è il suo complemento a uno più 1 bin
   1111
 Il risultato è il complemento a due di 1, quindi il decimale -1.
 
-Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001. Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
+Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001, come accade ogni volta che il risultato è compreso tra -8 e 7, l&apos;intervallo dei nibble con segno (vedi più avanti). Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
 
   binario 0        0000
   complemento a 1  1111
@@ -482,18 +482,18 @@ Sommatori e sottrattori binari.
 Realizzare sommatori binari con le porte logiche.
 -------------------------------------------------
 
-Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l&apos;elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l&apos;altro: le loro uscite di somma danno i bit del risultato, e l&apos;uscita di riporto di ogni sommatore alimenta l&apos;ingresso di riporto del successivo. Quattro sommatori completi (FA, dall&apos;inglese full adder), come quelli che si trovano per esempio nel chip 7483, formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Con l&apos;uscita di riporto dell&apos;ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l&apos;ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
+Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l&apos;elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l&apos;altro: le loro uscite di somma danno i bit del risultato, e l&apos;uscita di riporto di ogni sommatore alimenta l&apos;ingresso di riporto del successivo, così che il riporto si propaga da un sommatore all&apos;altro. Quattro sommatori completi (FA, dall&apos;inglese full adder) collegati in questo modo formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Il chip 7483, per esempio, dà le stesse somme, ma anticipa i suoi riporti (riporto anticipato, in inglese carry look-ahead): calcola ciascuno direttamente dagli ingressi, invece di lasciarli propagare da un FA al successivo. Con l&apos;uscita di riporto dell&apos;ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l&apos;ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
 
 Sottrarre numeri binari con i sommatori binari.
 -----------------------------------------------
 
 Semisottrattori e sottrattori completi a 1 bit si possono costruire con le porte logiche più o meno come i sommatori, ma in pratica non si fa. Sottrarre B da A dà gli stessi quattro bit che sommare A e il complemento a due di B, quindi un sommatore completo a 4 bit può sottrarre due numeri di 4 bit non appena è stato formato il complemento a due di B. Elettronicamente si procede proprio come sulla carta: invertitori su tutti gli ingressi B trasformano ogni 0 in 1 e ogni 1 in 0, e si ottiene così il complemento a uno di B (un invertitore, o porta NOT, trasforma il suo ingresso A in A negato, NOT A, scritto anche Ā: 1 quando A è 0, 0 quando A è 1). L&apos;1 binario che ancora manca si aggiunge collegando l&apos;ingresso di riporto del primo FA, che in una semplice addizione è 0, a &quot;+Vs&quot;, la tensione di alimentazione, che corrisponde all&apos;1 logico.
 
-Le uscite vanno poi lette nel modo giusto. I casi sono due, e in entrambi i numeri in ingresso sono considerati senza segno:
+Le uscite vanno poi lette nel modo giusto. I casi sono due, e in entrambi i numeri in ingresso sono considerati senza segno (da 0 a 15):
 
 1. A ≥ B: la differenza è zero o positiva, e il suo valore decimale è semplicemente il valore delle uscite di somma. Il riporto in uscita Cout vale allora 1, e significa che non è servito alcun prestito; a differenza di un&apos;addizione, non fa parte del risultato. Quindi qui Cout = 1 significa nessun prestito, l&apos;opposto del sottrattore completo a 1 bit, dove Cout = 1 è un prestito.
 
-2. A &lt; B: la differenza è negativa, e il suo valore decimale è meno il valore del complemento a due delle uscite di somma. Il riporto in uscita Cout vale allora 0, e segnala che il risultato è un numero negativo scritto in complemento a due.
+2. A &lt; B: la differenza è negativa. Il riporto in uscita Cout vale allora 0, e segnala che il risultato è negativo. Le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto della differenza, il cui valore decimale è quindi meno quel numero.
 
 Nota importante: lette da sole, come numero con segno in complemento a due, le uscite di somma sono corrette solo quando il risultato è compreso tra -8 e 7. Per esempio, 4 - 8 dà 1100, che come numero con segno è proprio -4; ma 4 - 14 dà 0110, che si leggerebbe +6, e 15 - 2 dà 1101, che si leggerebbe -3 invece di 13. Lette insieme a Cout come nei due casi precedenti, sono sempre corrette: per 4 - 14, Cout = 0, quindi bisogna fare il complemento a due delle uscite di somma: 1010, che letto come numero senza segno vale 10; poiché il risultato è negativo, è -10, la differenza corretta.
 
@@ -506,7 +506,7 @@ Poiché un sommatore completo a 4 bit può sia sommare sia sottrarre due numeri 
 
 2. Per una sottrazione bisogna anche aggiungere un 1 binario, per trasformare il complemento a uno di B nel suo complemento a due; per un&apos;addizione no. L&apos;ingresso di riporto del primo FA deve quindi essere 0 quando M = 0 e 1 quando M = 1, perciò viene semplicemente collegato a M.
 
-Le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un&apos;addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure è negativo e scritto in complemento a due (Cout = 0).
+Con A e B considerati numeri senza segno (da 0 a 15), le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un&apos;addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure se è negativo (Cout = 0); in tal caso le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto del risultato.
 
 Note.
 =====
@@ -514,7 +514,7 @@ Note.
 Operazioni XOR su più bit.
 --------------------------
 
-La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola da sinistra a destra, due bit alla volta, come qualsiasi espressione aritmetica o logica (per esempio la somma di tre numeri). Alla fine l&apos;uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
+La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola due ingressi alla volta. Poiché la XOR è associativa e commutativa, come l&apos;addizione, gli ingressi si possono prendere in qualsiasi ordine e raggruppare in qualsiasi modo: (A XOR B) XOR C, A XOR (B XOR C) e (A XOR C) XOR B danno la stessa uscita. Alla fine l&apos;uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -919,12 +919,12 @@ Il sottrattore completo a 1 bit (porte AND, XOR, OR e un invertitore) calcola A 
         <source>n-bit-full-subtractor.
 ======================
 A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
-4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, forming its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. For A and B unsigned (0 to 15), the outputs S3 S2 S1 S0 (the sum) and Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Sottrattore completo a n bit.
 =============================
-Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Aiuto), quindi un sommatore binario può eseguire la sottrazione binaria.
-Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante, a +Vs (1 logico), aggiunge l&apos;1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Le uscite S3 S2 S1 S0 (la somma) e il riporto uscente Cout danno il risultato di A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
+Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Guida), quindi un sommatore binario può eseguire la sottrazione binaria.
+Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante a +Vs (1 logico) aggiunge l&apos;1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Per A e B senza segno (da 0 a 15), le uscite S3 S2 S1 S0 (la somma) e Cout danno A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -940,12 +940,12 @@ Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del s
         <source>n-bit-full-adder-subtractor.
 ============================
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
-S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Sommatore-sottrattore completo a n bit.
 =======================================
 Un sommatore-sottrattore somma o sottrae numeri binari in un solo circuito; il segnale di controllo M sceglie l&apos;operazione.
-S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A + B se M = 0 e della sottrazione A - B se M = 1. Cout è, se M = 0, il riporto dell&apos;addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
+S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A + B se M = 0 e della sottrazione A - B se M = 1, per A e B senza segno (da 0 a 15). Cout è, se M = 0, il riporto dell&apos;addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
@@ -958,7 +958,7 @@ S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A +
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -322,11 +322,11 @@ This help is written for readers who are not really familiar with binary numbers
 Signed binary numbers.
 ======================
 
-Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign: 0 means zero or positive, 1 means negative.
+Binary numbers, like decimal numbers, are either unsigned or signed. In an unsigned number every bit is part of the value. In a signed number the most significant bit, the leftmost one, is the sign bit: in the 2&apos;s complement notation that computers use (see below), 0 means zero or positive and 1 means negative.
 
-This only works if the size of the number is fixed. With half-bytes (4 bits), 1000 is negative. With bytes (8 bits), the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is 10000000.
+This only works if the size of the number is fixed. In 2&apos;s complement, 1000 is negative with half-bytes (4 bits), where it stands for -8, but with bytes (8 bits) the same 1000 is written 00001000 and is positive; counting up from 00000000, the first negative number is then 10000000, which stands for -128.
 
-How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1 and 1001 for decimal -1. This does not work, as the sum 1 + (-2) in half-bytes shows:
+How, then, should a negative number be written? The simplest idea would be to set just the sign bit: 0001 for decimal 1, 1001 for decimal -1 and 1000 for -0. With a plain binary adder, which adds the sign bit like any other bit, this does not work, as the sum 1 + (-2) in half-bytes shows:
   0001 +
   1010
   ------
@@ -358,7 +358,7 @@ The 2&apos;s complement of a binary number is its 1&apos;s complement plus binar
   1111
 The result is the 2&apos;s complement of 1, so decimal -1.
 
-Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001. And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
+Both drawbacks are gone. A carry out of the leftmost bit is simply dropped: -1 + 2, that is 1111 + 0010, gives 10001, and dropping the carry leaves the correct 0001, as it does whenever the result lies within -8 to 7, the range of signed half-bytes (see below). And the 2&apos;s complement of 0000 is 0000, so there is only one zero:
 
   binary 0         0000
   1&apos;s complement   1111
@@ -375,18 +375,18 @@ Binary adders and subtractors.
 Using logic gates to implement binary adders.
 ---------------------------------------------
 
-Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one. Four full-adders (FA), as found for example on the 7483 chip, make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
+Even the simplest computer has to add and subtract, so it contains circuits that add and subtract binary numbers. In a modern computer these circuits sit in microchips with billions of transistors, but the electronics behind them works the same way. With logic gates, a circuit that adds 2 bits is relatively easy to build: it has 2 inputs, one for each bit, and 2 outputs, the sum bit and the carry (1 + 1 = 10: sum bit 0, carry 1). This circuit is called a 1-bit half-adder. To make it really useful, it gets a third input that takes the carry from the stage before, which makes it a 1-bit full-adder. Several full-adders are then connected one after the other: their sum outputs give the bits of the result, and the carry output of each adder feeds the carry input of the next one, so the carry ripples from one adder to the next. Four full-adders (FA) connected this way make a 4-bit full-adder, which adds two 4-bit numbers (two half-bytes), in decimal two numbers from 0 to 15. The 7483 chip, for example, gives the same sums, but it looks ahead for its carries (carry look-ahead), working each one out directly from the inputs, instead of letting them ripple from one FA to the next. With the carry output of the last FA as a fifth bit, the result can reach 11111 = 31, but only if the carry input of the first FA is 1: 15 + 15 gives 30 (11110), and 15 + 15 + 1 gives 31 (11111).
 
 Using binary adders to subtract binary numbers.
 -----------------------------------------------
 
 1-bit half-subtractors and full-subtractors can be built from logic gates in much the same way as adders, but in practice this is not done. Subtracting B from A gives the same four bits as adding A and the 2&apos;s complement of B, so a 4-bit full-adder can subtract two 4-bit numbers as soon as the 2&apos;s complement of B has been formed. Electronically this is done just as on paper: inverters on all the B inputs turn every 0 into 1 and every 1 into 0, which gives the 1&apos;s complement of B (an inverter, or NOT gate, turns its input A into not A, also written Ā: 1 when A is 0, 0 when A is 1). The binary 1 that is still missing is added by connecting the carry input of the first FA, which is 0 in a plain addition, to &quot;+Vs&quot;, the supply voltage, which is logic 1.
 
-The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned:
+The outputs must then be read the right way. There are two cases, and in both the input numbers are taken as unsigned (0 to 15):
 
 1. A ≥ B: the difference is zero or positive, and its decimal value is simply the value of the sum outputs. The output carry Cout is then 1, which means that no borrow was needed; unlike in an addition, it is not part of the result. So here Cout = 1 means no borrow, the opposite of the 1-bit full-subtractor, where Cout = 1 is a borrow.
 
-2. A &lt; B: the difference is negative, and its decimal value is minus the value of the 2&apos;s complement of the sum outputs. The output carry Cout is then 0, which marks the result as a negative number written in 2&apos;s complement notation.
+2. A &lt; B: the difference is negative. The output carry Cout is then 0, which marks the result as negative. The sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the difference, so its decimal value is minus that number.
 
 Important note: read on their own, as a signed number in 2&apos;s complement notation, the sum outputs are right only when the result lies between -8 and 7. For example, 4 - 8 gives 1100, which is indeed -4 as a signed number; but 4 - 14 gives 0110, which would read as +6, and 15 - 2 gives 1101, which would read as -3 instead of 13. Read together with Cout as in the two cases above, they are always right: for 4 - 14, Cout = 0, so the 2&apos;s complement of the sum outputs has to be taken: 1010, which is 10 when read as an unsigned number; as the result is negative, it is -10, the correct difference.
 
@@ -399,7 +399,7 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 2. For a subtraction a binary 1 has to be added as well, to turn the 1&apos;s complement of B into its 2&apos;s complement; for an addition it must not. The carry input of the first FA must therefore be 0 when M = 0 and 1 when M = 1, so it is simply connected to M.
 
-The sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative and written in 2&apos;s complement notation (Cout = 0).
+With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
 Notes.
 ======
@@ -407,7 +407,7 @@ Notes.
 Multiple-bit XOR operations.
 ----------------------------
 
-The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out from left to right, two bits at a time, just as any arithmetic or logic expression (adding three numbers, for instance). In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
+The usual description of XOR, that the output is 1 when either input is 1 but not when both are, holds for two inputs only. An XOR with more inputs, such as the three-input XOR gate of the 1-bit full-subtractor (Dout = A XOR B XOR C), is worked out two inputs at a time. As XOR is associative and commutative, like addition, the inputs can be taken in any order and grouped in any way: (A XOR B) XOR C, A XOR (B XOR C) and (A XOR C) XOR B give the same output. In the end the output is 1 when an odd number of the inputs are 1. Three examples, with xor standing for XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -429,11 +429,11 @@ Esta ajuda foi escrita para leitores que ainda não conhecem bem os números bin
 Números binários com sinal.
 ===========================
 
-Os números binários, como os decimais, podem ser sem sinal ou com sinal. Num número sem sinal, todos os bits fazem parte do valor. Num número com sinal, o bit mais significativo, o da esquerda, é o sinal: 0 significa zero ou positivo, 1 significa negativo.
+Os números binários, como os decimais, podem ser sem sinal ou com sinal. Num número sem sinal, todos os bits fazem parte do valor. Num número com sinal, o bit mais significativo, o da esquerda, é o bit de sinal: na notação em complemento de dois, que os computadores usam (veja adiante), 0 significa zero ou positivo e 1 significa negativo.
 
-Isso só funciona se o tamanho do número for fixo. Com meio byte (4 bits), 1000 é negativo. Com um byte (8 bits), o mesmo 1000 se escreve 00001000 e é positivo; contando a partir de 00000000, o primeiro número negativo é 10000000.
+Isso só funciona se o tamanho do número for fixo. Em complemento de dois, 1000 é negativo com meio byte (4 bits), em que vale -8, mas com um byte (8 bits) o mesmo 1000 se escreve 00001000 e é positivo; contando a partir de 00000000, o primeiro número negativo é então 10000000, que vale -128.
 
-Como, então, escrever um número negativo? A ideia mais simples seria pôr em 1 apenas o bit de sinal: 0001 para o decimal 1 e 1001 para o decimal -1. Isso não funciona, como mostra a soma 1 + (-2) em meio byte:
+Como, então, escrever um número negativo? A ideia mais simples seria pôr em 1 apenas o bit de sinal: 0001 para o decimal 1, 1001 para o decimal -1 e 1000 para -0. Com um somador binário comum, que soma o bit de sinal como qualquer outro bit, isso não funciona, como mostra a soma 1 + (-2) em meio byte:
   0001 +
   1010
   ------
@@ -465,7 +465,7 @@ O complemento de dois de um número binário é o seu complemento de um mais 1 b
   1111
 O resultado é o complemento de dois de 1, ou seja, o decimal -1.
 
-Os dois inconvenientes desaparecem. Um transporte que sai do bit da esquerda é simplesmente descartado: -1 + 2, ou seja, 1111 + 0010, dá 10001, e descartando o transporte fica o correto 0001. E o complemento de dois de 0000 é 0000, então só existe um zero:
+Os dois inconvenientes desaparecem. Um transporte que sai do bit da esquerda é simplesmente descartado: -1 + 2, ou seja, 1111 + 0010, dá 10001, e descartando o transporte fica o correto 0001, como acontece sempre que o resultado está entre -8 e 7, a faixa dos meios bytes com sinal (veja adiante). E o complemento de dois de 0000 é 0000, então só existe um zero:
 
   binário 0        0000
   compl. de um     1111
@@ -482,18 +482,18 @@ Somadores e subtratores binários.
 Como fazer somadores binários com portas lógicas.
 -------------------------------------------------
 
-Mesmo o computador mais simples precisa somar e subtrair, por isso contém circuitos que somam e subtraem números binários. Num computador moderno, esses circuitos ficam em microchips com bilhões de transistores, mas a eletrônica por trás deles funciona do mesmo jeito. Com portas lógicas, um circuito que soma 2 bits é relativamente fácil de montar: ele tem 2 entradas, uma para cada bit, e 2 saídas, o bit de soma e o transporte, o &quot;vai-um&quot; (1 + 1 = 10: bit de soma 0, transporte 1). Esse circuito se chama meio-somador de 1 bit. Para que seja realmente útil, ele ganha uma terceira entrada, que recebe o transporte do estágio anterior, e assim se torna um somador completo de 1 bit. Vários somadores completos são então ligados um após o outro: suas saídas de soma dão os bits do resultado, e a saída de transporte de cada somador alimenta a entrada de transporte do seguinte. Quatro somadores completos (FA), como os do chip 7483, por exemplo, formam um somador completo de 4 bits, que soma dois números de 4 bits (dois meios bytes), em decimal dois números de 0 a 15. Com a saída de transporte do último FA como quinto bit, o resultado pode chegar a 11111 = 31, mas só se a entrada de transporte do primeiro FA for 1: 15 + 15 dá 30 (11110), e 15 + 15 + 1 dá 31 (11111).
+Mesmo o computador mais simples precisa somar e subtrair, por isso contém circuitos que somam e subtraem números binários. Num computador moderno, esses circuitos ficam em microchips com bilhões de transistores, mas a eletrônica por trás deles funciona do mesmo jeito. Com portas lógicas, um circuito que soma 2 bits é relativamente fácil de montar: ele tem 2 entradas, uma para cada bit, e 2 saídas, o bit de soma e o transporte, o &quot;vai-um&quot; (1 + 1 = 10: bit de soma 0, transporte 1). Esse circuito se chama meio-somador de 1 bit. Para que seja realmente útil, ele ganha uma terceira entrada, que recebe o transporte do estágio anterior, e assim se torna um somador completo de 1 bit. Vários somadores completos são então ligados um após o outro: suas saídas de soma dão os bits do resultado, e a saída de transporte de cada somador alimenta a entrada de transporte do seguinte, de modo que o transporte se propaga de um somador ao seguinte. Quatro somadores completos (FA) ligados assim formam um somador completo de 4 bits, que soma dois números de 4 bits (dois meios bytes), em decimal dois números de 0 a 15. O chip 7483, por exemplo, dá as mesmas somas, mas antecipa seus transportes (carry look-ahead): calcula cada um diretamente a partir das entradas, em vez de deixá-los se propagar de um FA ao seguinte. Com a saída de transporte do último FA como quinto bit, o resultado pode chegar a 11111 = 31, mas só se a entrada de transporte do primeiro FA for 1: 15 + 15 dá 30 (11110), e 15 + 15 + 1 dá 31 (11111).
 
 Como subtrair números binários com somadores binários.
 ------------------------------------------------------
 
 Meios-subtratores e subtratores completos de 1 bit podem ser feitos com portas lógicas de modo muito parecido com os somadores, mas na prática isso não se faz. Subtrair B de A dá os mesmos quatro bits que somar A e o complemento de dois de B, por isso um somador completo de 4 bits pode subtrair dois números de 4 bits assim que o complemento de dois de B estiver formado. Eletronicamente, isso se faz exatamente como no papel: inversores em todas as entradas B trocam cada 0 por 1 e cada 1 por 0, o que dá o complemento de um de B (um inversor, ou porta NOT, transforma sua entrada A em não A, também escrito Ā: 1 quando A é 0, 0 quando A é 1). O 1 binário que ainda falta é somado ligando a entrada de transporte do primeiro FA, que numa adição comum é 0, a &quot;+Vs&quot;, a tensão de alimentação, que é o 1 lógico.
 
-Em seguida, as saídas precisam ser lidas do jeito certo. Há dois casos, e em ambos os números de entrada são tomados como sem sinal:
+Em seguida, as saídas precisam ser lidas do jeito certo. Há dois casos, e em ambos os números de entrada são tomados como sem sinal (de 0 a 15):
 
 1. A ≥ B: a diferença é zero ou positiva, e seu valor decimal é simplesmente o valor das saídas de soma. O transporte de saída Cout é então 1, o que significa que nenhum empréstimo foi necessário; ao contrário do que ocorre numa adição, ele não faz parte do resultado. Então aqui Cout = 1 significa que não houve empréstimo, o oposto do subtrator completo de 1 bit, em que Cout = 1 é um empréstimo.
 
-2. A &lt; B: a diferença é negativa, e seu valor decimal é menos o valor do complemento de dois das saídas de soma. O transporte de saída Cout é então 0, o que marca o resultado como um número negativo escrito em notação de complemento de dois.
+2. A &lt; B: a diferença é negativa. O transporte de saída Cout é então 0, o que marca o resultado como negativo. As saídas de soma contêm 16 + (A - B), e o complemento de dois delas, lido como número sem sinal, é o valor absoluto da diferença, cujo valor decimal é, portanto, menos esse número.
 
 Observação importante: lidas sozinhas, como um número com sinal em notação de complemento de dois, as saídas de soma só estão certas quando o resultado fica entre -8 e 7. Por exemplo, 4 - 8 dá 1100, que é de fato -4 como número com sinal; mas 4 - 14 dá 0110, que seria lido como +6, e 15 - 2 dá 1101, que seria lido como -3 em vez de 13. Lidas junto com Cout, como nos dois casos acima, elas estão sempre certas: para 4 - 14, Cout = 0, então é preciso tomar o complemento de dois das saídas de soma: 1010, que é 10 quando lido como número sem sinal; como o resultado é negativo, ele vale -10, a diferença correta.
 
@@ -506,7 +506,7 @@ Como um somador completo de 4 bits pode tanto somar quanto subtrair dois número
 
 2. Numa subtração, é preciso somar também um 1 binário, para transformar o complemento de um de B em seu complemento de dois; numa adição, não. A entrada de transporte do primeiro FA deve, portanto, ser 0 quando M = 0 e 1 quando M = 1, por isso ela é simplesmente ligada a M.
 
-As saídas de soma, lidas com Cout, dão então A + B para M = 0 e A - B para M = 1. Numa adição, o transporte de saída Cout é um transporte de verdade e pertence ao resultado, como seu quinto bit (de peso 16). Numa subtração, ele indica se o resultado é zero ou positivo e pode ser lido diretamente (Cout = 1), ou se é negativo e está escrito em notação de complemento de dois (Cout = 0).
+Com A e B tomados como números sem sinal (de 0 a 15), as saídas de soma, lidas com Cout, dão então A + B para M = 0 e A - B para M = 1. Numa adição, o transporte de saída Cout é um transporte de verdade e pertence ao resultado, como seu quinto bit (de peso 16). Numa subtração, ele indica se o resultado é zero ou positivo e pode ser lido diretamente (Cout = 1), ou se é negativo (Cout = 0); nesse caso, as saídas de soma contêm 16 + (A - B), e o complemento de dois delas, lido como número sem sinal, é o valor absoluto do resultado.
 
 Observações.
 ============
@@ -514,7 +514,7 @@ Observações.
 Operações XOR com vários bits.
 ------------------------------
 
-A descrição usual da XOR, de que a saída é 1 quando uma das entradas é 1, mas não quando as duas são, vale só para duas entradas. Uma XOR com mais entradas, como a porta XOR de três entradas do subtrator completo de 1 bit (Dout = A XOR B XOR C), é calculada da esquerda para a direita, dois bits de cada vez, como qualquer expressão aritmética ou lógica (a soma de três números, por exemplo). No fim, a saída é 1 quando um número ímpar de entradas é 1. Três exemplos, com xor no lugar de XOR:
+A descrição usual da XOR, de que a saída é 1 quando uma das entradas é 1, mas não quando as duas são, vale só para duas entradas. Uma XOR com mais entradas, como a porta XOR de três entradas do subtrator completo de 1 bit (Dout = A XOR B XOR C), é calculada duas entradas de cada vez. Como a XOR é associativa e comutativa, assim como a adição, as entradas podem ser tomadas em qualquer ordem e agrupadas de qualquer jeito: (A XOR B) XOR C, A XOR (B XOR C) e (A XOR C) XOR B dão a mesma saída. No fim, a saída é 1 quando um número ímpar de entradas é 1. Três exemplos, com xor no lugar de XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -919,17 +919,17 @@ O subtrator completo de 1 bit (portas AND, XOR e OR e um inversor) calcula A - B
         <source>n-bit-full-subtractor.
 ======================
 A subtraction can be done by adding the 2&apos;s complement of the number to be subtracted (its 1&apos;s complement, every bit inverted, plus 1; see Help), so a binary adder can perform binary subtraction.
-4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, which form its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. The outputs S3 S2 S1 S0 (the sum) and the carry out Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
+4-bit-full-subtractor: the number to be subtracted, B, passes through inverters, forming its 1&apos;s complement; the carry input at +Vs (logic 1) adds the missing 1, so the 4-bit adder adds A and the 2&apos;s complement of B. For A and B unsigned (0 to 15), the outputs S3 S2 S1 S0 (the sum) and Cout give the result of A - B. Cout = 1 means no borrow (A ≥ B): Cout is dropped and the result is the sum, zero or positive. Cout = 0 means A &lt; B: the result is negative, minus the 2&apos;s complement of the sum.</source>
         <extracomment>Description in a text box of fixed size (8 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Subtrator completo de n bits.
 =============================
 Pode-se subtrair somando o complemento de dois do subtraendo (seu complemento de um, cada bit invertido, mais 1; ver Ajuda), então um somador binário pode fazer subtração binária.
-Subtrator completo de 4 bits: o subtraendo B passa por inversores, que formam seu complemento de um; a entrada de transporte em +Vs (1 lógico) soma o 1 que falta, e o somador de 4 bits soma A e o complemento de dois de B. As saídas S3 S2 S1 S0 (a soma) e o transporte de saída Cout dão o resultado de A - B. Cout = 1: sem empréstimo (A ≥ B), Cout é descartado e o resultado é a soma, zero ou positivo. Cout = 0: A &lt; B, o resultado é negativo, menos o complemento de dois da soma.</translation>
+Subtrator completo de 4 bits: o subtraendo B passa por inversores, que formam seu complemento de um; a entrada de transporte em +Vs (1 lógico) soma o 1 que falta, e o somador de 4 bits soma A e o complemento de dois de B. Com A e B sem sinal (0 a 15), as saídas S3 S2 S1 S0 (a soma) e Cout dão o resultado de A - B. Cout = 1: sem empréstimo (A ≥ B), Cout é descartado e o resultado é a soma, zero ou positivo. Cout = 0: A &lt; B, o resultado é negativo, menos o complemento de dois da soma.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
         <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
-        <translation>Subtrator de 4 bits</translation>
+        <translation>Subtrator completo (4 bits)</translation>
     </message>
     <message>
         <source>Description of the n-bit full-adder-subtractor</source>
@@ -940,12 +940,12 @@ Subtrator completo de 4 bits: o subtraendo B passa por inversores, que formam se
         <source>n-bit-full-adder-subtractor.
 ============================
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
-S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1. Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
+S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Somador-subtrator completo de n bits.
 =====================================
 Um somador-subtrator soma ou subtrai números binários num só circuito; o valor de um sinal de controle M escolhe qual.
-S3 S2 S1 S0: estas saídas, com Cout, dão o resultado da adição A + B se M = 0 e da subtração A - B se M = 1. Cout é, se M = 0, o transporte da adição (o quinto bit da soma, de peso 16), e se M = 1, o sinal do resultado (1 = zero ou positivo, 0 = negativo).</translation>
+S3 S2 S1 S0: estas saídas, com Cout, dão o resultado da adição A + B se M = 0 e da subtração A - B se M = 1, com A e B sem sinal (0 a 15). Cout é, se M = 0, o transporte da adição (o quinto bit da soma, de peso 16), e se M = 1, o sinal do resultado (1 = zero ou positivo, 0 = negativo).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
