@@ -56,7 +56,6 @@ TStepMode::TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TN
     //: Board menu entry (checkable) that turns step mode on and off: the circuit
     //: then shows a change one gate delay at a time, beside a timing diagram
     m_toggle = m_menu->addAction(tr("Step through gate delays"));
-    m_toggle->setObjectName(QStringLiteral("acStepMode"));
     m_toggle->setCheckable(true);
     // Shown in the menu; the window's own shortcut does the work elsewhere.
     m_toggle->setShortcut(toggleKey());

@@ -7,11 +7,14 @@
 // the cursor and reads as a table. After every single switch flip from every
 // state the settled window shows what plain arithmetic says.
 #include "accessibility_on.h"
+#include "textfit.h"
 #include "windownames.h"
 
 #include "circuitmodel.h"
 #include "circuits.h"
 #include "clickarea.h"
+#include "fonts.h"
+#include "languages.h"
 #include "shape.h"
 #include "stepmode.h"
 #include "stringgrid.h"
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 
@@ -233,6 +237,8 @@ private Q_SLOTS:
     void earlierChangesSideBySide();
     void closingEndsStepMode();
     void diagramZooms();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -240,6 +246,7 @@ private:
 
 void TestStepping::initTestCase()
 {
+    SetProgramFont();
     QVERIFY(SwitchAccessibilityOn());
 }
 
@@ -779,6 +786,78 @@ void TestStepping::diagramZooms()
     QTest::keyClick(timing, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(diagram->rowHeight(0), row);
     QCOMPARE(timing->size(), size);
+}
+
+void TestStepping::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("zoom");
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR"})
+        for (qreal zoom : {1.0, 0.67, 1.5})
+            QTest::addRow("%s, %d %%", language, qRound(zoom * 100))
+                << QString::fromLatin1(language) << zoom;
+}
+
+void TestStepping::textsFitInEveryLanguage()
+{
+    // Every text of the timing diagram window, in each of its forms, whole
+    // in its box; and translated.
+    QFETCH(QString, language);
+    QFETCH(qreal, zoom);
+    const bool english = language == QLatin1String("en");
+    m_windows.reset();
+    QVERIFY(SetLanguage(english ? QString() : language));
+    const auto backToEnglish = qScopeGuard([] { SetLanguage(QString()); });
+    m_windows = std::make_unique<WindowSet>();
+
+    TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
+    QVERIFY(w);
+    QCOMPARE(w->stepMode()->toggleAction()->text() == QLatin1String("Step through gate delays"),
+             english);
+    w->stepMode()->setOn(true);
+    TfTiming* timing = w->stepMode()->diagram();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    QCOMPARE(timing->windowTitle().startsWith(QLatin1String("Timing diagram: ")), english);
+    TZoom::of(timing)->setFactor(zoom);
+
+    QStringList cut;
+    const auto check = [&](const QString& when) {
+        QApplication::processEvents();
+        for (const QString& text : textfit::CutOffTexts(timing))
+            cut << when + QStringLiteral(": ") + text;
+        const auto boxes = timing->findChildren<QCheckBox*>();
+        for (const QCheckBox* box : boxes)
+            if (box->sizeHint().width() > box->width())
+                cut << QStringLiteral("%1: %2 needs %3 px in %4")
+                           .arg(when, box->text())
+                           .arg(box->sizeHint().width())
+                           .arg(box->width());
+        const auto labels = timing->findChildren<QLabel*>();
+        for (const QLabel* label : labels)
+            if (!timing->rect().contains(label->geometry()))
+                cut << when +
+                           QStringLiteral(": \"%1\" reaches out of the window").arg(label->text());
+    };
+    check(QStringLiteral("no change"));
+    // The longest change: every status, on either side of settling.
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    check(QStringLiteral("moment 0"));
+    w->stepMode()->settle();
+    check(QStringLiteral("settled"));
+    // A change that settles after one gate delay: A₀ under M = 0.
+    w->circuit()->setInputs(0);
+    w->stepMode()->settle();
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    QCOMPARE(w->circuit()->change().delays(), 2);
+    w->stepMode()->setPlaying(true);
+    check(QStringLiteral("playing"));
+    w->stepMode()->setPlaying(false);
+    auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
+    for (int value = speed->minimum(); value <= speed->maximum(); ++value) {
+        speed->setValue(value);
+        check(QStringLiteral("speed %1").arg(value));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestStepping)

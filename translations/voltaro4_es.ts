@@ -121,6 +121,75 @@
     </message>
 </context>
 <context>
+    <name>TStepMode</name>
+    <message>
+        <source>Step through gate delays</source>
+        <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
+        <translation>Recorrer los retardos de puerta paso a paso</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Board menu: show the circuit one gate delay later</extracomment>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Board menu: show the circuit one gate delay earlier</extracomment>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Board menu: step on by itself, one gate delay after another</extracomment>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Board menu: jump to the moment the circuit has settled</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Board menu: stop stepping on by itself</extracomment>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingDiagram</name>
+    <message>
+        <source>gate delays →</source>
+        <extracomment>Timing diagram: the title of the time axis, whose numbers count gate delays after a change; it stands left of them, above the signals&apos; names</extracomment>
+        <translation>retardos de puerta →</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingTable</name>
+    <message>
+        <source>%1 %2→%3</source>
+        <extracomment>A switch&apos;s change in the timing diagram: %1 is the input (A₀, B, M), %2 and %3 its level before and after (0 or 1)</extracomment>
+        <translation>%1 %2→%3</translation>
+    </message>
+    <message>
+        <source>No switch changed</source>
+        <extracomment>Timing diagram: the caption of a moment at which no switch has changed</extracomment>
+        <translation>Ningún interruptor ha cambiado</translation>
+    </message>
+    <message>
+        <source>%1, glitch</source>
+        <extracomment>What a screen reader says of a level in the timing diagram that the change undoes before the circuit settles; %1 is the level, 0 or 1</extracomment>
+        <translation>%1, pulso espurio</translation>
+    </message>
+    <message>
+        <source>moment %1</source>
+        <extracomment>Timing diagram, for screen readers: a column of the table, %1 gate delays after a change of the switches</extracomment>
+        <translation>instante %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
@@ -983,6 +1052,123 @@ Version %1, the Qt edition for Linux and Windows.</source>
 Puertas lógicas para hacer restadores binarios.
 
 Versión %1, la edición Qt para Linux y Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>TfTiming</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Una fila por señal, una columna por instante después del cambio, separados por un retardo de puerta; cada celda es el nivel 0 o 1. Al recorrer una fila, el circuito muestra ese instante.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar el interior de los sumadores completos</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar los últimos cambios lado a lado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Diagrama de tiempos: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Un retardo de puerta antes</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Un retardo de puerta después</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avanzar solo, o detenerse</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Al instante en que el circuito está estable</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Haz clic en un interruptor y luego avanza un retardo de puerta cada vez.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instante %1: el circuito se estabiliza tras 1 retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instante %1: el circuito se estabiliza tras %2 retardos de puerta.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instante 1: estable tras 1 retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instante %1: estable tras %1 retardos de puerta.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s por retardo de puerta</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,75 @@
     </message>
 </context>
 <context>
+    <name>TStepMode</name>
+    <message>
+        <source>Step through gate delays</source>
+        <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
+        <translation>Acompanhar os atrasos de porta passo a passo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Board menu: show the circuit one gate delay later</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Board menu: show the circuit one gate delay earlier</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Board menu: step on by itself, one gate delay after another</extracomment>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Board menu: jump to the moment the circuit has settled</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Board menu: stop stepping on by itself</extracomment>
+        <translation>Pausar</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingDiagram</name>
+    <message>
+        <source>gate delays →</source>
+        <extracomment>Timing diagram: the title of the time axis, whose numbers count gate delays after a change; it stands left of them, above the signals&apos; names</extracomment>
+        <translation>atrasos de porta →</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingTable</name>
+    <message>
+        <source>%1 %2→%3</source>
+        <extracomment>A switch&apos;s change in the timing diagram: %1 is the input (A₀, B, M), %2 and %3 its level before and after (0 or 1)</extracomment>
+        <translation>%1 %2→%3</translation>
+    </message>
+    <message>
+        <source>No switch changed</source>
+        <extracomment>Timing diagram: the caption of a moment at which no switch has changed</extracomment>
+        <translation>Nenhuma chave mudou</translation>
+    </message>
+    <message>
+        <source>%1, glitch</source>
+        <extracomment>What a screen reader says of a level in the timing diagram that the change undoes before the circuit settles; %1 is the level, 0 or 1</extracomment>
+        <translation>%1, pulso espúrio</translation>
+    </message>
+    <message>
+        <source>moment %1</source>
+        <extracomment>Timing diagram, for screen readers: a column of the table, %1 gate delays after a change of the switches</extracomment>
+        <translation>instante %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
@@ -983,6 +1052,123 @@ Version %1, the Qt edition for Linux and Windows.</source>
 Circuitos subtratores binários com portas lógicas.
 
 Versão %1, a edição Qt para Linux e Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>TfTiming</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Velocidade de reprodução</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Uma linha por sinal, uma coluna por instante após a mudança, a um atraso de porta um do outro; cada célula é o nível 0 ou 1. Ao percorrer uma linha, o circuito mostra aquele instante.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar os sinais dentro dos somadores completos</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar as últimas mudanças lado a lado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Diagrama de tempos: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Um atraso de porta antes</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Um atraso de porta depois</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avançar sozinho, ou parar</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Ao instante em que o circuito está estável</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Clique em uma chave e depois avance um atraso de porta por vez.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instante %1: o circuito se estabiliza após 1 atraso de porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instante %1: o circuito se estabiliza após %2 atrasos de porta.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instante 1: estável após 1 atraso de porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instante %1: estável após %1 atrasos de porta.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s por atraso de porta</translation>
     </message>
 </context>
 </TS>
