@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
@@ -39,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -349,6 +351,9 @@ private Q_SLOTS:
     void copyPutsPictureOnClipboard_data();
     void copyPutsPictureOnClipboard();
     void svgDrawsGatePicturesAsDrawings();
+    void copyOfLargeWindowStaysWithinBounds_data();
+    void copyOfLargeWindowStaysWithinBounds();
+    void pressesDuringCopyAddNothing();
 };
 
 void TestProbes::initTestCase()
@@ -832,6 +837,109 @@ void TestProbes::svgDrawsGatePicturesAsDrawings()
     const QByteArray svg = WindowSvg(&gate);
     QVERIFY(!svg.contains("<image"));
     QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
+}
+
+void TestProbes::copyOfLargeWindowStaysWithinBounds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("screenDensity");
+    QTest::addColumn<QString>("closed");
+    // Twice the screen's density would make each of these longer than 4096 px.
+    QTest::newRow("addsub4 at 300 %") << "addsub4" << 3.0 << 1.0 << "imSwitchB1";
+    QTest::newRow("addsub4 at 150 %") << "addsub4" << 1.5 << 1.0 << "imSwitchA2";
+    QTest::newRow("addsub4 at 100 %, dense screen") << "addsub4" << 1.0 << 2.0 << "imSwitchM";
+}
+
+void TestProbes::copyOfLargeWindowStaysWithinBounds()
+{
+    // A window zoomed far in is copied at a density that keeps the PNG's long
+    // side at 4096 px: a 4K slide's width, quick to make, small to hold. The
+    // clipboard holds the PNG and the SVG; the platform's own bitmap, for
+    // programs that paste nothing else, is the PNG's picture.
+    QFETCH(QString, kind);
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, screenDensity);
+    QFETCH(QString, closed);
+    const Opened opened(kind, {closed});
+    QWidget* window = opened.window.get();
+    if (screenDensity != 1.0) {
+        window->windowHandle()->setScreen(screenOfDensity(screenDensity));
+        QTRY_COMPARE(window->devicePixelRatio(), screenDensity);
+    }
+    TZoom::of(window)->setFactor(zoom);
+    const int longest = std::max(window->width(), window->height());
+    QVERIFY2(longest * kCopyDensity * screenDensity > kCopyLongestSide,
+             "the window no longer needs the bound at this zoom");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QTest::keySequence(window, QKeySequence::Copy);
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+    QVERIFY(!png.isNull());
+    QCOMPARE(std::max(png.width(), png.height()), kCopyLongestSide);
+    const qreal density = CopyDensity(window);
+    QVERIFY(std::abs(png.width() - window->width() * density) <= 1);
+    QVERIFY(std::abs(png.height() - window->height() * density) <= 1);
+    // It says so, so that it pastes at the window's size.
+    QCOMPARE(png.dotsPerMeterX(), qRound(density * 96 / 0.0254));
+    // Every LED shows its state in it. At these zooms the density is all but a
+    // whole number, and the LEDs are large.
+    const int scale = qRound(density);
+    QVERIFY(std::abs(density - scale) < 0.01);
+    const auto leds = window->findChildren<TShape*>(QRegularExpression("^shLed"));
+    QVERIFY(!leds.isEmpty());
+    for (const TShape* led : leds) {
+        const Look expected = led->brushStyle() == Qt::SolidPattern ? Look::Lit : Look::Dark;
+        QVERIFY2(ledLook(png, led, scale) == expected, qPrintable(led->objectName()));
+    }
+
+    const QStringList formats = data->formats();
+    QVERIFY2(formats.contains("image/png") && formats.contains("image/svg+xml"),
+             qPrintable(formats.join(' ')));
+    QVERIFY(data->hasImage());
+    const QImage bitmap = qvariant_cast<QImage>(data->imageData());
+    QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32),
+             png.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestProbes::pressesDuringCopyAddNothing()
+{
+    // Ctrl+C pressed ten times while a copy is being made (here: the moment it
+    // reaches the clipboard) waits in the event queue. It must not make ten
+    // more copies of the same picture, one after the other with the window
+    // frozen meanwhile; a press once the copy is done copies again.
+    const Opened opened("addsub4", {"imSwitchA1"});
+    QWidget* window = opened.window.get();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->clear();
+    QSignalSpy copies(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    bool pressed = false;
+    const auto pressDuringCopy = [&] {
+        if (std::exchange(pressed, true))
+            return;
+        for (int press = 0; press < 10; ++press) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(window,
+                                            new QKeyEvent(type, Qt::Key_C, Qt::ControlModifier));
+        }
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, window, pressDuringCopy);
+
+    QTest::keySequence(window, QKeySequence::Copy);
+    QVERIFY(pressed);
+    // Whatever was queued has been handled.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("image/png"));
+
+    QTest::keySequence(window, QKeySequence::Copy);
+    QCOMPARE(copies.size(), 2);
 }
 
 QTEST_MAIN(TestProbes)
