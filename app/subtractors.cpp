@@ -10,6 +10,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "windowlayout.h"
+#include "zoompadding.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,6 +43,7 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     ui->setupUi(this);
     SetTitleBarButtons(this, true);
     ApplyStoredLayout(this);
+    ZoomMenuBarPadding(menuBar());
     // The stored size is the client area; the menu bar adds its own height.
     const QSize client = property("clientSize").toSize();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());

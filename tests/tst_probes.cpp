@@ -25,10 +25,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -37,6 +39,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -262,6 +265,37 @@ bool crossing(const QRect& a, const QRect& b)
 
 // ---- The pictures --------------------------------------------------------------
 
+// The tooltip showing now.
+QWidget* visibleTip()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* top : windows) {
+        if (top->isVisible() && top->inherits("QTipLabel"))
+            return top;
+    }
+    return nullptr;
+}
+
+// Where a tooltip's text stands in it, rendered at a density: the room left,
+// above, right of and below the text's ink, in the picture's pixels.
+QMargins textRoom(QWidget* tip, qreal density)
+{
+    QImage image(tip->size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    tip->render(&image);
+    // Inside the tip's frame of one pixel (at the density: several); the ink is
+    // whatever stands out from the tip's ground.
+    const int frame = int(std::ceil(density));
+    const QRgb ground = tip->palette().color(QPalette::ToolTipBase).rgb();
+    QRect ink;
+    for (int y = frame; y < image.height() - frame; ++y)
+        for (int x = frame; x < image.width() - frame; ++x)
+            if (qGray(image.pixel(x, y)) < qGray(ground) - 96)
+                ink |= QRect(x, y, 1, 1);
+    return QMargins(ink.left(), ink.top(), image.width() - 1 - ink.right(),
+                    image.height() - 1 - ink.bottom());
+}
+
 enum class Look { Lit, Dark, Other };
 
 // A lit LED is its colour throughout; a dark one its colour hatched over the
@@ -343,6 +377,8 @@ private Q_SLOTS:
     void probeReadsAtTheWindowsZoom_data();
     void probeReadsAtTheWindowsZoom();
     void zoomWhileProbeShows();
+    void probePaddingGrowsWithZoom_data();
+    void probePaddingGrowsWithZoom();
     void probeFollowsSwitch_data();
     void probeFollowsSwitch();
     void probeNeverTakesClick();
@@ -604,6 +640,54 @@ void TestProbes::probeReadsAtTheWindowsZoom()
     QVERIFY(tip);
     QCOMPARE(QFontInfo(tip->font()).family(), QLatin1String(kProgramFace));
     QCOMPARE(tip->font().pixelSize(), pixels);
+}
+
+void TestProbes::probePaddingGrowsWithZoom_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    for (qreal zoom : {1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%g", zoom) << zoom;
+}
+
+void TestProbes::probePaddingGrowsWithZoom()
+{
+    // The probe's text is set in the window's zoomed face, and the room
+    // around it grows with it, as it does on a screen of that much more
+    // density. The German carry, Übertrag, has a diaeresis on a capital.
+    QFETCH(qreal, zoom);
+    QVERIFY(SetLanguage(QStringLiteral("de")));
+    const auto english = qScopeGuard([] { SetLanguage(QString()); });
+    const Opened opened("sub4", {});
+    QWidget* window = opened.window.get();
+    QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    const auto probe = [&] {
+        if (!noTooltip())
+            return static_cast<QWidget*>(nullptr);
+        opened.hover(carry->geometry().center());
+        return visibleTip();
+    };
+    QWidget* tip = probe();
+    QVERIFY(tip);
+    QVERIFY2(static_cast<QLabel*>(tip)->text().startsWith(QString::fromUtf8("Übertrag")),
+             qPrintable(static_cast<QLabel*>(tip)->text()));
+    const qreal screen = window->devicePixelRatio();
+    const QMargins dense = textRoom(tip, zoom * screen);
+
+    TZoom::of(window)->setFactor(zoom);
+    tip = probe();
+    QVERIFY(tip);
+    const QMargins zoomed = textRoom(tip, screen);
+    const auto check = [](const char* side, int shown, int expected) {
+        QVERIFY2(std::abs(shown - expected) <= 2,
+                 qPrintable(QStringLiteral("room %1 the text: %2 px, on a dense screen %3 px")
+                                .arg(QLatin1String(side))
+                                .arg(shown)
+                                .arg(expected)));
+    };
+    check("left of", zoomed.left(), dense.left());
+    check("above", zoomed.top(), dense.top());
+    check("right of", zoomed.right(), dense.right());
+    check("below", zoomed.bottom(), dense.bottom());
 }
 
 void TestProbes::zoomWhileProbeShows()
