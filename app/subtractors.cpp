@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "subtractors.h"
 
+#include "version.h"
+
 #include "ui_subtractors.h"
 
 #include "addsub4f.h"
@@ -131,7 +133,7 @@ void TfSubtractors::mHelpAboutClick()
                             "Using logic gates to make binary subtractor circuits.\n"
                             "\n"
                             "Version %1, the Qt edition for Linux and Windows.")
-                             .arg(QStringLiteral("1.0.1"));
+                             .arg(QLatin1String(kVoltaro4Version));
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     KeepDesignedLook(&box, ui->mHelp->font());
     // The box wraps a text wider than about 500 px, the width of the icon

@@ -5,8 +5,11 @@
 #include "clickarea.h"
 #include "copypicture.h"
 #include "windowlayout.h"
+#include "zoom.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -42,6 +45,37 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
         ShowCircuit();
     });
     new TProbes(this, TNetTable{m_circuit->netlist().Nets, drawing.Wires}, m_circuit);
+    makeBoardMenu();
+}
+
+void TCircuitWindow::makeBoardMenu()
+{
+    m_boardMenu = new QMenu(this);
+    // The menu takes the window's designed colours and face, at its zoom.
+    m_boardMenu->setAttribute(Qt::WA_WindowPropagation);
+    // The shortcuts work in the whole window already; in the menu they are
+    // shown, and work only while the menu is open, so that no key has two
+    // meanings.
+    const auto add = [this](const QString& text, const QKeySequence& keys, auto slot) {
+        QAction* action = m_boardMenu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    TZoom* zoom = TZoom::of(this);
+    add(tr("Zoom in"), QKeySequence::ZoomIn, [zoom] { zoom->zoomIn(); });
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [zoom] { zoom->zoomOut(); });
+    //: Zooms the window back to its actual size
+    add(tr("Actual size (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), [zoom] { zoom->reset(); });
+    m_boardMenu->addSeparator();
+    add(tr("Copy picture"), QKeySequence::Copy, [this] { copyPicture(); });
+}
+
+void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_boardMenu->popup(event->globalPos());
+    event->accept();
 }
 
 void TCircuitWindow::FormActivate()

@@ -10,6 +10,10 @@
 // click on a switch's click area operates that switch on the model, and every
 // change of the model sets the switches and LEDs from it, then lets the
 // window show the rest (ShowCircuit).
+//
+// The board's context menu (right click, the Menu key or Shift+F10) offers
+// the window's actions with their shortcuts: zoom in, zoom out, 100 % and
+// copy picture, and whatever a mode of the window adds to it.
 #pragma once
 
 #include "circuitmodel.h"
@@ -20,6 +24,7 @@
 
 #include <span>
 
+class QMenu;
 class TShape;
 
 // How a window's drawing shows its circuit. The arrays belong to the window.
@@ -44,6 +49,7 @@ class TCircuitWindow : public QDialog
 
 public:
     TCircuitModel* circuit() const { return m_circuit; }
+    QMenu* boardMenu() const { return m_boardMenu; }
 
 protected:
     TCircuitWindow(const logic::Netlist& netlist, QWidget* parent = nullptr);
@@ -60,11 +66,14 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void showSwitchesAndLeds();
+    void makeBoardMenu();
     void copyPicture();
 
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
+    QMenu* m_boardMenu = nullptr;
 };

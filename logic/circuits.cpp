@@ -136,15 +136,15 @@ constexpr Bus kBuses[] = {
 };
 
 //: The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit
-constexpr auto kSubtractorNets =
-    nets({"NotB0", "NotB1", "NotB2", "NotB3"}, QT_TRANSLATE_NOOP("TProbes", "%1 inverted"));
+constexpr const char* kInverted = QT_TRANSLATE_NOOP("TProbes", "%1 inverted");
+constexpr auto kSubtractorNets = nets({"NotB0", "NotB1", "NotB2", "NotB3"}, kInverted);
 constexpr auto kSubtractorGates = gates(GateKind::Not, Vs);
 constexpr int kSubtractorInputs[] = {A0, A0 + 1, A0 + 2, A0 + 3, B0, B0 + 1, B0 + 2, B0 + 3};
 
 //: The output of the XOR gate on a bit of B, M being the control input;
 //: %1 is that bit, B with a subscript digit
-constexpr auto kAddSubNets =
-    nets({"X0", "X1", "X2", "X3"}, QT_TRANSLATE_NOOP("TProbes", "%1 XOR M"));
+constexpr const char* kXorM = QT_TRANSLATE_NOOP("TProbes", "%1 XOR M");
+constexpr auto kAddSubNets = nets({"X0", "X1", "X2", "X3"}, kXorM);
 constexpr auto kAddSubGates = gates(GateKind::Xor, M);
 constexpr int kAddSubInputs[] = {A0, A0 + 1, A0 + 2, A0 + 3, B0, B0 + 1, B0 + 2, B0 + 3, M};
 
