@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -154,6 +156,44 @@ QImage reference(QWidget* window)
     return image;
 }
 
+// The box of every pixel of `area` that stands out from the ground, taken as
+// the colour of the area's top left pixel.
+QRect inkBox(const QImage& image, const QRect& area)
+{
+    const QRgb ground = image.pixel(area.topLeft());
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > 64)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// What a menu bar shows of its first two menus' titles, rendered at a
+// density: the room between them, above the first and below it, and the
+// bar's height, in the picture's pixels.
+struct MenuBarLook {
+    int between = 0;
+    int above = 0;
+    int below = 0;
+    int height = 0;
+};
+
+MenuBarLook menuBarLook(QMenuBar* bar, qreal density)
+{
+    QImage image(bar->size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    bar->render(&image);
+    const QList<QAction*> menus = bar->actions();
+    const auto inPicture = [density](const QRect& r) {
+        return QRect(r.topLeft() * density, r.size() * density);
+    };
+    const QRect first = inkBox(image, inPicture(bar->actionGeometry(menus[0])));
+    const QRect second = inkBox(image, inPicture(bar->actionGeometry(menus[1])));
+    return {second.left() - first.right() - 1, first.top(), image.height() - 1 - first.bottom(),
+            image.height()};
+}
+
 } // namespace
 
 class TestZoom : public QObject
@@ -170,6 +210,8 @@ private Q_SLOTS:
     void ctrl0GivesBackTheImage_data();
     void ctrl0GivesBackTheImage();
     void reopeningKeepsTheChosenZoom();
+    void menuBarGrowsWithItsText_data();
+    void menuBarGrowsWithItsText();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -500,6 +542,46 @@ void TestZoom::reopeningKeepsTheChosenZoom()
     QCOMPARE(TZoom::of(w)->factor(), 1.25);
     QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA"))->isChecked());
     QCOMPARE(w->findChild<TShape*>(QStringLiteral("shLedA"))->brushStyle(), Qt::DiagCrossPattern);
+}
+
+void TestZoom::menuBarGrowsWithItsText_data()
+{
+    QTest::addColumn<qreal>("factor");
+    for (qreal factor : {1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%g", factor) << factor;
+}
+
+void TestZoom::menuBarGrowsWithItsText()
+{
+    // The menu titles are set in the window's zoomed face; the room around
+    // them grows with them, as it does on a screen of that much more density.
+    QFETCH(qreal, factor);
+    auto* main = static_cast<QMainWindow*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QMenuBar* bar = main->menuBar();
+    const qreal screen = main->devicePixelRatio();
+    const MenuBarLook dense = menuBarLook(bar, factor * screen);
+    QVERIFY(dense.between > 0);
+
+    TZoom::of(main)->setFactor(factor);
+    const MenuBarLook zoomed = menuBarLook(bar, screen);
+    // Each within the rounding of the zoomed face (whole pixels, hinted) and
+    // of the padding.
+    const int tolerance = std::max(2, qRound(dense.height * 0.04));
+    const auto check = [tolerance](const char* what, int shown, int expected) {
+        QVERIFY2(std::abs(shown - expected) <= tolerance,
+                 qPrintable(QStringLiteral("%1: %2 px, on a dense screen %3 px")
+                                .arg(QLatin1String(what))
+                                .arg(shown)
+                                .arg(expected)));
+    };
+    check("between the titles", zoomed.between, dense.between);
+    check("above them", zoomed.above, dense.above);
+    check("below them", zoomed.below, dense.below);
+    check("the bar's height", zoomed.height, dense.height);
+    // The client area below the bar is still the zoomed layout.
+    QCOMPARE(main->height(), bar->height() + main->centralWidget()->height());
 }
 
 QTEST_MAIN(TestZoom)
