@@ -28,6 +28,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
@@ -812,8 +813,12 @@ void TestStepping::textsFitInEveryLanguage()
 
     TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
     QVERIFY(w);
-    QCOMPARE(w->stepMode()->toggleAction()->text() == QLatin1String("Step through gate delays"),
-             english);
+    const QString entry = w->stepMode()->toggleAction()->text();
+    QCOMPARE(entry == QLatin1String("Step through gate delays"), english);
+    // The help's section on gate delays names the entry as the menu shows it.
+    QVERIFY2(
+        fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().contains(entry),
+        qPrintable(entry));
     w->stepMode()->setOn(true);
     TfTiming* timing = w->stepMode()->diagram();
     QVERIFY(QTest::qWaitForWindowExposed(timing));

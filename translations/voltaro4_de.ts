@@ -383,6 +383,11 @@
         <translation>Hilfetext</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Binary numbers and binary operations.
 =====================================
 
@@ -470,6 +475,15 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
+Gate delays and the ripple carry.
+=================================
+
+A logic gate does not answer at once: its output follows a change at its inputs only after a short time, its gate delay (several nanoseconds in a chip of the 7400 family). The circuit windows show this in their step mode (the entry &quot;Step through gate delays&quot; of the context menu, or Ctrl+T): every gate, inverter, AND, OR and XOR alike, takes one gate delay, and each full-adder is two half-adders (an XOR and an AND each) and an OR. A change thus travels through the circuit one gate delay at a time, as the timing diagram beside the window shows.
+
+In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
+
+While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+
 Notes.
 ======
 
@@ -489,7 +503,7 @@ In the 4-bit windows of this program the numbers A and B are taken as unsigned. 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
 In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
-        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, B₀, M, Cout, S, S₁, S₂, S₃, FA, +Vs), Ctrl+T and all numbers stay; the section on gate delays quotes the board menu entry &quot;Step through gate delays&quot; as your catalogue translates it; every sum and claim must stay correct.</extracomment>
         <translation>Binärzahlen und binäre Operationen.
 ===================================
 
@@ -577,6 +591,15 @@ Da ein 4-Bit-Volladdierer zwei 4-Bit-Zahlen sowohl addieren als auch subtrahiere
 
 Mit A und B als vorzeichenlosen Zahlen (0 bis 15) ergeben die Summenausgänge dann, mit Cout gelesen, A + B bei M = 0 und A - B bei M = 1. Bei einer Addition ist der Ausgangsübertrag Cout ein echter Übertrag und gehört als fünftes Bit (Wertigkeit 16) zum Ergebnis. Bei einer Subtraktion zeigt er an, ob das Ergebnis null oder positiv ist und direkt gelesen wird (Cout = 1) oder ob es negativ ist (Cout = 0); dann enthalten die Summenausgänge 16 + (A - B), und ihr Zweierkomplement, vorzeichenlos gelesen, ist der Betrag des Ergebnisses.
 
+Gatterlaufzeiten und der durchlaufende Übertrag.
+================================================
+
+Ein Logikgatter antwortet nicht sofort: Sein Ausgang folgt einer Änderung an seinen Eingängen erst nach einer kurzen Zeit, seiner Gatterlaufzeit (einige Nanosekunden bei einem Baustein der 7400-Familie). Die Schaltungsfenster zeigen das im Schrittmodus (Eintrag „Gatterlaufzeiten schrittweise verfolgen“ im Kontextmenü oder Strg+T): Jedes Gatter, ob Inverter, UND, ODER oder XOR, braucht eine Gatterlaufzeit, und jeder Volladdierer besteht aus zwei Halbaddierern (je einem XOR- und einem UND-Gatter) und einem ODER-Gatter. Eine Änderung läuft also Gatterlaufzeit für Gatterlaufzeit durch die Schaltung, wie das Impulsdiagramm neben dem Fenster zeigt.
+
+Wechselt man im 4-Bit-Vollsubtrahierer von 0 - 0 zu 0 - 1 (B₀ wird geschlossen), so kippt der Inverter an B₀ nach 1 Gatterlaufzeit; der erste Halbaddierer von Bit 0 folgt nach 2, sein zweiter Halbaddierer nach 3 und sein ODER-Gatter, der Übertrag in Bit 1, nach 4. Jedes weitere Bit fügt 2 Gatterlaufzeiten hinzu, die seines zweiten Halbaddierers und seines ODER-Gatters; die Summenausgänge zeigen also erst nach 9 Gatterlaufzeiten 1111, und Cout fällt erst nach 10 auf 0. Kein einzelner Schalter braucht in einem der beiden 4-Bit-Fenster länger; der Halbsubtrahierer ist nach höchstens 2 Gatterlaufzeiten stabil, der Vollsubtrahierer nach höchstens 3. Der durchlaufende Übertrag ist der langsame Teil eines Addierers; deshalb bildet der 7483 seine Überträge vorausschauend.
+
+Solange der Übertrag durchläuft, können die Ausgänge kurz falsche Werte zeigen. Der Wechsel von 1 - 0 zu 1 - 1 ändert das Ergebnis nur von 1 zu 0, und doch fällt der Übertrag in Bit 1 für eine Gatterlaufzeit ab: In Bit 0 fällt der Übertrag des ersten Halbaddierers eine Gatterlaufzeit, bevor der Übertrag des zweiten Halbaddierers steigt. Dieser kurze Einbruch läuft die Kette hinauf, und S₁, S₂ und S₃ leuchten nacheinander je eine Gatterlaufzeit lang auf. Einen solchen kurzen, falschen Impuls nennt man Störimpuls (engl. glitch); den Ausgängen einer Schaltung kann man erst trauen, wenn sie stabil ist.
+
 Anmerkungen.
 ============
 
@@ -596,11 +619,6 @@ In den 4-Bit-Fenstern dieses Programms gelten die Zahlen A und B als vorzeichenl
 Diese Lesart ist immer richtig: A - B ist S bei Cout = 1 und S - 16 bei Cout = 0, wobei S der vorzeichenlos gelesene Wert der Summenausgänge ist. Sie ist nur nicht die übliche vorzeichenbehaftete Lesart der Bits: Als vorzeichenbehaftete Zahl steht 1010 für -6 und nicht für 10, bei A und B ebenso wie bei der Summe oder der Differenz. So gelesen, als vorzeichenbehaftete Zahlen, addieren und subtrahieren dieselben Schaltungen ebenfalls richtig, aber unter einer Bedingung: Das Ergebnis muss zwischen -8 und 7 liegen. Andernfalls lässt es sich nicht mehr richtig deuten.
 
 Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brauchbar, solange sie innerhalb der Grenzen bleiben, die die Größe der Zahlen, also ihre Anzahl an Bits, vorgibt. Ein Ergebnis jenseits dieser Grenzen heißt Überlauf (englisch overflow), oft in Großbuchstaben „OVERFLOW“ geschrieben. Computer haben Mechanismen, die einen Überlauf erkennen, und Programme können ihn abfangen und je nach Fall behandeln.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

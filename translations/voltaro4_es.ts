@@ -383,6 +383,11 @@
         <translation>Texto de ayuda</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>Binary numbers and binary operations.
 =====================================
 
@@ -470,6 +475,15 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
+Gate delays and the ripple carry.
+=================================
+
+A logic gate does not answer at once: its output follows a change at its inputs only after a short time, its gate delay (several nanoseconds in a chip of the 7400 family). The circuit windows show this in their step mode (the entry &quot;Step through gate delays&quot; of the context menu, or Ctrl+T): every gate, inverter, AND, OR and XOR alike, takes one gate delay, and each full-adder is two half-adders (an XOR and an AND each) and an OR. A change thus travels through the circuit one gate delay at a time, as the timing diagram beside the window shows.
+
+In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
+
+While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+
 Notes.
 ======
 
@@ -489,7 +503,7 @@ In the 4-bit windows of this program the numbers A and B are taken as unsigned. 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
 In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
-        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, B₀, M, Cout, S, S₁, S₂, S₃, FA, +Vs), Ctrl+T and all numbers stay; the section on gate delays quotes the board menu entry &quot;Step through gate delays&quot; as your catalogue translates it; every sum and claim must stay correct.</extracomment>
         <translation>Números binarios y operaciones binarias.
 ========================================
 
@@ -577,6 +591,15 @@ Como un sumador completo de 4 bits puede tanto sumar como restar dos números de
 
 Con A y B tomados como números sin signo (de 0 a 15), las salidas de suma, leídas con Cout, dan entonces A + B para M = 0 y A - B para M = 1. En una suma, el acarreo de salida Cout es un acarreo de verdad y forma parte del resultado, como su quinto bit (que vale 16). En una resta indica si el resultado es cero o positivo y se lee directamente (Cout = 1), o si es negativo (Cout = 0); entonces las salidas de suma contienen 16 + (A - B), y su complemento a 2, leído como número sin signo, es el valor absoluto del resultado.
 
+Retardos de puerta y el acarreo en cascada.
+===========================================
+
+Una puerta lógica no responde al instante: su salida sigue a un cambio en sus entradas solo tras un breve tiempo, su retardo de puerta (varios nanosegundos en un chip de la familia 7400). Las ventanas de los circuitos lo muestran en su modo paso a paso (la entrada «Recorrer los retardos de puerta paso a paso» del menú contextual, o Ctrl+T): cada puerta, ya sea inversor, AND, OR o XOR, tarda un retardo de puerta, y cada sumador completo está formado por dos semisumadores (una XOR y una AND cada uno) y una OR. Así, un cambio recorre el circuito un retardo de puerta tras otro, como muestra el diagrama de tiempos junto a la ventana.
+
+En el restador completo de 4 bits, pasar de 0 - 0 a 0 - 1 (cerrando B₀) invierte B₀ tras 1 retardo de puerta; el primer semisumador del bit 0 le sigue tras 2, su segundo semisumador tras 3 y su OR, el acarreo al bit 1, tras 4. Cada bit siguiente añade 2 retardos de puerta, los de su segundo semisumador y su OR, así que las salidas de suma no muestran 1111 hasta pasados 9 retardos de puerta, y Cout no baja a 0 hasta pasados 10. Ningún interruptor por sí solo tarda más en ninguna de las dos ventanas de 4 bits; el semirrestador se estabiliza como mucho tras 2 retardos de puerta, el restador completo como mucho tras 3. El acarreo en cascada es la parte lenta de un sumador; por eso el 7483 anticipa sus acarreos.
+
+Mientras el acarreo se propaga, las salidas pueden mostrar valores erróneos por un momento. Pasar de 1 - 0 a 1 - 1 cambia el resultado de 1 a 0, y sin embargo el acarreo al bit 1 cae durante un retardo de puerta: en el bit 0, el acarreo del primer semisumador cae un retardo de puerta antes de que suba el del segundo. Esta breve caída sube por la cadena, y las salidas S₁, S₂ y S₃ se encienden por turno durante un retardo de puerta cada una. Un pulso breve y erróneo como este se llama pulso espurio (en inglés glitch); las salidas de un circuito solo son fiables cuando este se ha estabilizado.
+
 Notas.
 ======
 
@@ -596,11 +619,6 @@ En las ventanas de 4 bits de este programa, los números A y B se toman sin sign
 Esta lectura siempre es correcta: A - B es S cuando Cout = 1 y S - 16 cuando Cout = 0, donde S es el valor de las salidas de suma leído como número sin signo. Simplemente no es la lectura habitual de los bits con signo: como número con signo, 1010 representa -6 y no 10, tanto para A y B como para la suma o la diferencia. Leídos así, como números con signo, los mismos circuitos también suman y restan correctamente, pero con una condición: el resultado tiene que estar entre -8 y 7. Si no, ya no puede interpretarse correctamente.
 
 También en los ordenadores reales, los resultados de los circuitos aritméticos binarios solo son útiles mientras no salgan de los límites que fija el tamaño de los números, es decir, su número de bits. Un resultado que sale de esos límites se llama desbordamiento (en inglés, overflow), y a menudo aparece como «OVERFLOW», en mayúsculas. Los ordenadores tienen mecanismos que detectan un desbordamiento, y los programas pueden capturarlo y tratarlo según requiera el caso.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,11 @@
         <translation>Texto de ajuda</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
         <source>Binary numbers and binary operations.
 =====================================
 
@@ -470,6 +475,15 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
+Gate delays and the ripple carry.
+=================================
+
+A logic gate does not answer at once: its output follows a change at its inputs only after a short time, its gate delay (several nanoseconds in a chip of the 7400 family). The circuit windows show this in their step mode (the entry &quot;Step through gate delays&quot; of the context menu, or Ctrl+T): every gate, inverter, AND, OR and XOR alike, takes one gate delay, and each full-adder is two half-adders (an XOR and an AND each) and an OR. A change thus travels through the circuit one gate delay at a time, as the timing diagram beside the window shows.
+
+In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
+
+While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+
 Notes.
 ======
 
@@ -489,7 +503,7 @@ In the 4-bit windows of this program the numbers A and B are taken as unsigned. 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
 In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
-        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, B₀, M, Cout, S, S₁, S₂, S₃, FA, +Vs), Ctrl+T and all numbers stay; the section on gate delays quotes the board menu entry &quot;Step through gate delays&quot; as your catalogue translates it; every sum and claim must stay correct.</extracomment>
         <translation>Números binários e operações binárias.
 ======================================
 
@@ -577,6 +591,15 @@ Como um somador completo de 4 bits pode tanto somar quanto subtrair dois número
 
 Com A e B tomados como números sem sinal (de 0 a 15), as saídas de soma, lidas com Cout, dão então A + B para M = 0 e A - B para M = 1. Numa adição, o transporte de saída Cout é um transporte de verdade e pertence ao resultado, como seu quinto bit (de peso 16). Numa subtração, ele indica se o resultado é zero ou positivo e pode ser lido diretamente (Cout = 1), ou se é negativo (Cout = 0); nesse caso, as saídas de soma contêm 16 + (A - B), e o complemento de dois delas, lido como número sem sinal, é o valor absoluto do resultado.
 
+Atrasos de porta e o transporte em cascata.
+===========================================
+
+Uma porta lógica não responde na hora: sua saída acompanha uma mudança nas entradas só depois de um breve tempo, seu atraso de porta (alguns nanossegundos num chip da família 7400). As janelas dos circuitos mostram isso no modo passo a passo (a opção &quot;Acompanhar os atrasos de porta passo a passo&quot; do menu de contexto, ou Ctrl+T): cada porta, seja inversor, AND, OR ou XOR, leva um atraso de porta, e cada somador completo é formado por dois meios-somadores (uma XOR e uma AND cada) e uma OR. Assim, uma mudança percorre o circuito um atraso de porta de cada vez, como mostra o diagrama de tempos ao lado da janela.
+
+No subtrator completo de 4 bits, passar de 0 - 0 para 0 - 1 (fechando B₀) inverte B₀ após 1 atraso de porta; o primeiro meio-somador do bit 0 vem após 2, seu segundo meio-somador após 3 e sua OR, o transporte para o bit 1, após 4. Cada bit seguinte acrescenta 2 atrasos de porta, os de seu segundo meio-somador e de sua OR, de modo que as saídas de soma só mostram 1111 após 9 atrasos de porta, e Cout só cai para 0 após 10. Nenhuma chave sozinha leva mais tempo em nenhuma das duas janelas de 4 bits; o meio-subtrator se estabiliza após no máximo 2 atrasos de porta, o subtrator completo após no máximo 3. O transporte em cascata é a parte lenta de um somador; é por isso que o 7483 antecipa seus transportes.
+
+Enquanto o transporte se propaga, as saídas podem mostrar valores errados por um instante. Passar de 1 - 0 para 1 - 1 muda o resultado de 1 para 0, mas o transporte para o bit 1 cai durante um atraso de porta: no bit 0, o transporte do primeiro meio-somador cai um atraso de porta antes que o do segundo suba. Essa breve queda sobe pela cadeia, e as saídas S₁, S₂ e S₃ acendem uma após a outra, cada uma por um atraso de porta. Um pulso curto e errado assim se chama pulso espúrio (em inglês glitch); só se pode confiar nas saídas de um circuito depois que ele se estabiliza.
+
 Observações.
 ============
 
@@ -596,11 +619,6 @@ Nas janelas de 4 bits deste programa, os números A e B são tomados como sem si
 Essa leitura está sempre correta: A - B é S quando Cout = 1 e S - 16 quando Cout = 0, onde S é o valor das saídas de soma lido como número sem sinal. Só que ela não é a leitura usual dos bits com sinal: como número com sinal, 1010 representa -6 e não 10, tanto para A e B quanto para a soma ou a diferença. Lidos assim, como números com sinal, os mesmos circuitos também somam e subtraem corretamente, mas com uma condição: o resultado deve ficar entre -8 e 7. Caso contrário, ele não pode mais ser interpretado corretamente.
 
 Também nos computadores reais, os resultados dos circuitos aritméticos binários só são úteis enquanto ficam dentro dos limites dados pelo tamanho dos números, isto é, pelo seu número de bits. Um resultado além desses limites se chama estouro (em inglês &quot;overflow&quot;), muitas vezes escrito &quot;OVERFLOW&quot; em maiúsculas. Os computadores têm mecanismos que detectam um estouro, e os programas podem capturá-lo e tratá-lo conforme o caso.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>
