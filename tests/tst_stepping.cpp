@@ -238,6 +238,7 @@ private Q_SLOTS:
     void earlierChangesSideBySide();
     void closingEndsStepMode();
     void diagramZooms();
+    void everyControlByKeyboardAndNamed();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
 
@@ -787,6 +788,46 @@ void TestStepping::diagramZooms()
     QTest::keyClick(timing, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(diagram->rowHeight(0), row);
     QCOMPARE(timing->size(), size);
+}
+
+void TestStepping::everyControlByKeyboardAndNamed()
+{
+    TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+    TfTiming* timing = w->stepMode()->diagram();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    timing->activateWindow();
+    QTRY_VERIFY(timing->isActiveWindow());
+    QCOMPARE(timing->focusWidget()->objectName(), QStringLiteral("btStep"));
+
+    // Tab visits every control once, in reading order, and comes back.
+    timing->findChild<QWidget*>(QStringLiteral("btBack"))->setFocus();
+    QStringList visited;
+    QStringList names;
+    for (int i = 0; i < 10; ++i) {
+        QWidget* focus = timing->focusWidget();
+        visited << focus->objectName();
+        names << QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"btBack", "btStep", "btPlay", "btSettle", "slSpeed", "diagram",
+                                   "cbEarlier", "cbInside", "btClose", "btBack"}));
+    QCOMPARE(names, (QStringList{"Back", "Step", "Play", "Settle", "Speed of Play",
+                                 "Timing diagram", "Show the last changes side by side",
+                                 "Show the signals inside the full adders", "Close", "Back"}));
+
+    // The speed by the arrow keys, the check boxes by Space.
+    auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
+    speed->setFocus();
+    QTest::keyClick(speed, Qt::Key_Right);
+    QCOMPARE(w->stepMode()->speed(), TStepMode::kDefaultSpeed + 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(speed)->text(QAccessible::Description),
+             QStringLiteral("1/4 s per gate delay"));
+    auto* inside = timing->findChild<QCheckBox*>(QStringLiteral("cbInside"));
+    inside->setFocus();
+    QTest::keyClick(inside, Qt::Key_Space);
+    QVERIFY(timing->diagram()->table()->showsInside());
 }
 
 void TestStepping::textsFitInEveryLanguage_data()
