@@ -26,6 +26,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
+#include <QToolTip>
 
 #include <map>
 #include <memory>
@@ -238,6 +240,7 @@ private Q_SLOTS:
     void earlierChangesSideBySide();
     void closingEndsStepMode();
     void diagramZooms();
+    void probesShowTheMoment();
     void everyControlByKeyboardAndNamed();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
@@ -788,6 +791,36 @@ void TestStepping::diagramZooms()
     QTest::keyClick(timing, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(diagram->rowHeight(0), row);
     QCOMPARE(timing->size(), size);
+}
+
+void TestStepping::probesShowTheMoment()
+{
+    // A probe resting on the carry into bit 1 of the 4-bit subtractor while
+    // 0 - 0 becoming 0 - 1 plays: it falls at moment 4.
+    TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    // The student works in the circuit window again (tips show in the active window).
+    QVERIFY(QTest::qWaitForWindowExposed(w->stepMode()->diagram()));
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    const auto* wire = w->findChild<QWidget*>(QStringLiteral("shC1Across"));
+    QVERIFY(wire);
+    const QPoint point = wire->mapTo(w, wire->rect().center());
+    QWidget* target = w->childAt(point) ? w->childAt(point) : w;
+    const QPoint global = w->mapToGlobal(point);
+    QHelpEvent rest(QEvent::ToolTip, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &rest);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 1"));
+    w->circuit()->setMoment(3);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 1"));
+    w->stepMode()->setSpeed(int(TStepMode::kSecondsPerDelay.size()) - 1);
+    w->stepMode()->setPlaying(true);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 0"));
+    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(!w->stepMode()->isPlaying());
+    QToolTip::hideText();
 }
 
 void TestStepping::everyControlByKeyboardAndNamed()
