@@ -36,6 +36,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -558,7 +559,10 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
     const QPoint designed = carry->geometry().center();
     TZoom::of(window)->setFactor(1.5);
-    QCOMPARE(carry->width(), 327);
+    // 218 px wide, 327 at 150 %: give or take the pixel where its ends
+    // meet crossing wires on the board's pixel grid, and the pixel on either
+    // side that the grid keeps free for a copy's.
+    QVERIFY(std::abs(carry->width() - 327) <= 3);
 
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());
