@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "languages.h"
 #include "subtractors.h"
+#include "version.h"
 #include "windowset.h"
 
 #include <QApplication>
@@ -71,6 +72,10 @@ int main(int argc, char* argv[])
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
 
+    QApplication::setApplicationVersion(QLatin1String(kVoltaro4Version));
+    // Desktops match the windows to the launcher entry and its icon by this
+    // name (on Wayland there is no other way).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.voltaro4.Voltaro4"));
     QApplication::setWindowIcon(ApplicationIcon());
     SetProgramFont();
     // The windows take their texts as they are built.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "subtractors.h"
 
+#include "version.h"
+
 #include "ui_subtractors.h"
 
 #include "addsub4f.h"
@@ -115,6 +117,6 @@ void TfSubtractors::mHelpAboutClick()
                             "Using logic gates to make binary subtractor circuits.\n"
                             "\n"
                             "Version %1, the Qt edition for Linux and Windows.")
-                             .arg(QStringLiteral("1.0.1"));
+                             .arg(QLatin1String(kVoltaro4Version));
     QMessageBox::information(this, title, text);
 }

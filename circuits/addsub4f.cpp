@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "addsub4f.h"
 
+#include "circuits.h"
+#include "stringgrid.h"
 #include "ui_addsub4f.h"
 #include "windowlayout.h"
 
@@ -39,10 +41,6 @@ const std::array<TSwitchData, 9> SwitchTable = {{
 
 namespace {
 
-constexpr int kSwitchM = 8;
-constexpr int kLedCout = 12;
-constexpr int kLedM = 13;
-
 // The operation captions, in the window's context: the caption for M = 0 is
 // the same message as the one the window's description starts with.
 QString additionCaption()
@@ -69,85 +67,71 @@ void ShowOperation(QLabel* label, const QString& caption)
 
 } // namespace
 
-void OperateSwitch(std::span<const TSwitchData> SwitchTable, const TSwitches<9>& Switches,
-                   TStatus<9>& SwitchStatus, const TLeds<14>& Leds, TStatus<14>& LedStatus, int N)
+void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& Levels)
 {
-    SwitchStatus[N] = !SwitchStatus[N];
-    if (N == kSwitchM)
-        LedStatus[kLedM] = SwitchStatus[kSwitchM];
-    else
-        LedStatus[N] = SwitchStatus[N];
-    SetSwitches(SwitchTable, Switches, SwitchStatus);
-    ShowOperation(fAddSub4f->laOperation(),
-                  SwitchStatus[kSwitchM] ? subtractionCaption() : additionCaption());
-
+    using namespace logic::four_bit;
     // M inverts B through the XOR gates and is the first carry in, so with M
     // closed the adders add the two's complement of B.
-    const bool M = LedStatus[kLedM];
-    bool carry = M;
-    for (int i = 0; i < 4; ++i) {
-        bool S1, C1, S2, C2;
-        FullAdder(LedStatus[i], LedStatus[4 + i] != M, carry, S1, C1, S2, C2, LedStatus[8 + i],
-                  carry);
-    }
-    LedStatus[kLedCout] = carry;
-    SetLeds(Leds, LedStatus);
+    const bool BitM = Levels[M];
+    ShowOperation(&laOperation, BitM ? subtractionCaption() : additionCaption());
 
-    TStringGrid* table = fAddSub4f->sgSub();
+    TStatus<4> A, B, S;
     TBits4 sum; // most significant first, as TwosComplement takes it
     for (int i = 0; i < 4; ++i) {
-        table->setCell(5 - i, 1, BitCell(LedStatus[i]));
-        table->setCell(5 - i, 2, BitCell(LedStatus[4 + i]));
-        table->setCell(5 - i, 3, BitCell(LedStatus[8 + i]));
-        sum[3 - i] = LedStatus[8 + i];
+        A[i] = Levels[A0 + i];
+        B[i] = Levels[B0 + i];
+        S[i] = Levels[S0 + i];
+        sgSub.setCell(5 - i, 1, BitCell(A[i]));
+        sgSub.setCell(5 - i, 2, BitCell(B[i]));
+        sgSub.setCell(5 - i, 3, BitCell(S[i]));
+        sum[3 - i] = S[i];
     }
 
     // The carry digit belongs to an addition only; in a subtraction the carry
     // out merely says that no borrow was needed.
-    table->setCell(1, 3, !M && LedStatus[kLedCout] ? BitCell(true) : QString());
+    sgSub.setCell(1, 3, !BitM && Levels[Cout] ? BitCell(true) : QString());
 
     const TBits4 complement = TwosComplement(sum);
     for (int j = 0; j < 4; ++j)
-        table->setCell(2 + j, 4, M ? BitCell(complement[j]) : QString());
+        sgSub.setCell(2 + j, 4, BitM ? BitCell(complement[j]) : QString());
 
-    const std::span<const bool> leds(LedStatus);
-    const int A = BitsValue(leds.subspan(0, 4));
-    const int B = BitsValue(leds.subspan(4, 4));
-    int R = BitsValue(leds.subspan(8, 4));
-    if (M) {
-        if (A < B)
-            R -= 16; // the sum bits read as a negative two's-complement number
+    const int NumA = BitsValue(A);
+    const int NumB = BitsValue(B);
+    int NumR = BitsValue(S);
+    if (BitM) {
+        if (!Levels[Cout])
+            NumR -= 16; // the sum bits read as a negative two's-complement number
     } else {
-        R += 16 * BoolToInt[LedStatus[kLedCout]];
+        NumR += 16 * BoolToInt[Levels[Cout]];
     }
-    table->setCell(6, 1, DecimalCell(A));
-    table->setCell(6, 2, DecimalCell(B));
-    table->setCell(6, 3, DecimalCell(R));
+    sgSub.setCell(6, 1, DecimalCell(NumA));
+    sgSub.setCell(6, 2, DecimalCell(NumB));
+    sgSub.setCell(6, 3, DecimalCell(NumR));
 }
 
 } // namespace addsub4f
 
+namespace {
+
+using namespace logic::four_bit;
+
+// The net each LED shows, in the order of Leds.
+constexpr int LedNets[] = {A0,     A0 + 1, A0 + 2, A0 + 3, B0,     B0 + 1, B0 + 2,
+                           B0 + 3, S0,     S0 + 1, S0 + 2, S0 + 3, Cout,   M};
+
+} // namespace
+
 TfAddSub4f::TfAddSub4f(QWidget* parent)
-    : TCircuitWindow(parent), ui(std::make_unique<Ui::TfAddSub4f>())
+    : TCircuitWindow(logic::AddSub4Circuit, parent), ui(std::make_unique<Ui::TfAddSub4f>())
 {
     // Registered before its controls exist, so that everything running
     // during construction already reaches the window through the global.
     fAddSub4f = this;
     ui->setupUi(this);
-    finishSetup();
-    connect(ui->imSwitchA1, &TClickArea::clicked, this, &TfAddSub4f::imSwitchA1Click);
-    connect(ui->imSwitchA2, &TClickArea::clicked, this, &TfAddSub4f::imSwitchA2Click);
-    connect(ui->imSwitchA4, &TClickArea::clicked, this, &TfAddSub4f::imSwitchA4Click);
-    connect(ui->imSwitchA8, &TClickArea::clicked, this, &TfAddSub4f::imSwitchA8Click);
-    connect(ui->imSwitchB1, &TClickArea::clicked, this, &TfAddSub4f::imSwitchB1Click);
-    connect(ui->imSwitchB2, &TClickArea::clicked, this, &TfAddSub4f::imSwitchB2Click);
-    connect(ui->imSwitchB4, &TClickArea::clicked, this, &TfAddSub4f::imSwitchB4Click);
-    connect(ui->imSwitchB8, &TClickArea::clicked, this, &TfAddSub4f::imSwitchB8Click);
-    connect(ui->imSwitchM, &TClickArea::clicked, this, &TfAddSub4f::imSwitchMClick);
-    connect(ui->btClose, &QPushButton::clicked, this, &TfAddSub4f::btCloseClick);
     FormCreate();
-    new TProbes(this, addsub4f::NetTable,
-                [this](std::span<bool> Levels) { addsub4f::NetLevels(SwitchStatus, Levels); });
+    finishSetup({addsub4f::SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
+                 addsub4f::NetTable.Wires});
+    connect(ui->btClose, &QPushButton::clicked, this, &TfAddSub4f::close);
 }
 
 TfAddSub4f::~TfAddSub4f()
@@ -179,81 +163,16 @@ void TfAddSub4f::FormCreate()
         {ui->imSwitchB8, ui->shSwitchB8a, ui->shSwitchB8b},
         {ui->imSwitchM, ui->shSwitchMa, ui->shSwitchMb},
     }};
-    SwitchStatus.fill(false);
     Leds = {ui->shLedA1, ui->shLedA2, ui->shLedA4,   ui->shLedA8, ui->shLedB1,
             ui->shLedB2, ui->shLedB4, ui->shLedB8,   ui->shLedS1, ui->shLedS2,
             ui->shLedS4, ui->shLedS8, ui->shLedCout, ui->shLedM};
-    LedStatus.fill(false);
 
     SetBitCaptions(std::array{ui->laA1, ui->laA2, ui->laA4, ui->laA8}, QStringLiteral("A"));
     SetBitCaptions(std::array{ui->laB1, ui->laB2, ui->laB4, ui->laB8}, QStringLiteral("B"));
     SetBitCaptions(std::array{ui->laS1, ui->laS2, ui->laS4, ui->laS8}, QStringLiteral("S"));
 }
 
-void TfAddSub4f::FormActivate()
+void TfAddSub4f::ShowCircuit()
 {
-    SwitchStatus.fill(false);
-    SetSwitches(addsub4f::SwitchTable, Switches, SwitchStatus);
-    LedStatus.fill(false);
-    SetLeds(Leds, LedStatus);
-
-    // A new visit starts as a fresh addition rather than showing the last
-    // visit's caption and results beside switches that are all open again.
-    addsub4f::ShowOperation(ui->laOperation, addsub4f::additionCaption());
-    ui->sgSub->clearCells();
-}
-
-void TfAddSub4f::clickSwitch(int index)
-{
-    addsub4f::OperateSwitch(addsub4f::SwitchTable, Switches, SwitchStatus, Leds, LedStatus, index);
-}
-
-void TfAddSub4f::imSwitchA1Click()
-{
-    clickSwitch(0);
-}
-
-void TfAddSub4f::imSwitchA2Click()
-{
-    clickSwitch(1);
-}
-
-void TfAddSub4f::imSwitchA4Click()
-{
-    clickSwitch(2);
-}
-
-void TfAddSub4f::imSwitchA8Click()
-{
-    clickSwitch(3);
-}
-
-void TfAddSub4f::imSwitchB1Click()
-{
-    clickSwitch(4);
-}
-
-void TfAddSub4f::imSwitchB2Click()
-{
-    clickSwitch(5);
-}
-
-void TfAddSub4f::imSwitchB4Click()
-{
-    clickSwitch(6);
-}
-
-void TfAddSub4f::imSwitchB8Click()
-{
-    clickSwitch(7);
-}
-
-void TfAddSub4f::imSwitchMClick()
-{
-    clickSwitch(8);
-}
-
-void TfAddSub4f::btCloseClick()
-{
-    close();
+    addsub4f::ShowResult(*ui->laOperation, *ui->sgSub, circuit()->levels());
 }

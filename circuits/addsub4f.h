@@ -5,6 +5,7 @@
 
 #include "circuitwindow.h"
 #include "common.h"
+#include "netlist.h"
 #include "probes.h"
 
 #include <array>
@@ -18,8 +19,8 @@ class TfAddSub4f;
 }
 
 // The live schematic of the adder-subtractor: nine switches (A, B and the mode
-// M), fourteen LEDs, the operation label and the result table. Clicks go to
-// the unit routine addsub4f::OperateSwitch, which recomputes the whole circuit.
+// M), fourteen LEDs, the operation label and the result table, all showing
+// the window's circuit model (logic::AddSub4Circuit).
 class TfAddSub4f : public TCircuitWindow
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     explicit TfAddSub4f(QWidget* parent = nullptr);
     ~TfAddSub4f() override;
 
-    // The two controls OperateSwitch rewrites after every click.
+    // The operation's caption and the result table, rewritten after every change.
     QLabel* laOperation() const;
     TStringGrid* sgSub() const;
 
@@ -36,21 +37,10 @@ public:
     const TStatus<14>& ledStatus() const { return LedStatus; }
 
 protected:
-    void FormActivate() override;
+    void ShowCircuit() override;
 
 private:
     void FormCreate();
-    void imSwitchA1Click();
-    void imSwitchA2Click();
-    void imSwitchA4Click();
-    void imSwitchA8Click();
-    void imSwitchB1Click();
-    void imSwitchB2Click();
-    void imSwitchB4Click();
-    void imSwitchB8Click();
-    void imSwitchMClick();
-    void btCloseClick();
-    void clickSwitch(int index);
 
     std::unique_ptr<Ui::TfAddSub4f> ui;
     TLeds<14> Leds{};
@@ -67,15 +57,13 @@ namespace addsub4f {
 // Switch index order: A0..A3, B0..B3, M. All switches close 10 px downwards.
 extern const std::array<TSwitchData, 9> SwitchTable;
 
-// Flips switch N, redraws the switches, recomputes the four full adders
-// (B xor M, carry in M) and shows the LEDs, the operation and the result table
-// of fAddSub4f.
-void OperateSwitch(std::span<const TSwitchData> SwitchTable, const TSwitches<9>& Switches,
-                   TStatus<9>& SwitchStatus, const TLeds<14>& Leds, TStatus<14>& LedStatus, int N);
+// Shows the operation M chooses and writes the result table from the
+// circuit's levels: the bits of A, B and the result (with the carry digit of
+// an addition), the result's two's complement in a subtraction, and the
+// decimal values.
+void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& Levels);
 
 // The net of every wire and dot of the window, for the probes (addsub4f_nets.cpp).
 extern const TNetTable NetTable;
-// The level of every net of NetTable for the switch states A0..A3, B0..B3, M.
-void NetLevels(const TStatus<9>& SwitchStatus, std::span<bool> Levels);
 
 } // namespace addsub4f

@@ -1,110 +1,87 @@
 // SPDX-License-Identifier: MIT
 // The full-subtractor's wiring as nets, for the probes: which signal every
-// wire and dot of the window description carries, and the level of each.
+// wire and dot of the window description carries, by the nets of its circuit
+// (logic/circuits.h).
 #include "subtractor1f.h"
 
-#include <array>
+#include "circuits.h"
 
 namespace subtractor1f {
 
 namespace {
 
-enum Net : int { NetC, NetA, NetNotA, NetB, NetC1, NetC2, NetC3, NetD, NetCout, NetVs, NetCount };
-
-const std::array<TNet, NetCount> Nets = {{
-    {nullptr, "C"},
-    {nullptr, "A"},
-    {nullptr, "Ā"},
-    {nullptr, "B"},
-    {nullptr, "C₁"},
-    {nullptr, "C₂"},
-    {nullptr, "C₃"},
-    {nullptr, "Dout"},
-    {nullptr, "Cout"},
-    {nullptr, "+Vs"},
-}};
+using namespace logic::full_subtractor;
 
 const TNetWire Wires[] = {
     // switch C to LED C, the XOR and the AND gates of C2 and C3
-    {"Shape2", NetC},
-    {"Shape3", NetC},
-    {"Shape4", NetC},
-    {"Shape5", NetC},
-    {"Shape6", NetC},
-    {"Shape7", NetC},
-    {"Shape8", NetC},
-    {"Shape9", NetC},
-    {"Shape10", NetC},
-    {"Shape11", NetC},
-    {"Shape51", NetC},
+    {"Shape2", C},
+    {"Shape3", C},
+    {"Shape4", C},
+    {"Shape5", C},
+    {"Shape6", C},
+    {"Shape7", C},
+    {"Shape8", C},
+    {"Shape9", C},
+    {"Shape10", C},
+    {"Shape11", C},
+    {"Shape51", C},
     // switch A to LED A, the XOR and the inverter
-    {"Shape12", NetA},
-    {"Shape13", NetA},
-    {"Shape14", NetA},
-    {"Shape15", NetA},
-    {"Shape16", NetA},
-    {"Shape53", NetA},
+    {"Shape12", A},
+    {"Shape13", A},
+    {"Shape14", A},
+    {"Shape15", A},
+    {"Shape16", A},
+    {"Shape53", A},
     // the inverter to the AND gates of C1 and C2
-    {"Shape17", NetNotA},
-    {"Shape18", NetNotA},
-    {"Shape19", NetNotA},
-    {"Shape20", NetNotA},
+    {"Shape17", NotA},
+    {"Shape18", NotA},
+    {"Shape19", NotA},
+    {"Shape20", NotA},
     // switch B to LED B, the XOR and the AND gates of C1 and C3
-    {"Shape21", NetB},
-    {"Shape22", NetB},
-    {"Shape23", NetB},
-    {"Shape24", NetB},
-    {"Shape25", NetB},
-    {"Shape26", NetB},
-    {"Shape27", NetB},
-    {"Shape28", NetB},
-    {"Shape29", NetB},
-    {"Shape30", NetB},
-    {"Shape55", NetB},
+    {"Shape21", B},
+    {"Shape22", B},
+    {"Shape23", B},
+    {"Shape24", B},
+    {"Shape25", B},
+    {"Shape26", B},
+    {"Shape27", B},
+    {"Shape28", B},
+    {"Shape29", B},
+    {"Shape30", B},
+    {"Shape55", B},
     // AND gate to LED C1 and the OR
-    {"Shape31", NetC1},
-    {"Shape32", NetC1},
-    {"Shape33", NetC1},
-    {"Shape34", NetC1},
+    {"Shape31", C1},
+    {"Shape32", C1},
+    {"Shape33", C1},
+    {"Shape34", C1},
     // AND gate to LED C2 and the OR
-    {"Shape35", NetC2},
-    {"Shape36", NetC2},
+    {"Shape35", C2},
+    {"Shape36", C2},
     // AND gate to LED C3 and the OR
-    {"Shape37", NetC3},
-    {"Shape38", NetC3},
-    {"Shape39", NetC3},
-    {"Shape40", NetC3},
+    {"Shape37", C3},
+    {"Shape38", C3},
+    {"Shape39", C3},
+    {"Shape40", C3},
     // the XOR to LED Dout and its pin
-    {"Shape41", NetD},
-    {"Shape42", NetD},
+    {"Shape41", Dout},
+    {"Shape42", Dout},
     // the OR to LED Cout and its pin
-    {"Shape43", NetCout},
-    {"Shape44", NetCout},
+    {"Shape43", Cout},
+    {"Shape44", Cout},
     // the supply rail and the switches' lower contacts
-    {"Shape45", NetVs},
-    {"Shape46", NetVs},
-    {"Shape47", NetVs},
-    {"Shape48", NetVs},
-    {"Shape49", NetVs},
-    {"Shape50", NetVs},
-    {"Shape52", NetVs},
-    {"Shape54", NetVs},
-    {"Shape56", NetVs},
+    {"Shape45", Vs},
+    {"Shape46", Vs},
+    {"Shape47", Vs},
+    {"Shape48", Vs},
+    {"Shape49", Vs},
+    {"Shape50", Vs},
+    {"Shape52", Vs},
+    {"Shape54", Vs},
+    {"Shape56", Vs},
 };
 
 } // namespace
 
-const TNetTable NetTable = {Nets, Wires};
-
-void NetLevels(bool A, bool B, bool C, std::span<bool> Levels)
-{
-    FullSubtractor(A, B, C, Levels[NetC1], Levels[NetC2], Levels[NetC3], Levels[NetD],
-                   Levels[NetCout]);
-    Levels[NetC] = C;
-    Levels[NetA] = A;
-    Levels[NetNotA] = !A;
-    Levels[NetB] = B;
-    Levels[NetVs] = true;
-}
+const TNetTable NetTable = {logic::FullSubtractorCircuit.Nets, Wires};
 
 } // namespace subtractor1f

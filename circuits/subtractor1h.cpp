@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "subtractor1h.h"
 
-#include "common.h"
+#include "circuits.h"
 #include "ui_subtractor1h.h"
 
 #include <array>
@@ -10,6 +10,8 @@ TfSubtractor1h* fSubtractor1h = nullptr;
 
 namespace {
 
+using namespace logic::half_subtractor;
+
 // Open positions (left edges) of both switches; A closes to the right onto
 // its contacts, B to the left onto its contacts.
 constexpr std::array<TSwitchData, 2> SwitchTable = {{
@@ -17,69 +19,31 @@ constexpr std::array<TSwitchData, 2> SwitchTable = {{
     {"SwitchB", 114, 119, 120, -1, 0},
 }};
 
+// The net each LED shows, in the order of Leds.
+constexpr int LedNets[] = {A, B, D, C};
+
 } // namespace
 
 TfSubtractor1h::TfSubtractor1h(QWidget* parent)
-    : TCircuitWindow(parent), ui(std::make_unique<Ui::TfSubtractor1h>())
+    : TCircuitWindow(logic::HalfSubtractorCircuit, parent),
+      ui(std::make_unique<Ui::TfSubtractor1h>())
 {
     // Registered before its controls exist, so that everything running
     // during construction already reaches the window through the global.
     fSubtractor1h = this;
     ui->setupUi(this);
-    finishSetup();
-    connect(ui->imSwitchA, &TClickArea::clicked, this, &TfSubtractor1h::imSwitchAClick);
-    connect(ui->imSwitchB, &TClickArea::clicked, this, &TfSubtractor1h::imSwitchBClick);
-    connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1h::btCloseClick);
-    new TProbes(this, subtractor1h::NetTable, [this](std::span<bool> Levels) {
-        subtractor1h::NetLevels(StateA, StateB, Levels);
-    });
+    Switches = {{
+        {ui->imSwitchA, ui->shSwitchA1, ui->shSwitchA2},
+        {ui->imSwitchB, ui->shSwitchB1, ui->shSwitchB2},
+    }};
+    Leds = {ui->shLedA, ui->shLedB, ui->shLedD, ui->shLedC};
+    finishSetup({SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
+                 subtractor1h::NetTable.Wires});
+    connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1h::close);
 }
 
 TfSubtractor1h::~TfSubtractor1h()
 {
     if (fSubtractor1h == this)
         fSubtractor1h = nullptr;
-}
-
-void TfSubtractor1h::FormActivate()
-{
-    StateA = false;
-    StateB = false;
-    SetSwitch(SwitchTable, ui->imSwitchA, ui->shSwitchA1, ui->shSwitchA2, false);
-    SetSwitch(SwitchTable, ui->imSwitchB, ui->shSwitchB1, ui->shSwitchB2, false);
-    // The outputs are not computed here: with both inputs open they are dark.
-    SetLed(ui->shLedA, false);
-    SetLed(ui->shLedB, false);
-    SetLed(ui->shLedD, false);
-    SetLed(ui->shLedC, false);
-}
-
-void TfSubtractor1h::imSwitchAClick()
-{
-    StateA = !StateA;
-    SetSwitch(SwitchTable, ui->imSwitchA, ui->shSwitchA1, ui->shSwitchA2, StateA);
-    SetLed(ui->shLedA, StateA);
-    ShowOutputs();
-}
-
-void TfSubtractor1h::imSwitchBClick()
-{
-    StateB = !StateB;
-    SetSwitch(SwitchTable, ui->imSwitchB, ui->shSwitchB1, ui->shSwitchB2, StateB);
-    SetLed(ui->shLedB, StateB);
-    ShowOutputs();
-}
-
-void TfSubtractor1h::ShowOutputs()
-{
-    bool D = false;
-    bool C = false;
-    HalfSubtractor(StateA, StateB, D, C);
-    SetLed(ui->shLedD, D);
-    SetLed(ui->shLedC, C);
-}
-
-void TfSubtractor1h::btCloseClick()
-{
-    close();
 }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A 1-bit half-subtractor: two switches, an XOR gate, an inverter and an AND gate,
 // with an LED on every input and output and the truth table beside the board.
-// The two switch states are the whole circuit state; each click recomputes the
-// difference and the borrow and sets the LEDs and switches from the states.
+// The window shows its circuit model (logic::HalfSubtractorCircuit): a click
+// flips a switch on the model, and the switches and LEDs follow the model.
 #pragma once
 
 #include "circuitwindow.h"
+#include "common.h"
 #include "probes.h"
 
 #include <memory>
-#include <span>
 
 namespace Ui {
 class TfSubtractor1h;
@@ -23,19 +23,13 @@ public:
     explicit TfSubtractor1h(QWidget* parent = nullptr);
     ~TfSubtractor1h() override;
 
-protected:
-    void FormActivate() override;
-
 private:
-    void imSwitchAClick();
-    void imSwitchBClick();
-    void btCloseClick();
-    // Lights the output LEDs from both input states.
-    void ShowOutputs();
-
     std::unique_ptr<Ui::TfSubtractor1h> ui;
-    bool StateA = false;
-    bool StateB = false;
+    // Switches A and B; LEDs A, B, D and C.
+    TSwitches<2> Switches{};
+    TStatus<2> SwitchStatus{};
+    TLeds<4> Leds{};
+    TStatus<4> LedStatus{};
 };
 
 // The one instance, created at start-up and kept until the program ends.
@@ -45,7 +39,5 @@ namespace subtractor1h {
 
 // The net of every wire and dot of the window, for the probes (subtractor1h_nets.cpp).
 extern const TNetTable NetTable;
-// The level of every net of NetTable for the inputs A and B.
-void NetLevels(bool A, bool B, std::span<bool> Levels);
 
 } // namespace subtractor1h

@@ -1,80 +1,57 @@
 // SPDX-License-Identifier: MIT
 // The half-subtractor's wiring as nets, for the probes: which signal every
-// wire and dot of the window description carries, and the level of each.
+// wire and dot of the window description carries, by the nets of its circuit
+// (logic/circuits.h).
 #include "subtractor1h.h"
 
-#include "common.h"
-
-#include <array>
+#include "circuits.h"
 
 namespace subtractor1h {
 
 namespace {
 
-enum Net : int { NetA, NetB, NetNotA, NetD, NetC, NetVs, NetCount };
-
-const std::array<TNet, NetCount> Nets = {{
-    {nullptr, "A"},
-    {nullptr, "B"},
-    {nullptr, "Ā"},
-    {nullptr, "D"},
-    {nullptr, "C"},
-    {nullptr, "+Vs"},
-}};
+using namespace logic::half_subtractor;
 
 const TNetWire Wires[] = {
     // switch A, LED A, the XOR and the inverter
-    {"shWireA1", NetA},
-    {"shWireA2", NetA},
-    {"shWireA3", NetA},
-    {"shWireA4", NetA},
-    {"shWireA5", NetA},
-    {"shWireA6", NetA},
-    {"shDotA", NetA},
-    {"shContactA1", NetA},
+    {"shWireA1", A},
+    {"shWireA2", A},
+    {"shWireA3", A},
+    {"shWireA4", A},
+    {"shWireA5", A},
+    {"shWireA6", A},
+    {"shDotA", A},
+    {"shContactA1", A},
     // switch B, LED B, the XOR and the AND
-    {"shWireB1", NetB},
-    {"shWireB2", NetB},
-    {"shWireB3", NetB},
-    {"shWireB4", NetB},
-    {"shWireB5", NetB},
-    {"shWireB6", NetB},
-    {"shWireB7", NetB},
-    {"shDotB", NetB},
-    {"shContactB1", NetB},
+    {"shWireB1", B},
+    {"shWireB2", B},
+    {"shWireB3", B},
+    {"shWireB4", B},
+    {"shWireB5", B},
+    {"shWireB6", B},
+    {"shWireB7", B},
+    {"shDotB", B},
+    {"shContactB1", B},
     // the inverter to the AND
-    {"shWireNotA1", NetNotA},
-    {"shWireNotA2", NetNotA},
+    {"shWireNotA1", NotA},
+    {"shWireNotA2", NotA},
     // the XOR to LED D and pin D
-    {"shWireD1", NetD},
-    {"shWireD2", NetD},
+    {"shWireD1", D},
+    {"shWireD2", D},
     // the AND to LED C and pin C
-    {"shWireC1", NetC},
-    {"shWireC2", NetC},
+    {"shWireC1", C},
+    {"shWireC2", C},
     // the supply rail and both switches' lower contacts
-    {"shWireVs1", NetVs},
-    {"shWireVs2", NetVs},
-    {"shWireVs3", NetVs},
-    {"shDotVs", NetVs},
-    {"shContactA2", NetVs},
-    {"shContactB2", NetVs},
+    {"shWireVs1", Vs},
+    {"shWireVs2", Vs},
+    {"shWireVs3", Vs},
+    {"shDotVs", Vs},
+    {"shContactA2", Vs},
+    {"shContactB2", Vs},
 };
 
 } // namespace
 
-const TNetTable NetTable = {Nets, Wires};
-
-void NetLevels(bool A, bool B, std::span<bool> Levels)
-{
-    bool D = false;
-    bool C = false;
-    HalfSubtractor(A, B, D, C);
-    Levels[NetA] = A;
-    Levels[NetB] = B;
-    Levels[NetNotA] = !A;
-    Levels[NetD] = D;
-    Levels[NetC] = C;
-    Levels[NetVs] = true;
-}
+const TNetTable NetTable = {logic::HalfSubtractorCircuit.Nets, Wires};
 
 } // namespace subtractor1h

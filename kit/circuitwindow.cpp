@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "circuitwindow.h"
 
+#include "circuitmodel.h"
+#include "clickarea.h"
 #include "copypicture.h"
 #include "windowlayout.h"
+#include "zoom.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QShowEvent>
 
-TCircuitWindow::TCircuitWindow(QWidget* parent) : QDialog(parent)
+TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
+    : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
 {
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -17,10 +23,74 @@ TCircuitWindow::TCircuitWindow(QWidget* parent) : QDialog(parent)
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
 }
 
-void TCircuitWindow::finishSetup()
+void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
 {
+    Q_ASSERT(drawing.Switches.size() == std::size_t(m_circuit->switchCount()));
+    Q_ASSERT(drawing.SwitchStatus.size() == drawing.Switches.size());
+    Q_ASSERT(drawing.LedNets.size() == drawing.Leds.size());
+    Q_ASSERT(drawing.LedStatus.size() == drawing.Leds.size());
+    m_drawing = drawing;
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);
+
+    // One connection per switch, made from the window's switch array.
+    for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
+        auto* area = qobject_cast<TClickArea*>(drawing.Switches[i].Image);
+        Q_ASSERT_X(area, "TCircuitWindow", "a switch without a click area");
+        connect(area, &TClickArea::clicked, m_circuit,
+                [this, i] { OperateSwitch(*m_circuit, int(i)); });
+    }
+    connect(m_circuit, &TCircuitModel::changed, this, [this] {
+        showSwitchesAndLeds();
+        ShowCircuit();
+    });
+    new TProbes(this, TNetTable{m_circuit->netlist().Nets, drawing.Wires}, m_circuit);
+    makeBoardMenu();
+}
+
+void TCircuitWindow::makeBoardMenu()
+{
+    m_boardMenu = new QMenu(this);
+    // The menu takes the window's designed colours and face, at its zoom.
+    m_boardMenu->setAttribute(Qt::WA_WindowPropagation);
+    // The shortcuts work in the whole window already; in the menu they are
+    // shown, and work only while the menu is open, so that no key has two
+    // meanings.
+    const auto add = [this](const QString& text, const QKeySequence& keys, auto slot) {
+        QAction* action = m_boardMenu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    TZoom* zoom = TZoom::of(this);
+    add(tr("Zoom in"), QKeySequence::ZoomIn, [zoom] { zoom->zoomIn(); });
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [zoom] { zoom->zoomOut(); });
+    //: Zooms the window back to its actual size
+    add(tr("Actual size (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), [zoom] { zoom->reset(); });
+    m_boardMenu->addSeparator();
+    add(tr("Copy picture"), QKeySequence::Copy, [this] { copyPicture(); });
+}
+
+void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_boardMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void TCircuitWindow::FormActivate()
+{
+    m_circuit->setInputs(0);
+}
+
+void TCircuitWindow::showSwitchesAndLeds()
+{
+    for (std::size_t i = 0; i < m_drawing.SwitchStatus.size(); ++i)
+        m_drawing.SwitchStatus[i] = m_circuit->isClosed(int(i));
+    SetSwitches(m_drawing.SwitchTable, m_drawing.Switches, m_drawing.SwitchStatus);
+    for (std::size_t k = 0; k < m_drawing.LedStatus.size(); ++k)
+        m_drawing.LedStatus[k] = m_circuit->level(m_drawing.LedNets[k]);
+    SetLeds(m_drawing.Leds, m_drawing.LedStatus);
 }
 
 void TCircuitWindow::showEvent(QShowEvent* event)

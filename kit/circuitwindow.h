@@ -1,27 +1,79 @@
 // SPDX-License-Identifier: MIT
-// The common behaviour of the four circuit windows: opened modally, reset each
-// time they are opened, closed only by their Close button, the close box or
-// the system's close shortcut (not by Escape), and never ending the program.
-// Ctrl+C copies the window as a picture (copypicture.h).
+// The common behaviour of the four circuit windows: each shows one circuit
+// model (circuitmodel.h) through its drawing, is opened modally, starts with
+// every switch open each time it is opened, and closes only by its Close
+// button, the close box or the system's close shortcut (not by Escape),
+// never ending the program. Ctrl+C copies the window as a picture
+// (copypicture.h).
+//
+// A window declares how its drawing shows the circuit (TCircuitDrawing); a
+// click on a switch's click area operates that switch on the model, and every
+// change of the model sets the switches and LEDs from it, then lets the
+// window show the rest (ShowCircuit).
+//
+// The board's context menu (right click, the Menu key or Shift+F10) offers
+// the window's actions with their shortcuts: zoom in, zoom out, 100 % and
+// copy picture, and whatever a mode of the window adds to it.
 #pragma once
 
+#include "circuitmodel.h"
+#include "common.h"
+#include "probes.h"
+
 #include <QDialog>
+
+#include <span>
+
+class QMenu;
+class TShape;
+
+// How a window's drawing shows its circuit. The arrays belong to the window.
+struct TCircuitDrawing {
+    // Open positions of the switches, by click-area name.
+    std::span<const TSwitchData> SwitchTable;
+    // The switches in the order of the netlist's inputs, and their states.
+    std::span<const TSwitch> Switches;
+    std::span<bool> SwitchStatus;
+    // The LEDs, the net each one shows (LED k shows net LedNets[k]), and
+    // whether each is lit.
+    std::span<TShape* const> Leds;
+    std::span<const int> LedNets;
+    std::span<bool> LedStatus;
+    // The net of every wire and dot, for the probes.
+    std::span<const TNetWire> Wires;
+};
 
 class TCircuitWindow : public QDialog
 {
     Q_OBJECT
 
-protected:
-    explicit TCircuitWindow(QWidget* parent = nullptr);
+public:
+    TCircuitModel* circuit() const { return m_circuit; }
+    QMenu* boardMenu() const { return m_boardMenu; }
 
-    // Puts the circuit back in its starting state; runs on every opening.
-    virtual void FormActivate() = 0;
-    // Sets flags, fonts and position once the subclass has run setupUi.
-    void finishSetup();
+protected:
+    TCircuitWindow(const logic::Netlist& netlist, QWidget* parent = nullptr);
+
+    // Sets flags, fonts and position once the subclass has run setupUi, and
+    // ties its drawing to the circuit.
+    void finishSetup(const TCircuitDrawing& drawing);
+    // Shows what the drawing shows besides switches and LEDs (a result
+    // table, a caption); runs after every change of the circuit.
+    virtual void ShowCircuit() {}
+
+    // Opens every switch; runs on every opening.
+    void FormActivate();
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void showSwitchesAndLeds();
+    void makeBoardMenu();
     void copyPicture();
+
+    TCircuitModel* m_circuit;
+    TCircuitDrawing m_drawing;
+    QMenu* m_boardMenu = nullptr;
 };

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "probes.h"
 
-#include "clickarea.h"
+#include "circuitmodel.h"
 #include "shape.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QHelpEvent>
 #include <QToolTip>
-#include <QVarLengthArray>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,9 +55,9 @@ bool paintedAbove(const QObject* a, const QObject* b)
 
 QString NetName(const TNet& net)
 {
-    if (!net.Name)
+    if (!net.Text)
         return QString::fromUtf8(net.Arg);
-    const QString name = QCoreApplication::translate("TProbes", net.Name);
+    const QString name = QCoreApplication::translate("TProbes", net.Text);
     return net.Arg ? name.arg(QString::fromUtf8(net.Arg)) : name;
 }
 
@@ -109,9 +108,9 @@ private:
     TProbes* m_probes;
 };
 
-TProbes::TProbes(QWidget* window, const TNetTable& table, Levels levels)
+TProbes::TProbes(QWidget* window, const TNetTable& table, const TCircuitModel* circuit)
     : QObject(window), m_window(window), m_nets(table.Nets), m_table(table.Wires),
-      m_levels(std::move(levels)), m_pressWatcher(new PressWatcher(this))
+      m_circuit(circuit), m_pressWatcher(new PressWatcher(this))
 {
     for (QTimer* timer : {&m_pressEnd, &m_refresh}) {
         timer->setSingleShot(true);
@@ -119,6 +118,8 @@ TProbes::TProbes(QWidget* window, const TNetTable& table, Levels levels)
     }
     connect(&m_pressEnd, &QTimer::timeout, this, &TProbes::endPress);
     connect(&m_refresh, &QTimer::timeout, this, &TProbes::refresh);
+    // Whatever changes the circuit (mouse, keyboard, opening) is announced here.
+    connect(circuit, &TCircuitModel::changed, this, &TProbes::circuitChanged);
     window->installEventFilter(this);
 }
 
@@ -160,7 +161,6 @@ void TProbes::show(int net, const QPoint& globalPos, const QRect& rect)
     QToolTip::showText(globalPos, probe, m_window, rect);
     m_shown = {net, globalPos, rect, probe};
     m_pressWatcher->watch();
-    watchSwitches(true);
 }
 
 void TProbes::forget()
@@ -168,7 +168,6 @@ void TProbes::forget()
     m_shown = {};
     m_shownAtPress = false;
     m_pressWatcher->stop();
-    watchSwitches(false);
 }
 
 bool TProbes::probeVisible() const
@@ -213,41 +212,24 @@ const TProbes::Wire* TProbes::wireAt(const QPoint& globalPos)
 
 QString TProbes::text(int net) const
 {
-    QVarLengthArray<bool, 32> levels(qsizetype(m_nets.size()), false);
-    m_levels(std::span<bool>(levels.data(), std::size_t(levels.size())));
     //: A wire's probe tooltip: %1 is the signal's name (such as A₀, C₁ or
     //: Carry into bit 2), %2 its level now, 0 or 1.
     return tr("%1 = %2").arg(NetName(m_nets[std::size_t(net)]),
-                             levels[net] ? QStringLiteral("1") : QStringLiteral("0"));
+                             m_circuit->level(net) ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TProbes::watchSwitches(bool watch)
+void TProbes::circuitChanged()
 {
-    // Only while a probe may show: a click with none showing costs nothing.
-    if (watch == m_watchingSwitches)
-        return;
-    m_watchingSwitches = watch;
-    // Whatever changes a switch (mouse, keyboard, reset) toggles its click area.
-    const auto areas = m_window->findChildren<TClickArea*>();
-    for (TClickArea* area : areas) {
-        if (watch)
-            connect(area, &QAbstractButton::toggled, this, &TProbes::switchChanged);
-        else
-            disconnect(area, &QAbstractButton::toggled, this, &TProbes::switchChanged);
-    }
-}
-
-void TProbes::switchChanged()
-{
-    if (m_refresh.isActive())
+    // A click with no probe showing costs nothing more.
+    if (m_shown.net < 0 || m_refresh.isActive())
         return;
     if (!probeVisible() && !m_shownAtPress) {
-        watchSwitches(false); // the probe is gone
+        forget(); // the probe is gone
         return;
     }
     m_shownAtPress = false;
-    // The window computes its new state after the switch has moved; ask for
-    // the levels once the whole click has been handled.
+    // Shown anew once the whole click has been handled: QToolTip hides its
+    // tip on the press and may still be handling the release.
     m_refresh.start();
 }
 

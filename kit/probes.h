@@ -3,8 +3,8 @@
 // the signal that wire carries and its level now, as a tooltip ("C₁ = 1").
 // A window describes its wiring as data, a net table that names the net of
 // every wire and dot control of its description; this unit turns that table,
-// plus the levels the window computes from its inputs when a probe asks, into
-// tooltips, so that no window writes a tooltip of its own.
+// plus the levels of the window's circuit model, into tooltips, so that no
+// window writes a tooltip of its own.
 //
 // Wires and dots take no mouse input, so Qt's tooltip request reaches the
 // window (through whatever lies above the wire, a switch's click area
@@ -12,29 +12,24 @@
 // geometry. The probe never takes a click: it only listens.
 #pragma once
 
+#include "netlist.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 class QHelpEvent;
 class QWidget;
+class TCircuitModel;
 
-// A net's name as a probe shows it: a text marked with
-// QT_TRANSLATE_NOOP("TProbes", ...), and what fills its %1, if it has one:
-// a signal name with subscript digits or a bit number, never translated. A net
-// that is a signal of the drawing ("A₀", "Cout", "+Vs") has no text, only
-// that name, as its label reads in every language.
-struct TNet {
-    const char* Name;
-    const char* Arg = nullptr;
-};
+// A net's name as a probe shows it (see logic::Net).
+using TNet = logic::Net;
 
 // One wire or dot of a window description and the index of its net.
 struct TNetWire {
@@ -56,12 +51,10 @@ class TProbes : public QObject
     Q_OBJECT
 
 public:
-    // Fills one level per net of the table, from the window's inputs as they are now.
-    using Levels = std::function<void(std::span<bool> levels)>;
-
-    // Answers the tooltip requests of window with the nets of table. Created
-    // by the window after its controls; owned by the window.
-    TProbes(QWidget* window, const TNetTable& table, Levels levels);
+    // Answers the tooltip requests of window with the nets of table, at the
+    // levels of circuit. Created by the window after its controls; owned by
+    // the window.
+    TProbes(QWidget* window, const TNetTable& table, const TCircuitModel* circuit);
 
     // How far beside a wire or dot (in pixels) the mouse may rest and still
     // probe it: three-pixel wires are hard to hit exactly.
@@ -89,18 +82,16 @@ private:
     bool probeVisible() const;
     const Wire* wireAt(const QPoint& globalPos);
     QString text(int net) const;
-    void watchSwitches(bool watch);
-    void switchChanged();
+    void circuitChanged();
     void refresh();
     void endPress();
 
     QWidget* m_window;
     std::span<const TNet> m_nets;
     std::span<const TNetWire> m_table;
-    Levels m_levels;
+    const TCircuitModel* m_circuit;
     std::vector<Wire> m_wires; // found in the window on the first request
     Shown m_shown;
-    bool m_watchingSwitches = false;
     bool m_shownAtPress = false; // until the press's release has been handled
     QTimer m_pressEnd;
     QTimer m_refresh; // the probe shown anew once a click has been handled

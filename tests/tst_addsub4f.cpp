@@ -224,8 +224,11 @@ void TestTfAddSub4f::edgeCases_data()
     QTest::addColumn<QString>("row4");
 
     const QString none = "|||||";
+    // Opening shows what the circuit computes for all switches open: 0 + 0.
     QTest::newRow("first opening") << ""
-                                   << "" << kAddition << none << none << none << none;
+                                   << "" << kAddition << "|·0|·0|·0|·0|···0"
+                                   << "|·0|·0|·0|·0|···0"
+                                   << "|·0|·0|·0|·0|···0" << none;
     QTest::newRow("7 + 9: carry out, all sums dark")
         << "A0 A1 A2 B0 B3"
         << "A0 A1 A2 B0 B3 Cout" << kAddition << "|·0|·1|·1|·1|···7"

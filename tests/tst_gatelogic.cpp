@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The gate networks against their truth tables, intermediate signals included,
 // and the two's complement against arithmetic.
-#include "common.h"
+#include "gates.h"
 
 #include <QString>
 #include <QTest>

@@ -17,6 +17,7 @@
 #include "subtractor4f.h"
 #include "subtractors.h"
 #include "textfit.h"
+#include "version.h"
 #include "windownames.h"
 #include "windowset.h"
 #include "zoom.h"
@@ -846,7 +847,7 @@ void TestLanguages::aboutBox()
     });
     fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
     QCOMPARE(shownTitle, title);
-    QCOMPARE(shownText, text.arg(QStringLiteral("1.0.1")));
+    QCOMPARE(shownText, text.arg(QLatin1String(kVoltaro4Version)));
     QCOMPARE(shownButton, QCoreApplication::translate("QPlatformTheme", "OK"));
     QVERIFY2(
         shownHeight > 0 && shownHeight <= linesHeight,

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
@@ -336,6 +337,8 @@ private Q_SLOTS:
     void netsMeetOnlyWhereWiresCross();
     void probeTellsLevel_data();
     void probeTellsLevel();
+    void everyWireProbesItsNet_data();
+    void everyWireProbesItsNet();
     void probeReach_data();
     void probeReach();
     void probeFollowsControlsWhereverTheyAre();
@@ -400,7 +403,10 @@ void TestProbes::everyWireInExactlyOneNet()
     QStringList names;
     for (std::size_t net = 0; net < table.Nets.size(); ++net) {
         const QString name = NetName(table.Nets[net]);
-        QVERIFY2(controlsPerNet[qsizetype(net)] > 0, qPrintable(name + " has no wire"));
+        // A net inside a full adder's box has no wire of its own.
+        QVERIFY2((controlsPerNet[qsizetype(net)] > 0) != table.Nets[net].Inside,
+                 qPrintable(name + (table.Nets[net].Inside ? " is inside, yet has a wire"
+                                                           : " has no wire")));
         QVERIFY2(!names.contains(name), qPrintable(name + " names two nets"));
         names << name;
     }
@@ -503,8 +509,10 @@ void TestProbes::probeTellsLevel()
     const std::map<QString, int> expected = oracle(kind, closed);
 
     QStringList netNames;
-    for (const TNet& net : table.Nets)
-        netNames << NetName(net);
+    for (const TNet& net : table.Nets) {
+        if (!net.Inside)
+            netNames << NetName(net);
+    }
     QStringList oracleNames;
     for (const auto& [name, level] : expected)
         oracleNames << name;
@@ -514,12 +522,86 @@ void TestProbes::probeTellsLevel()
     // Each probe replaces the last one's text at once.
     const auto wires = wireGeometry(opened.window.get(), table);
     for (std::size_t net = 0; net < table.Nets.size(); ++net) {
+        if (table.Nets[net].Inside)
+            continue;
         const QString name = NetName(table.Nets[net]);
         const std::optional<QPoint> point = clearPoint(wires, int(net));
         QVERIFY2(point, qPrintable(name + ": every wire lies close to another net's"));
         opened.hover(*point);
         QCOMPARE(tooltip(), QStringLiteral("%1 = %2").arg(name).arg(expected.at(name)));
     }
+}
+
+void TestProbes::everyWireProbesItsNet_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("closed");
+    QTest::newRow("half: 1 - 0") << "half" << QStringList{"imSwitchA"};
+    QTest::newRow("full: 0 - 1 - 1") << "full" << QStringList{"imSwitchB", "imSwitchC"};
+    QTest::newRow("sub4: 7 - 5") << "sub4"
+                                 << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4",
+                                                "imSwitchB1", "imSwitchB4"};
+    QTest::newRow("addsub4: 5 - 3")
+        << "addsub4"
+        << QStringList{"imSwitchA1", "imSwitchA4", "imSwitchB1", "imSwitchB2", "imSwitchM"};
+}
+
+void TestProbes::everyWireProbesItsNet()
+{
+    // Each wire and dot of the net table, not one per net, shows its net
+    // where it alone is under the mouse. A wire that touches an LED carries
+    // the signal the LED is named after for a screen reader ("LED S₁"), so a
+    // wire put in the wrong net shows itself there, even one that touches
+    // only an LED and a gate's lead.
+    QFETCH(QString, kind);
+    QFETCH(QStringList, closed);
+    const Opened opened(kind, closed);
+    const TNetTable& table = netTable(kind);
+    const std::map<QString, int> expected = oracle(kind, closed);
+    const auto wires = wireGeometry(opened.window.get(), table);
+    QList<std::pair<QRect, QString>> leds;
+    for (const TShape* shape : opened.window->findChildren<TShape*>()) {
+        const QString name = shape->accessibleName();
+        if (name.startsWith(QLatin1String("LED ")))
+            leds.append({shape->geometry(), name.mid(4).section(QLatin1Char(' '), 0, 0)});
+    }
+    QVERIFY(!leds.isEmpty());
+
+    QSet<QString> touched;
+    for (const TNetWire& wire : table.Wires) {
+        const QWidget* drawn = control(opened.window.get(), wire.Control);
+        const QRect rect = drawn->geometry();
+        QString name = NetName(table.Nets[std::size_t(wire.Net)]);
+        for (const auto& [ledRect, signal] : leds) {
+            if (ledRect.intersects(rect.adjusted(-1, -1, 1, 1))) {
+                name = signal;
+                touched << signal;
+            }
+        }
+        // A point of this wire that no wire of another net covers.
+        std::optional<QPoint> point;
+        const bool horizontal = rect.width() >= rect.height();
+        for (int i = 4; i > 0 && !point; --i) {
+            for (const int j : {i, 8 - i}) {
+                const QPoint candidate =
+                    horizontal ? QPoint(rect.left() + rect.width() * j / 8, rect.center().y())
+                               : QPoint(rect.center().x(), rect.top() + rect.height() * j / 8);
+                const bool alone = std::none_of(wires.begin(), wires.end(), [&](const auto& other) {
+                    return other.second != wire.Net && other.first.contains(candidate);
+                });
+                if (alone) {
+                    point = candidate;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(point, wire.Control.data());
+        QVERIFY(noTooltip());
+        opened.hover(*point);
+        QVERIFY2(tooltip() == QStringLiteral("%1 = %2").arg(name).arg(expected.at(name)),
+                 qPrintable(QStringLiteral("%1 shows '%2'").arg(wire.Control.data(), tooltip())));
+    }
+    QCOMPARE(touched.size(), leds.size()); // every LED has its wire
 }
 
 void TestProbes::probeReach_data()

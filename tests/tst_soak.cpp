@@ -56,8 +56,8 @@ struct Circuit {
     // LED name -> lit, from the closed switches (bit i = switches[i] closed)
     std::function<std::map<QString, bool>(unsigned closed)> leds;
     // (col, row) -> text for every cell of the result table, or empty
-    std::function<std::map<std::pair<int, int>, QString>(unsigned closed, bool clicked)> cells;
-    std::function<QString(unsigned closed, bool clicked)> caption;
+    std::function<std::map<std::pair<int, int>, QString>(unsigned closed)> cells;
+    std::function<QString(unsigned closed)> caption;
 };
 
 bool on(unsigned closed, int i)
@@ -182,15 +182,15 @@ private:
         if (QApplication::activeModalWidget() != c.window)
             return fail(QStringLiteral("the open window is not the modal one"));
         const unsigned closed = closedSwitches(c);
-        for (const auto& [name, lit] : c.leds(m_clicked ? closed : 0)) {
+        for (const auto& [name, lit] : c.leds(closed)) {
             auto* led = c.window->findChild<TShape*>(name);
             const bool shown = led->brushStyle() == Qt::SolidPattern;
-            if (shown != (lit && m_clicked))
+            if (shown != lit)
                 fail(QStringLiteral("%1 is %2").arg(name, shown ? "lit" : "dark"));
         }
         if (c.cells) {
             auto* grid = c.window->findChild<TStringGrid*>(QStringLiteral("sgSub"));
-            const auto expected = c.cells(closed, m_clicked);
+            const auto expected = c.cells(closed);
             for (int row = 0; row < grid->rowCount(); ++row) {
                 for (int col = 0; col < grid->columnCount(); ++col) {
                     const auto it = expected.find({col, row});
@@ -206,7 +206,7 @@ private:
         }
         if (c.caption) {
             auto* label = c.window->findChild<QLabel*>(QStringLiteral("laOperation"));
-            if (label->text() != c.caption(closed, m_clicked))
+            if (label->text() != c.caption(closed))
                 fail(QStringLiteral("caption '%1'").arg(label->text()));
         }
     }
@@ -265,7 +265,6 @@ private:
         Circuit& c = m_circuits[pick(int(m_circuits.size()))];
         m_lastAction = QStringLiteral("open %1").arg(c.window->windowTitle());
         m_open = &c;
-        m_clicked = false;
         // The next step runs inside the window's modal loop; this click
         // returns only once the window is closed again.
         QTimer::singleShot(0, [this] {
@@ -316,7 +315,6 @@ private:
         // Through the window, as a real click: whatever lies on top receives it.
         const QPoint at = area->mapTo(c.window, area->rect().center());
         QTest::mouseClick(c.window->windowHandle(), Qt::LeftButton, {}, at);
-        m_clicked = true;
         const int index = int(c.switches.indexOf(name));
         if ((closedSwitches(c) ^ before) != (1u << index))
             fail(QStringLiteral("the click did not toggle exactly %1").arg(name));
@@ -328,7 +326,6 @@ private:
     std::vector<Circuit> m_circuits;
     std::map<QWidget*, QList<QPoint>> m_home;
     Circuit* m_open = nullptr;
-    bool m_clicked = false;
     int m_done = 0;
     QString m_lastAction = QStringLiteral("start");
     QString m_failure;
@@ -375,15 +372,13 @@ std::vector<Circuit> circuits()
                         const int a = operand(closed, 0), b = operand(closed, 4);
                         return fourBitLeds(a, b, a - b + 16, a >= b);
                     },
-                    [](unsigned closed, bool clicked) {
+                    [](unsigned closed) {
                         std::map<std::pair<int, int>, QString> cells{
                             {{0, 1}, "Number 1"},
                             {{0, 2}, "Number 2"},
                             {{0, 3}, "Result"},
                             {{0, 4}, "2\u2019s complement"},
                             {{5, 0}, " DEC "}};
-                        if (!clicked)
-                            return cells;
                         const int a = operand(closed, 0), b = operand(closed, 4);
                         const int sum = (a - b + 16) & 15;
                         const int values[] = {a, b, sum, (16 - sum) & 15};
@@ -397,46 +392,44 @@ std::vector<Circuit> circuits()
                     },
                     nullptr});
 
-    list.push_back(
-        {fAddSub4f, "btAddSub4f", fourBitSwitches(true),
-         [](unsigned closed) {
-             const int a = operand(closed, 0), b = operand(closed, 4);
-             const bool m = on(closed, 8);
-             const int result = m ? a - b : a + b;
-             auto leds = fourBitLeds(a, b, result + 16, m ? a >= b : result > 15);
-             leds[QStringLiteral("shLedM")] = m;
-             return leds;
-         },
-         [](unsigned closed, bool clicked) {
-             std::map<std::pair<int, int>, QString> cells{{{0, 1}, "Number 1"},
-                                                          {{0, 2}, "Number 2"},
-                                                          {{0, 3}, "Result"},
-                                                          {{0, 4}, "2\u2019s complement"},
-                                                          {{6, 0}, " DEC "}};
-             if (!clicked)
-                 return cells;
-             const int a = operand(closed, 0), b = operand(closed, 4);
-             const bool m = on(closed, 8);
-             const int result = m ? a - b : a + b;
-             const int sum = (result + 16) & 15;
-             for (int bit = 0; bit < 4; ++bit) {
-                 cells[{5 - bit, 1}] = bitCell(a, bit);
-                 cells[{5 - bit, 2}] = bitCell(b, bit);
-                 cells[{5 - bit, 3}] = bitCell(sum, bit);
-                 if (m)
-                     cells[{5 - bit, 4}] = bitCell((16 - sum) & 15, bit);
-             }
-             if (!m && result > 15)
-                 cells[{1, 3}] = QStringLiteral(" 1");
-             cells[{6, 1}] = decimalCell(a);
-             cells[{6, 2}] = decimalCell(b);
-             cells[{6, 3}] = decimalCell(result);
-             return cells;
-         },
-         [](unsigned closed, bool clicked) {
-             return clicked && on(closed, 8) ? QStringLiteral("4 bits binary SUBTRACTION:")
+    list.push_back({fAddSub4f, "btAddSub4f", fourBitSwitches(true),
+                    [](unsigned closed) {
+                        const int a = operand(closed, 0), b = operand(closed, 4);
+                        const bool m = on(closed, 8);
+                        const int result = m ? a - b : a + b;
+                        auto leds = fourBitLeds(a, b, result + 16, m ? a >= b : result > 15);
+                        leds[QStringLiteral("shLedM")] = m;
+                        return leds;
+                    },
+                    [](unsigned closed) {
+                        std::map<std::pair<int, int>, QString> cells{
+                            {{0, 1}, "Number 1"},
+                            {{0, 2}, "Number 2"},
+                            {{0, 3}, "Result"},
+                            {{0, 4}, "2\u2019s complement"},
+                            {{6, 0}, " DEC "}};
+                        const int a = operand(closed, 0), b = operand(closed, 4);
+                        const bool m = on(closed, 8);
+                        const int result = m ? a - b : a + b;
+                        const int sum = (result + 16) & 15;
+                        for (int bit = 0; bit < 4; ++bit) {
+                            cells[{5 - bit, 1}] = bitCell(a, bit);
+                            cells[{5 - bit, 2}] = bitCell(b, bit);
+                            cells[{5 - bit, 3}] = bitCell(sum, bit);
+                            if (m)
+                                cells[{5 - bit, 4}] = bitCell((16 - sum) & 15, bit);
+                        }
+                        if (!m && result > 15)
+                            cells[{1, 3}] = QStringLiteral(" 1");
+                        cells[{6, 1}] = decimalCell(a);
+                        cells[{6, 2}] = decimalCell(b);
+                        cells[{6, 3}] = decimalCell(result);
+                        return cells;
+                    },
+                    [](unsigned closed) {
+                        return on(closed, 8) ? QStringLiteral("4 bits binary SUBTRACTION:")
                                              : QStringLiteral("4 bits binary ADDITION:");
-         }});
+                    }});
     return list;
 }
 

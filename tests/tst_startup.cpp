@@ -7,6 +7,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "version.h"
 #include "windowset.h"
 
 #include <QAction>
@@ -425,7 +426,7 @@ void TestStartup::aboutMessage()
     QCOMPARE(lines[0], QStringLiteral("Electronics simulation."));
     QCOMPARE(lines[1], QStringLiteral("Using logic gates to make binary subtractor circuits."));
     QCOMPARE(lines[2], QString());
-    QVERIFY(lines[3].startsWith(QLatin1String("Version 1.0.1")));
+    QVERIFY(lines[3].startsWith(QLatin1String("Version ") + QLatin1String(kVoltaro4Version)));
 }
 
 void TestStartup::exitEndsProgramWhileHelpVisible_data()

@@ -148,8 +148,9 @@ void TestTfSubtractor4f::verifyFresh()
         QCOMPARE(m_window->findChild<TShape*>("shSwitch" + name + "a")->y(), kOpenTops[i].lever);
         QCOMPARE(m_window->findChild<TShape*>("shSwitch" + name + "b")->y(), kOpenTops[i].stub);
     }
+    // 0 - 0 = 0 + 1111 + 1: no borrow, so Cout is the only LED lit.
     for (int i = 0; i < kLedNames.size(); ++i)
-        QVERIFY2(!lit(i), qPrintable(kLedNames[i]));
+        QVERIFY2(lit(i) == (kLedNames[i] == QLatin1String("shLedCout")), qPrintable(kLedNames[i]));
 
     const TStringGrid* grid = m_window->sgSub();
     const QStringList heading = {"", "", "", "", "", " DEC "};
@@ -159,8 +160,10 @@ void TestTfSubtractor4f::verifyFresh()
         QCOMPARE(grid->cell(col, 0), heading[col]);
     for (int row = 1; row < 5; ++row) {
         QCOMPARE(grid->cell(0, row), names[row - 1]);
-        for (int col = 1; col < 6; ++col)
-            QCOMPARE(grid->cell(col, row), QString());
+        for (int col = 1; col < 5; ++col)
+            QCOMPARE(grid->cell(col, row), QStringLiteral(" 0"));
+        // The two's complement has no decimal value.
+        QCOMPARE(grid->cell(5, row), row < 4 ? QStringLiteral("   0") : QString());
     }
 }
 
@@ -360,7 +363,7 @@ void TestTfSubtractor4f::eachSwitch()
 
 void TestTfSubtractor4f::reopeningResets()
 {
-    verifyFresh(); // also the first opening: Cout dark although A = B = 0 carries out 1
+    verifyFresh(); // also the first opening
     clickAll("A8 A1 B2 B1");
     m_window->findChild<QPushButton*>("btClose")->click();
     QVERIFY(!m_window->isVisible());

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// What the four circuit windows share: each click announces exactly one
+// change of the window's circuit, which every view follows, and the board's
+// context menu offers the window's actions with their shortcuts, from the
+// mouse and from the keyboard.
+#include "windownames.h"
+
+#include "circuitmodel.h"
+#include "clickarea.h"
+#include "windowset.h"
+#include "zoom.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char* const kCircuits[] = {"half-subtractor", "full-subtractor", "4-bit subtractor",
+                                 "adder-subtractor"};
+
+TCircuitWindow* circuitWindow(const QString& name)
+{
+    return static_cast<TCircuitWindow*>(WindowNamed(name));
+}
+
+QMenu* openBoardMenu(TCircuitWindow* window, QContextMenuEvent::Reason reason)
+{
+    const QPoint at(20, 20);
+    QContextMenuEvent event(reason, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
+    return window->findChild<QMenu*>();
+}
+
+} // namespace
+
+class TestCircuitWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void clickAnnouncesOneChange_data();
+    void clickAnnouncesOneChange();
+    void boardMenuOffersTheWindowsActions_data();
+    void boardMenuOffersTheWindowsActions();
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestCircuitWindow::init()
+{
+    m_windows = std::make_unique<WindowSet>();
+}
+
+void TestCircuitWindow::cleanup()
+{
+    m_windows.reset();
+}
+
+void TestCircuitWindow::clickAnnouncesOneChange_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : kCircuits)
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestCircuitWindow::clickAnnouncesOneChange()
+{
+    QFETCH(QString, window);
+    TCircuitWindow* w = circuitWindow(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QSignalSpy changes(w->circuit(), &TCircuitModel::changed);
+    const auto areas = w->findChildren<TClickArea*>();
+    QVERIFY(!areas.isEmpty());
+    for (TClickArea* area : areas) {
+        QTest::mouseClick(area, Qt::LeftButton);
+        QVERIFY(area->isChecked());
+    }
+    QCOMPARE(changes.count(), areas.size());
+    QCOMPARE(w->circuit()->inputs(), (logic::Inputs(1) << areas.size()) - 1);
+
+    // Opening again announces the all-open state once.
+    w->hide();
+    changes.clear();
+    w->show();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(w->circuit()->inputs(), logic::Inputs(0));
+    w->hide();
+}
+
+void TestCircuitWindow::boardMenuOffersTheWindowsActions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("reason");
+    for (const char* name : kCircuits) {
+        QTest::addRow("%s, right click", name)
+            << QString::fromLatin1(name) << int(QContextMenuEvent::Mouse);
+        QTest::addRow("%s, Menu key", name)
+            << QString::fromLatin1(name) << int(QContextMenuEvent::Keyboard);
+    }
+}
+
+void TestCircuitWindow::boardMenuOffersTheWindowsActions()
+{
+    QFETCH(QString, window);
+    QFETCH(int, reason);
+    TCircuitWindow* w = circuitWindow(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QMenu* menu = openBoardMenu(w, QContextMenuEvent::Reason(reason));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+
+    QStringList shown;
+    const auto actions = menu->actions();
+    for (const QAction* action : actions) {
+        if (!action->isSeparator())
+            shown << action->text() + QLatin1Char('\t') +
+                         action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QCOMPARE(shown.mid(0, 4), (QStringList{"Zoom in\tCtrl++", "Zoom out\tCtrl+-",
+                                           "Actual size (100 %)\tCtrl+0", "Copy picture\tCtrl+C"}));
+    // The menu wears the window's look, not the desktop's.
+    QCOMPARE(menu->palette().color(QPalette::Window), w->palette().color(QPalette::Window));
+    QCOMPARE(menu->font().family(), w->font().family());
+
+    // Chosen from the menu, an action does what its shortcut does.
+    actions.first()->trigger();
+    QCOMPARE(TZoom::of(w)->factor(), 1.1);
+    menu->hide();
+    TZoom::of(w)->reset();
+    w->hide();
+}
+
+QTEST_MAIN(TestCircuitWindow)
+#include "tst_circuitwindow.moc"

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: MIT
+// The four circuits' netlists against plain arithmetic, for every input
+// state: what each net settles at (every internal signal included), that a
+// change propagates gate by gate and ends where settling ends, and that each
+// netlist is well formed. No gate function and no widget is involved.
+#include "circuits.h"
+
+#include <QString>
+#include <QTest>
+
+#include <set>
+
+using namespace logic;
+
+namespace {
+
+bool bit(int value, int k)
+{
+    return (value >> k) & 1;
+}
+
+bool level(const Netlist& circuit, const Levels& levels, const QByteArray& id)
+{
+    const int net = circuit.net(std::string_view(id.constData(), std::size_t(id.size())));
+    if (net < 0)
+        qFatal("no net %s", id.constData());
+    return levels[std::size_t(net)];
+}
+
+int busValue(const Netlist& circuit, const Levels& levels, std::string_view id)
+{
+    return circuit.value(circuit.Buses[std::size_t(circuit.bus(id))], levels);
+}
+
+// The inputs of a 4-bit circuit from the numbers A and B (and M).
+Inputs fourBitInputs(int a, int b, bool m = false)
+{
+    return Inputs(a) | Inputs(b) << 4 | Inputs(m) << 8;
+}
+
+// The nets of one bit of a ripple adder that adds a and the operand with a
+// carry into bit 0, from the sums of their low bits.
+void checkAdderBit(const Netlist& circuit, const Levels& levels, int a, int operand, int carry0,
+                   int k)
+{
+    const int low = (1 << k) - 1;
+    const bool carryIn = (((a & low) + (operand & low) + carry0) >> k) & 1;
+    const int half = bit(a, k) + bit(operand, k);
+    const QByteArray fa = "FA" + QByteArray::number(k);
+    QCOMPARE(level(circuit, levels, fa + ".S1"), half == 1);
+    QCOMPARE(level(circuit, levels, fa + ".C1"), half == 2);
+    QCOMPARE(level(circuit, levels, fa + ".C2"), carryIn && half == 1);
+    const int through = 2 * low + 1;
+    const bool carryOut = (((a & through) + (operand & through) + carry0) >> (k + 1)) & 1;
+    const QByteArray out = k < 3 ? "Carry" + QByteArray::number(k + 1) : QByteArray("Cout");
+    QCOMPARE(level(circuit, levels, out), carryOut);
+}
+
+} // namespace
+
+class TestLogic : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void halfSubtractorIsArithmetic();
+    void fullSubtractorIsArithmetic();
+    void subtractor4IsArithmetic();
+    void addSub4IsArithmetic();
+    void netlistsAreWellFormed_data();
+    void netlistsAreWellFormed();
+    void changesSettleWhereSettlingEnds_data();
+    void changesSettleWhereSettlingEnds();
+    void propagationByHand_data();
+    void propagationByHand();
+};
+
+void TestLogic::halfSubtractorIsArithmetic()
+{
+    const Netlist& circuit = HalfSubtractorCircuit;
+    for (int a = 0; a <= 1; ++a) {
+        for (int b = 0; b <= 1; ++b) {
+            const Levels levels = Settle(circuit, Inputs(a | b << 1));
+            const int difference = a - b;
+            QCOMPARE(level(circuit, levels, "A"), a == 1);
+            QCOMPARE(level(circuit, levels, "B"), b == 1);
+            QCOMPARE(level(circuit, levels, "NotA"), a == 0);
+            QCOMPARE(level(circuit, levels, "D"), difference != 0);
+            QCOMPARE(level(circuit, levels, "C"), difference < 0); // the borrow
+            QCOMPARE(level(circuit, levels, "Vs"), true);
+        }
+    }
+}
+
+void TestLogic::fullSubtractorIsArithmetic()
+{
+    const Netlist& circuit = FullSubtractorCircuit;
+    for (int state = 0; state < 8; ++state) {
+        const int a = bit(state, 0), b = bit(state, 1), c = bit(state, 2);
+        const Levels levels = Settle(circuit, Inputs(state));
+        const int difference = a - b - c;
+        QCOMPARE(level(circuit, levels, "Dout"), (difference & 1) == 1);
+        QCOMPARE(level(circuit, levels, "Cout"), difference < 0);
+        // The three ways of borrowing: B alone, the borrow in alone, or both,
+        // the first two only when A has nothing to lend.
+        QCOMPARE(level(circuit, levels, "C1"), a == 0 && b == 1);
+        QCOMPARE(level(circuit, levels, "C2"), a == 0 && c == 1);
+        QCOMPARE(level(circuit, levels, "C3"), b == 1 && c == 1);
+        QCOMPARE(level(circuit, levels, "NotA"), a == 0);
+    }
+}
+
+void TestLogic::subtractor4IsArithmetic()
+{
+    const Netlist& circuit = Subtractor4Circuit;
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            const Levels levels = Settle(circuit, fourBitInputs(a, b));
+            QCOMPARE(busValue(circuit, levels, "A"), a);
+            QCOMPARE(busValue(circuit, levels, "B"), b);
+            QCOMPARE(busValue(circuit, levels, "S"), (a - b) & 15);
+            QCOMPARE(level(circuit, levels, "Cout"), a >= b); // no borrow
+            for (int k = 0; k < 4; ++k) {
+                QCOMPARE(level(circuit, levels, "NotB" + QByteArray::number(k)), !bit(b, k));
+                checkAdderBit(circuit, levels, a, ~b & 15, 1, k);
+                if (QTest::currentTestFailed())
+                    qWarning("A = %d, B = %d, bit %d", a, b, k);
+            }
+        }
+    }
+    QCOMPARE(circuit.net("M"), -1);
+}
+
+void TestLogic::addSub4IsArithmetic()
+{
+    const Netlist& circuit = AddSub4Circuit;
+    for (int m = 0; m <= 1; ++m) {
+        for (int a = 0; a < 16; ++a) {
+            for (int b = 0; b < 16; ++b) {
+                const Levels levels = Settle(circuit, fourBitInputs(a, b, m));
+                const int result = m ? a - b : a + b;
+                QCOMPARE(busValue(circuit, levels, "S"), result & 15);
+                QCOMPARE(level(circuit, levels, "Cout"), m ? a >= b : a + b > 15);
+                QCOMPARE(level(circuit, levels, "M"), m == 1);
+                const int operand = m ? ~b & 15 : b;
+                for (int k = 0; k < 4; ++k) {
+                    QCOMPARE(level(circuit, levels, "X" + QByteArray::number(k)), bit(operand, k));
+                    checkAdderBit(circuit, levels, a, operand, m, k);
+                    if (QTest::currentTestFailed())
+                        qWarning("M = %d, A = %d, B = %d, bit %d", m, a, b, k);
+                }
+            }
+        }
+    }
+}
+
+void TestLogic::netlistsAreWellFormed_data()
+{
+    QTest::addColumn<const Netlist*>("circuit");
+    QTest::addColumn<int>("switches");
+    QTest::newRow("half-subtractor") << &HalfSubtractorCircuit << 2;
+    QTest::newRow("full-subtractor") << &FullSubtractorCircuit << 3;
+    QTest::newRow("4-bit subtractor") << &Subtractor4Circuit << 8;
+    QTest::newRow("adder-subtractor") << &AddSub4Circuit << 9;
+}
+
+void TestLogic::netlistsAreWellFormed()
+{
+    QFETCH(const Netlist*, circuit);
+    QFETCH(int, switches);
+    QCOMPARE(int(circuit->Inputs.size()), switches);
+    QVERIFY(circuit->Nets.size() <= kMaxNets);
+
+    std::set<std::string_view> ids;
+    for (const Net& net : circuit->Nets) {
+        QVERIFY2(!net.Id.empty() && net.Arg, "every net has an id and a drawn name");
+        QVERIFY2(ids.insert(net.Id).second, std::string(net.Id).c_str());
+    }
+    // Each net has exactly one driver: a switch, the supply or a gate, and a
+    // gate reads only nets whose driver comes before it.
+    std::vector<int> drivers(circuit->Nets.size(), 0);
+    std::vector<bool> known(circuit->Nets.size(), false);
+    for (int net : circuit->Inputs) {
+        ++drivers[std::size_t(net)];
+        known[std::size_t(net)] = true;
+    }
+    QVERIFY(circuit->Supply >= 0);
+    ++drivers[std::size_t(circuit->Supply)];
+    known[std::size_t(circuit->Supply)] = true;
+    for (const Gate& gate : circuit->Gates) {
+        QVERIFY(gate.inputCount() == 1 ? gate.Kind == GateKind::Not : gate.Kind != GateKind::Not);
+        for (int i = 0; i < gate.inputCount(); ++i)
+            QVERIFY2(known[std::size_t(gate.In[std::size_t(i)])],
+                     "a gate reads a net driven later");
+        ++drivers[std::size_t(gate.Out)];
+        known[std::size_t(gate.Out)] = true;
+    }
+    for (std::size_t net = 0; net < drivers.size(); ++net)
+        QVERIFY2(drivers[net] == 1, std::string(circuit->Nets[net].Id).c_str());
+    for (const Bus& bus : circuit->Buses) {
+        for (int net : bus.bits())
+            QVERIFY(net >= 0 && std::size_t(net) < circuit->Nets.size());
+    }
+}
+
+void TestLogic::changesSettleWhereSettlingEnds_data()
+{
+    netlistsAreWellFormed_data();
+}
+
+void TestLogic::changesSettleWhereSettlingEnds()
+{
+    // Every input state, every single switch flipped: the last moment is the
+    // settled state of the new inputs, each moment is one gate delay after
+    // the one before, and only the last one repeats.
+    QFETCH(const Netlist*, circuit);
+    QFETCH(int, switches);
+    for (Inputs before = 0; before < Inputs(1) << switches; ++before) {
+        const Levels settled = Settle(*circuit, before);
+        QCOMPARE(Step(*circuit, settled), settled);
+        for (int k = 0; k < switches; ++k) {
+            const Inputs after = before ^ Inputs(1) << k;
+            const std::vector<Levels> moments = Propagate(*circuit, settled, after);
+            QCOMPARE(moments.back(), Settle(*circuit, after));
+            QCOMPARE(moments.front(), Drive(*circuit, settled, after));
+            for (std::size_t t = 1; t < moments.size(); ++t) {
+                QCOMPARE(moments[t], Step(*circuit, moments[t - 1]));
+                QVERIFY(moments[t] != moments[t - 1]);
+            }
+        }
+    }
+}
+
+void TestLogic::propagationByHand_data()
+{
+    QTest::addColumn<const Netlist*>("circuit");
+    QTest::addColumn<Inputs>("before");
+    QTest::addColumn<Inputs>("after");
+    QTest::addColumn<QString>("net");
+    // The net's level at moment 0, 1, 2, ... until settled.
+    QTest::addColumn<QString>("trace");
+
+    // B closes: the XOR and the AND both see it after one delay.
+    QTest::newRow("half: 0-0 to 0-1, D") << &HalfSubtractorCircuit << 0u << 2u << "D"
+                                         << "01";
+    QTest::newRow("half: 0-0 to 0-1, C") << &HalfSubtractorCircuit << 0u << 2u << "C"
+                                         << "01";
+    // A closes under B: the AND still sees the old Ā for one delay, so the
+    // borrow stays lit one delay longer than the difference.
+    QTest::newRow("half: 0-1 to 1-1, NotA") << &HalfSubtractorCircuit << 2u << 3u << "NotA"
+                                            << "100";
+    QTest::newRow("half: 0-1 to 1-1, C") << &HalfSubtractorCircuit << 2u << 3u << "C"
+                                         << "110";
+    QTest::newRow("half: 0-1 to 1-1, D") << &HalfSubtractorCircuit << 2u << 3u << "D"
+                                         << "100";
+    // 0 - 0 to 0 - 1 in the 4-bit subtractor: B₀ inverted falls after one
+    // delay; the carry out of bit 0 falls two delays later (its first half
+    // adder's carry, then its OR), and so on up the chain.
+    QTest::newRow("sub4: 0-0 to 0-1, NotB0") << &Subtractor4Circuit << 0u << 16u << "NotB0"
+                                             << "10000000000";
+    QTest::newRow("sub4: 0-0 to 0-1, S0") << &Subtractor4Circuit << 0u << 16u << "S0"
+                                          << "00011111111";
+    QTest::newRow("sub4: 0-0 to 0-1, Carry1") << &Subtractor4Circuit << 0u << 16u << "Carry1"
+                                              << "11110000000";
+    QTest::newRow("sub4: 0-0 to 0-1, S3") << &Subtractor4Circuit << 0u << 16u << "S3"
+                                          << "00000000011";
+    QTest::newRow("sub4: 0-0 to 0-1, Cout") << &Subtractor4Circuit << 0u << 16u << "Cout"
+                                            << "11111111110";
+}
+
+void TestLogic::propagationByHand()
+{
+    QFETCH(const Netlist*, circuit);
+    QFETCH(Inputs, before);
+    QFETCH(Inputs, after);
+    QFETCH(QString, net);
+    QFETCH(QString, trace);
+    const std::vector<Levels> moments = Propagate(*circuit, Settle(*circuit, before), after);
+    QString seen;
+    for (const Levels& levels : moments)
+        seen += level(*circuit, levels, net.toLatin1()) ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(seen, trace);
+}
+
+QTEST_GUILESS_MAIN(TestLogic)
+#include "tst_logic.moc"
