@@ -9,14 +9,21 @@
 //
 // Into an SVG copy of a window a hatched shape is drawn with its hatch as
 // lines that end on its edge, which every SVG reader shows.
+//
+// On a window's board a shape stands on the board's pixel grid (pixelgrid.h)
+// and draws in its device pixels: its outline, and a dark LED's hatch, are
+// as many device pixels wide as the zoom times the density makes one layout
+// pixel, so a screen of twice the density shows what 200 % shows.
 #pragma once
+
+#include "zoomable.h"
 
 #include <QColor>
 #include <QWidget>
 
 class QPainter;
 
-class TShape : public QWidget
+class TShape : public QWidget, public TZoomable
 {
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)
@@ -44,10 +51,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool onPixelGrid() const override { return true; }
+    QList<QRect> wiresInLayout() const override;
 
 private:
-    // The diagonal cross hatch of a dark LED, drawn as lines at the zoom.
-    void drawHatch(QPainter& painter, const QRectF& area, qreal zoom) const;
+    // The diagonal cross hatch of a dark LED, drawn as lines from the corner
+    // of `area`, in units `scale` to a layout pixel, on a device of
+    // `painted` pixels to a layout pixel.
+    void drawHatch(QPainter& painter, const QRectF& area, qreal scale, qreal painted) const;
     // The same for an SVG copy, which keeps no clipping: the lines are cut
     // to the shape's edge, and the outline drawn over them.
     void paintHatchAsLines(QPainter& painter, qreal zoom) const;
