@@ -90,7 +90,12 @@ void saveProbe(QWidget* window, const QStringList& switches, const char* wire, c
     painter.end();
     const qreal factor = TZoom::factorOf(window);
     const QRect around(point - QPoint(240, 160) * factor, QSize(640, 320) * factor);
-    shot.copy(around).save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    // The window's pixels are the screen's device pixels, as many to a
+    // window pixel as the screen's density says.
+    const qreal density = shot.devicePixelRatio();
+    const QRect cut(QPoint(qRound(around.x() * density), qRound(around.y() * density)),
+                    QSize(qRound(around.width() * density), qRound(around.height() * density)));
+    shot.copy(cut).save(QDir(dir).filePath(name + QStringLiteral(".png")));
     window->hide();
 }
 

@@ -113,6 +113,14 @@ void TStepMode::build()
     connect(m_diagram, &TfTiming::closedByUser, this, [this] { setOn(false); });
 }
 
+TStepMode::~TStepMode()
+{
+    // The diagram is a window of the circuit window's, but reads the circuit:
+    // it goes first, while the circuit is whole, not among the window's
+    // children after the circuit model.
+    delete m_diagram;
+}
+
 void TStepMode::addKeys(QWidget* window)
 {
     const auto key = [this, window](const QKeySequence& keys, auto slot) {

@@ -44,6 +44,7 @@ public:
     // of every wire and dot of its drawing. Owned by the window.
     TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TNetWire> wires,
               QMenu* boardMenu);
+    ~TStepMode() override;
 
     TCircuitModel* circuit() const { return m_circuit; }
     bool isOn() const;

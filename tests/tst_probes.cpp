@@ -6,7 +6,7 @@
 // puts a PNG (equal to what a screen of twice the density shows) and an SVG
 // (whose LEDs show their state) on the clipboard.
 //
-// Runs on two offscreen screens (tests/screens/fullhd-beside-200.json): the
+// Runs on two offscreen screens (tests/screens/wall-beside-200.json): the
 // windows open on the standard one; the dense one gives the grab a copy is
 // compared with.
 #include "addsub4f.h"
@@ -398,7 +398,7 @@ private Q_SLOTS:
 void TestProbes::initTestCase()
 {
     QVERIFY2(screenOfDensity(1) && screenOfDensity(2),
-             "needs a standard and a dense screen (tests/screens/fullhd-beside-200.json)");
+             "needs a standard and a dense screen (tests/screens/wall-beside-200.json)");
 }
 
 void TestProbes::everyWireInExactlyOneNet_data()
@@ -681,7 +681,10 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
     const QPoint designed = carry->geometry().center();
     TZoom::of(window)->setFactor(1.5);
-    QCOMPARE(carry->width(), 327);
+    // 218 px wide, 327 at 150 %: give or take the pixel where its ends
+    // meet crossing wires on the board's pixel grid, and the pixel on either
+    // side that the grid keeps free for a copy's.
+    QVERIFY(std::abs(carry->width() - 327) <= 3);
 
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());

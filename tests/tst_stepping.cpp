@@ -500,14 +500,27 @@ void TestStepping::wiresShowTheirLevel()
     const auto* wire = w->findChild<TShape*>(QStringLiteral("shWireB1"));
     const auto* dot = w->findChild<TShape*>(QStringLiteral("shDotB"));
     QVERIFY(wire->height() > wire->width()); // upright
+    // The wire's drawn edges: on the board's pixel grid a zoomed wire may
+    // stand a pixel inside its widget.
+    const int row = wire->height() / 2;
+    const QImage plainImage = w->grab().toImage();
+    int left = wire->mapTo(w, QPoint(0, row)).x();
+    while (left < wire->mapTo(w, QPoint(wire->width() - 1, row)).x() &&
+           plainImage.pixelColor(left, wire->mapTo(w, QPoint(0, row)).y()) != QColor(Qt::black))
+        ++left;
+    int right = left;
+    while (plainImage.pixelColor(right + 1, wire->mapTo(w, QPoint(0, row)).y()) ==
+           QColor(Qt::black))
+        ++right;
+    QVERIFY(right - left + 1 >= qRound(3 * zoom) - 1);
     const auto pixels = [&] {
         const QImage image = w->grab().toImage();
-        const QPoint at = wire->mapTo(w, QPoint(0, wire->height() / 2));
+        const QPoint at(left, wire->mapTo(w, QPoint(0, row)).y());
         const QPoint centre = dot->mapTo(w, dot->rect().center());
         // Inside the dot, off the wires that cross it, outside its low size.
         const QPoint rim = dot->mapTo(w, QPoint(dot->width() / 4, dot->height() / 4));
         return std::array<QColor, 4>{image.pixelColor(at),
-                                     image.pixelColor(at + QPoint((wire->width() - 1) / 2, 0)),
+                                     image.pixelColor(at + QPoint((right - left) / 2, 0)),
                                      image.pixelColor(centre), image.pixelColor(rim)};
     };
     // Plain: black, edge to edge.
