@@ -4,6 +4,7 @@
 #include "circuitmodel.h"
 #include "clickarea.h"
 #include "copypicture.h"
+#include "stepmode.h"
 #include "windowlayout.h"
 #include "zoom.h"
 
@@ -21,6 +22,13 @@ TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     SetDesignedPalette(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
+}
+
+TCircuitWindow::~TCircuitWindow()
+{
+    // Gone before QDialog hides the half-destroyed window, which step mode
+    // would answer by showing the circuit on controls that no longer exist.
+    delete m_stepMode;
 }
 
 void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
@@ -46,6 +54,7 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     });
     new TProbes(this, TNetTable{m_circuit->netlist().Nets, drawing.Wires}, m_circuit);
     makeBoardMenu();
+    m_stepMode = new TStepMode(this, m_circuit, drawing.Wires, m_boardMenu);
 }
 
 void TCircuitWindow::makeBoardMenu()

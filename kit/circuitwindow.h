@@ -13,7 +13,8 @@
 //
 // The board's context menu (right click, the Menu key or Shift+F10) offers
 // the window's actions with their shortcuts: zoom in, zoom out, 100 % and
-// copy picture, and whatever a mode of the window adds to it.
+// copy picture, and whatever a mode of the window adds to it: step mode
+// (stepmode.h) watches a change travel through the gates.
 #pragma once
 
 #include "circuitmodel.h"
@@ -26,6 +27,7 @@
 
 class QMenu;
 class TShape;
+class TStepMode;
 
 // How a window's drawing shows its circuit. The arrays belong to the window.
 struct TCircuitDrawing {
@@ -48,8 +50,11 @@ class TCircuitWindow : public QDialog
     Q_OBJECT
 
 public:
+    ~TCircuitWindow() override;
+
     TCircuitModel* circuit() const { return m_circuit; }
     QMenu* boardMenu() const { return m_boardMenu; }
+    TStepMode* stepMode() const { return m_stepMode; }
 
 protected:
     TCircuitWindow(const logic::Netlist& netlist, QWidget* parent = nullptr);
@@ -76,4 +81,5 @@ private:
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
     QMenu* m_boardMenu = nullptr;
+    TStepMode* m_stepMode = nullptr;
 };

@@ -99,6 +99,14 @@ void TShape::setPenColor(const QColor& color)
     update();
 }
 
+void TShape::setLevel(Level level)
+{
+    if (m_level == level)
+        return;
+    m_level = level;
+    update();
+}
+
 QList<QRect> TShape::wiresInLayout() const
 {
     if (m_shape != Rectangle)
@@ -110,6 +118,10 @@ void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal zoom = this->zoom();
+    if (m_level != Plain) {
+        paintLevel(painter);
+        return;
+    }
     // SVG readers (Qt's own among them) often leave a pattern fill empty,
     // and the generator keeps no clipping for the drawn hatch.
     if (m_brushStyle == Qt::DiagCrossPattern &&
@@ -215,4 +227,41 @@ void TShape::paintHatchAsLines(QPainter& painter, qreal zoom) const
         painter.drawEllipse(outline);
     else
         painter.drawRect(outline);
+}
+
+void TShape::paintLevel(QPainter& painter) const
+{
+    // Okabe and Ito's vermilion and blue: apart for every kind of colour
+    // vision, and apart from black in print.
+    static const QColor high(213, 94, 0);
+    static const QColor low(0, 114, 178);
+    const QColor& color = m_level == High ? high : low;
+    // On the board's grid, like the plain picture, so that wires still meet
+    // edge to edge at every zoom and density.
+    qreal scale = 1;
+    const QRect box = paintOnGrid(painter, scale);
+    if (m_shape == Rectangle) {
+        if (m_level == High) {
+            painter.fillRect(box, color);
+            return;
+        }
+        // A line one third of the wire's width, along its middle: wires that
+        // overlap where they meet join their middles too.
+        const int thin = std::max(1, int(std::round(scale)));
+        if (box.width() >= box.height())
+            painter.fillRect(box.x(), box.y() + (box.height() - thin) / 2, box.width(), thin,
+                             color);
+        else
+            painter.fillRect(box.x() + (box.width() - thin) / 2, box.y(), thin, box.height(),
+                             color);
+        return;
+    }
+    // A junction dot: whole when high, half as wide when low.
+    const qreal side = std::min(box.width(), box.height()) * (m_level == High ? 1.0 : 0.5);
+    QRectF dot(0, 0, side, side);
+    dot.moveCenter(QRectF(box).center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(dot);
 }

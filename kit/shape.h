@@ -10,6 +10,10 @@
 // Into an SVG copy of a window a hatched shape is drawn with its hatch as
 // lines that end on its edge, which every SVG reader shows.
 //
+// In step mode a wire or dot also shows the level of its net: a high wire is
+// drawn thick in one colour, a low one thin in another, so that the two read
+// apart without colour too. Plain, the shape draws as designed.
+//
 // On a window's board a shape stands on the board's pixel grid (pixelgrid.h)
 // and draws in its device pixels: its outline, and a dark LED's hatch, are
 // as many device pixels wide as the zoom times the density makes one layout
@@ -30,10 +34,13 @@ class TShape : public QWidget, public TZoomable
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
     Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
     Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+    Q_PROPERTY(Level level READ level WRITE setLevel)
 
 public:
     enum Shape { Rectangle, Circle };
     Q_ENUM(Shape)
+    enum Level { Plain, Low, High };
+    Q_ENUM(Level)
 
     explicit TShape(QWidget* parent = nullptr);
 
@@ -45,6 +52,8 @@ public:
     void setBrushStyle(Qt::BrushStyle style);
     QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor& color);
+    Level level() const { return m_level; }
+    void setLevel(Level level);
 
     // "lit" or "dark": what an LED shows, in words.
     QString stateText() const;
@@ -62,6 +71,8 @@ private:
     // The same for an SVG copy, which keeps no clipping: the lines are cut
     // to the shape's edge, and the outline drawn over them.
     void paintHatchAsLines(QPainter& painter, qreal zoom) const;
+    // A wire or dot showing its net's level (step mode).
+    void paintLevel(QPainter& painter) const;
 
     // The spacing of Qt's diagonal hatch at 100 %.
     static constexpr int kHatchPitch = 8;
@@ -70,4 +81,5 @@ private:
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
     QColor m_penColor = Qt::black;
+    Level m_level = Plain;
 };
