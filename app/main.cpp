@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -23,6 +24,20 @@ namespace {
 // instead of Qt's abort (a core dump and advice to reinstall).
 QStringList heldMessages;
 QtMessageHandler qtHandler = nullptr;
+// Whether the user named a platform (QT_QPA_PLATFORM or -platform); if not,
+// Qt chose one from the session (Wayland where WAYLAND_DISPLAY is set).
+bool platformChosen = false;
+
+bool choosesPlatform(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
 
 // What is missing, from what Qt said, and how to get it.
 QString missingDisplayLine(const QString& fatal)
@@ -42,6 +57,10 @@ QString missingDisplayLine(const QString& fatal)
             if (plugins.endsWith(QLatin1Char('.')))
                 plugins.chop(1);
         }
+        if (!platformChosen && platform == QLatin1String("wayland"))
+            return QStringLiteral("voltaro4: this is a Wayland session, but Qt's Wayland platform "
+                                  "plugin is not installed; install it (Debian and Ubuntu: "
+                                  "qt6-wayland), or start the program in an X11 session");
         return QStringLiteral("voltaro4: the display platform \"%1\" is not available (available: "
                               "%2); leave QT_QPA_PLATFORM unset or choose one of these")
             .arg(platform, plugins);
@@ -67,6 +86,7 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
+    platformChosen = choosesPlatform(argc, argv);
     qtHandler = qInstallMessageHandler(startingHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

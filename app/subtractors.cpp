@@ -13,7 +13,10 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "windowlayout.h"
+#include "zoompadding.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QToolButton>
@@ -38,6 +41,15 @@ void SubstituteSubscripts(QPlainTextEdit* memo, const QString& label)
     memo->setPlainText(text);
 }
 
+// Menus and message boxes are windows of their own, which take neither the
+// main window's palette nor its face: on a dark desktop they would turn dark,
+// and a desktop theme's own face for them would not fit their texts.
+void KeepDesignedLook(QWidget* window, const QFont& font)
+{
+    SetDesignedPalette(window);
+    window->setFont(font);
+}
+
 } // namespace
 
 TfSubtractors::TfSubtractors(QWidget* parent)
@@ -48,6 +60,10 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     ui->setupUi(this);
     SetTitleBarButtons(this, true);
     ApplyStoredLayout(this);
+    ZoomMenuBarPadding(menuBar());
+    // In the window's face at 100 %: the menus do not zoom.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        KeepDesignedLook(menu, font());
     // The stored size is the client area; the menu bar adds its own height.
     const QSize client = property("clientSize").toSize();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -168,5 +184,12 @@ void TfSubtractors::mHelpAboutClick()
                             "\n"
                             "Version %1, the Qt edition for Linux and Windows.")
                              .arg(QLatin1String(kVoltaro4Version));
-    QMessageBox::information(this, title, text);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    KeepDesignedLook(&box, ui->mHelp->font());
+    // The box wraps a text wider than about 500 px, the width of the icon
+    // and frame depending on the desktop; its lines are short enough to stand
+    // whole, as they were written.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(label->sizeHint().width());
+    box.exec();
 }

@@ -4,18 +4,21 @@
 // with a few switches closed, and a probe resting on a carry wire. `--zoom F`
 // renders them zoomed by F, to look at them as a user of a large or small
 // screen would. `--lang xx`
-// renders them in one of the program's languages, for its translator: then
-// the About box, the adder-subtractor's subtraction and every built-in
-// exercise of the 4-bit subtractor are rendered too.
+// renders them in one of the program's languages (en included), for its
+// translator: then the About box, the adder-subtractor's subtraction, every
+// circuit in step mode and every built-in exercise of the 4-bit subtractor
+// are rendered too. `--dark` renders them as on a dark desktop.
 #include "addsub4f.h"
 #include "exercisewindow.h"
 #include "fonts.h"
 #include "help.h"
 #include "languages.h"
+#include "stepmode.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "timingwindow.h"
 #include "windowset.h"
 #include "zoom.h"
 
@@ -89,7 +92,45 @@ void saveProbe(QWidget* window, const QStringList& switches, const char* wire, c
     painter.end();
     const qreal factor = TZoom::factorOf(window);
     const QRect around(point - QPoint(240, 160) * factor, QSize(640, 320) * factor);
-    shot.copy(around).save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    // The window's pixels are the screen's device pixels, as many to a
+    // window pixel as the screen's density says.
+    const qreal density = shot.devicePixelRatio();
+    const QRect cut(QPoint(qRound(around.x() * density), qRound(around.y() * density)),
+                    QSize(qRound(around.width() * density), qRound(around.height() * density)));
+    shot.copy(cut).save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    window->hide();
+}
+
+// Step mode: the switches `before` closed, then `flip` operated, and the
+// circuit shown `moment` gate delays later beside its timing diagram.
+void saveStepping(TCircuitWindow* window, const QStringList& before, const QString& flip,
+                  int moment, const QString& dir, const QString& name)
+{
+    window->show();
+    if (TZoom* z = TZoom::of(window); z && zoom)
+        z->setFactor(*zoom);
+    click(window, before);
+    window->stepMode()->setOn(true);
+    click(window, {flip});
+    window->circuit()->setMoment(moment);
+    TfTiming* timing = window->stepMode()->diagram();
+    if (TZoom* z = TZoom::of(timing); z && zoom)
+        z->setFactor(*zoom);
+    QApplication::processEvents();
+    const QImage circuit = window->grab().toImage();
+    const QImage diagram = timing->grab().toImage();
+    const qreal density = circuit.devicePixelRatio();
+    const int gap = qRound(16 * density);
+    QImage both(circuit.width() + gap + diagram.width(),
+                std::max(circuit.height(), diagram.height()), QImage::Format_ARGB32);
+    both.fill(Qt::transparent);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, circuit);
+    painter.drawImage(circuit.width() + gap, 0, diagram);
+    painter.end();
+    both.setDevicePixelRatio(density);
+    both.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    window->stepMode()->setOn(false);
     window->hide();
 }
 
@@ -150,10 +191,25 @@ int main(int argc, char* argv[])
         args.remove(at, 2);
     }
     QString language;
+    bool forTranslator = false;
     if (const qsizetype at = args.indexOf(QStringLiteral("--lang"));
         at >= 0 && at + 1 < args.size()) {
-        language = args.at(at + 1);
+        // "en" is the program's own language, with no catalogue.
+        language = args.at(at + 1) == QLatin1String("en") ? QString() : args.at(at + 1);
+        forTranslator = true;
         args.remove(at, 2);
+    }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--dark")); at >= 0) {
+        args.remove(at);
+        // Light text on dark grounds in every role, as GNOME's dark style hands it over.
+        QPalette dark(QColor(0xf0, 0xf0, 0xf0), QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::AlternateBase, QColor(0x38, 0x38, 0x38));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+        QApplication::setPalette(dark);
     }
     const QString dir = args.value(0, QStringLiteral("."));
     QDir().mkpath(dir);
@@ -188,16 +244,28 @@ int main(int argc, char* argv[])
         click(shot.window, shot.switches);
         save(shot.window, dir, QLatin1String(shot.name));
         // A translator also sees the subtraction's caption and the About box.
-        if (!language.isEmpty() && shot.window == fAddSub4f) {
+        if (forTranslator && shot.window == fAddSub4f) {
             click(shot.window, {QStringLiteral("imSwitchM")});
             save(shot.window, dir, QStringLiteral("adder-subtractor-4bit-subtraction"));
         }
         shot.window->hide();
     }
+    // 1 - 0 becomes 1 - 1: the carries fall and rise again one after another,
+    // and the sum bits flicker; six gate delays after B₀ closed.
+    saveStepping(fAddSub4f, {"imSwitchM", "imSwitchA1"}, QStringLiteral("imSwitchB1"), 6, dir,
+                 QStringLiteral("stepping"));
+    if (forTranslator) {
+        saveStepping(fSubtractor1h, {"imSwitchB"}, QStringLiteral("imSwitchA"), 1, dir,
+                     QStringLiteral("stepping-half-subtractor"));
+        saveStepping(fSubtractor1f, {"imSwitchB"}, QStringLiteral("imSwitchA"), 2, dir,
+                     QStringLiteral("stepping-full-subtractor"));
+        saveStepping(fSubtractor4f, {}, QStringLiteral("imSwitchB1"), 5, dir,
+                     QStringLiteral("stepping-subtractor-4bit"));
+    }
     // 7 - 5, the mouse on the carry out of bit 1 into bit 2.
     saveProbe(fSubtractor4f, {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"},
               "shC2Climb", dir, QStringLiteral("probe"));
-    if (!language.isEmpty()) {
+    if (forTranslator) {
         if (auto* about = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout")))
             saveMessageBox(about, dir, QStringLiteral("about"));
     }

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "circuitmodel.h"
 
+#include <algorithm>
+
 TCircuitModel::TCircuitModel(const logic::Netlist& netlist, QObject* parent)
-    : QObject(parent), m_netlist(netlist), m_levels(logic::Settle(netlist, 0))
+    : QObject(parent), m_netlist(netlist), m_levels(logic::Settle(netlist, 0)), m_settled(m_levels)
 {
 }
 
 void TCircuitModel::setInputs(logic::Inputs inputs)
 {
+    m_settled = logic::Settle(m_netlist, inputs);
+    if (m_stepping) {
+        beginChange(inputs);
+        m_levels = m_change.moments.front();
+    } else {
+        m_levels = m_settled;
+    }
     m_inputs = inputs;
-    m_levels = logic::Settle(m_netlist, inputs);
     Q_EMIT changed();
 }
 
@@ -17,4 +25,54 @@ void TCircuitModel::toggle(int Switch)
 {
     Q_ASSERT(Switch >= 0 && Switch < switchCount());
     setInputs(m_inputs ^ (logic::Inputs(1) << Switch));
+}
+
+void TCircuitModel::beginChange(logic::Inputs inputs)
+{
+    ++m_changeCount;
+    // Moment 0 differs from the moment before only in the switched nets, and
+    // the next change drives every switch anew: starting from moment 0 or
+    // from the levels before it gives the same moments. So switches changed
+    // before the student steps on make one change, switched together.
+    if (m_moment > 0) {
+        m_change.moments.resize(std::size_t(m_moment) + 1);
+        if (m_change.before != m_change.after) {
+            m_earlier.push_back(std::move(m_change));
+            if (m_earlier.size() > std::size_t(kEarlierChanges))
+                m_earlier.pop_front();
+        }
+        m_change = {m_inputs, inputs, {}};
+    }
+    // The circuit goes on from what it shows, settled or not.
+    m_change.moments = logic::Propagate(m_netlist, m_levels, inputs);
+    m_change.after = inputs;
+    m_moment = 0;
+}
+
+void TCircuitModel::setStepping(bool on)
+{
+    if (on == m_stepping)
+        return;
+    m_stepping = on;
+    ++m_changeCount;
+    m_levels = m_settled;
+    m_moment = 0;
+    m_earlier.clear();
+    m_change = {};
+    if (on)
+        m_change = {m_inputs, m_inputs, {m_settled}};
+    Q_EMIT steppingChanged(on);
+    Q_EMIT changed();
+}
+
+void TCircuitModel::setMoment(int moment)
+{
+    if (!m_stepping)
+        return;
+    moment = std::clamp(moment, 0, m_change.delays());
+    if (moment == m_moment)
+        return;
+    m_moment = moment;
+    m_levels = m_change.moments[std::size_t(moment)];
+    Q_EMIT changed();
 }

@@ -5,6 +5,7 @@
 #include "clickarea.h"
 #include "copypicture.h"
 #include "exercisewindow.h"
+#include "stepmode.h"
 #include "windowlayout.h"
 #include "zoom.h"
 
@@ -24,6 +25,15 @@ TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
     auto* exercises = new QShortcut(ExercisesKey(), this);
     connect(exercises, &QShortcut::activated, this, &TCircuitWindow::showExercises);
+}
+
+TCircuitWindow::~TCircuitWindow()
+{
+    // Gone before QDialog hides the half-destroyed window, which step mode
+    // would answer by showing the circuit on controls that no longer exist;
+    // the exercises read the circuit too, so they go while it is whole.
+    delete m_stepMode;
+    delete m_exercises;
 }
 
 void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
@@ -49,6 +59,7 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     });
     new TProbes(this, TNetTable{m_circuit->netlist().Nets, drawing.Wires}, m_circuit);
     makeBoardMenu();
+    m_stepMode = new TStepMode(this, m_circuit, drawing.Wires, m_boardMenu);
 }
 
 void TCircuitWindow::makeBoardMenu()

@@ -14,7 +14,8 @@
 // The board's context menu (right click, the Menu key or Shift+F10) offers
 // the window's actions with their shortcuts: zoom in, zoom out, 100 % and
 // copy picture, the exercises (Ctrl+E, exercisewindow.h), and whatever a
-// mode of the window adds to it.
+// mode of the window adds to it: step mode (stepmode.h) watches a change
+// travel through the gates.
 #pragma once
 
 #include "circuitmodel.h"
@@ -28,6 +29,7 @@
 class QMenu;
 class TExercisesWindow;
 class TShape;
+class TStepMode;
 
 // How a window's drawing shows its circuit. The arrays belong to the window.
 struct TCircuitDrawing {
@@ -50,8 +52,11 @@ class TCircuitWindow : public QDialog
     Q_OBJECT
 
 public:
+    ~TCircuitWindow() override;
+
     TCircuitModel* circuit() const { return m_circuit; }
     QMenu* boardMenu() const { return m_boardMenu; }
+    TStepMode* stepMode() const { return m_stepMode; }
 
     // The window's exercises, made when first asked for, and shown beside it.
     TExercisesWindow* exercises();
@@ -83,4 +88,5 @@ private:
     TCircuitDrawing m_drawing;
     QMenu* m_boardMenu = nullptr;
     TExercisesWindow* m_exercises = nullptr;
+    TStepMode* m_stepMode = nullptr;
 };

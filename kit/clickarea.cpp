@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "clickarea.h"
 
-#include "zoom.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 
-TClickArea::TClickArea(QWidget* parent) : QAbstractButton(parent)
+TClickArea::TClickArea(QWidget* parent) : QAbstractButton(parent), TZoomable(this)
 {
     setCheckable(true);
     // Tab reaches it, a mouse click does not move the focus: a mouse user
@@ -20,7 +18,7 @@ void TClickArea::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     // A 2 px dashed frame just inside the edges, as wide as the zoom makes it.
-    const qreal width = 2 * TZoom::factorOf(this);
+    const qreal width = 2 * zoom();
     painter.setPen(QPen(palette().color(QPalette::Highlight), width, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));

@@ -10,9 +10,11 @@
 // focus frame only while it has the keyboard focus.
 #pragma once
 
+#include "zoomable.h"
+
 #include <QAbstractButton>
 
-class TClickArea : public QAbstractButton
+class TClickArea : public QAbstractButton, public TZoomable
 {
     Q_OBJECT
 

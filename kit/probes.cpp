@@ -3,6 +3,8 @@
 
 #include "circuitmodel.h"
 #include "shape.h"
+#include "zoom.h"
+#include "zoompadding.h"
 
 #include <QApplication>
 #include <QHash>
@@ -159,6 +161,7 @@ void TProbes::show(int net, const QPoint& globalPos, const QRect& rect)
     if (QToolTip::font() != m_window->font())
         QToolTip::setFont(m_window->font());
     QToolTip::showText(globalPos, probe, m_window, rect);
+    ZoomToolTipPadding(TZoom::factorOf(m_window));
     m_shown = {net, globalPos, rect, probe};
     m_pressWatcher->watch();
 }

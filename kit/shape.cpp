@@ -2,7 +2,6 @@
 #include "shape.h"
 
 #include "boardaccessibility.h"
-#include "zoom.h"
 
 #include <QAccessible>
 #include <QLineF>
@@ -46,7 +45,7 @@ std::optional<QLineF> clipLine(QPointF p, QPointF d, const QRectF& r, bool ellip
 
 } // namespace
 
-TShape::TShape(QWidget* parent) : QWidget(parent)
+TShape::TShape(QWidget* parent) : QWidget(parent), TZoomable(this)
 {
     // Shapes never take input; clicks fall through to whatever lies below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -100,10 +99,29 @@ void TShape::setPenColor(const QColor& color)
     update();
 }
 
+void TShape::setLevel(Level level)
+{
+    if (m_level == level)
+        return;
+    m_level = level;
+    update();
+}
+
+QList<QRect> TShape::wiresInLayout() const
+{
+    if (m_shape != Rectangle)
+        return {};
+    return {layoutGeometry()};
+}
+
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const qreal zoom = TZoom::factorOf(this);
+    const qreal zoom = this->zoom();
+    if (m_level != Plain) {
+        paintLevel(painter);
+        return;
+    }
     // SVG readers (Qt's own among them) often leave a pattern fill empty,
     // and the generator keeps no clipping for the drawn hatch.
     if (m_brushStyle == Qt::DiagCrossPattern &&
@@ -111,39 +129,48 @@ void TShape::paintEvent(QPaintEvent*)
         paintHatchAsLines(painter, zoom);
         return;
     }
-    // Qt's hatch patterns are fixed 8 px tiles; zoomed, the hatch is drawn as
-    // lines on the zoomed pitch instead.
-    const bool drawnHatch = m_brushStyle == Qt::DiagCrossPattern && std::abs(zoom - 1) > 1e-9;
+    // From here on in the device pixels of the board's grid, `scale` of them
+    // to a layout pixel.
+    // The density of what is painted on: the screen's, or a copy's (copypicture.h).
+    const qreal density = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    qreal scale = 1;
+    const QRect box = paintOnGrid(painter, scale);
+    // Qt's hatch patterns are fixed tiles of 8 device pixels: right only
+    // where a device pixel is a layout pixel. Elsewhere (zoomed, on a dense
+    // screen, in a copy) the hatch is drawn as lines on the scaled pitch.
+    const bool drawnHatch =
+        m_brushStyle == Qt::DiagCrossPattern && std::abs(zoom * density - 1) > 1e-9;
     const QBrush brush = drawnHatch ? QBrush(Qt::NoBrush) : QBrush(m_brushColor, m_brushStyle);
 
     if (m_shape == Rectangle) {
         // Filled whole and edged in whole pixels, so that wires that meet edge
         // to edge leave no seam between them on any screen density.
-        const int edge = std::max(1, int(std::round(zoom)));
-        painter.fillRect(rect(), brush);
+        const int edge = std::max(1, int(std::round(scale)));
+        painter.fillRect(box, brush);
         if (m_penColor != m_brushColor || m_brushStyle != Qt::SolidPattern) {
-            painter.fillRect(0, 0, width(), edge, m_penColor);
-            painter.fillRect(0, height() - edge, width(), edge, m_penColor);
-            painter.fillRect(0, 0, edge, height(), m_penColor);
-            painter.fillRect(width() - edge, 0, edge, height(), m_penColor);
+            painter.fillRect(box.x(), box.y(), box.width(), edge, m_penColor);
+            painter.fillRect(box.x(), box.bottom() + 1 - edge, box.width(), edge, m_penColor);
+            painter.fillRect(box.x(), box.y(), edge, box.height(), m_penColor);
+            painter.fillRect(box.right() + 1 - edge, box.y(), edge, box.height(), m_penColor);
         }
         if (drawnHatch)
-            drawHatch(painter, QRectF(rect()).adjusted(edge, edge, -edge, -edge), zoom);
+            drawHatch(painter, QRectF(box).adjusted(edge, edge, -edge, -edge), scale,
+                      zoom * density);
         return;
     }
 
     // A circle's outline grows with the zoom. A pen centred half its width
     // inside the edges covers exactly the outermost pixels.
-    const qreal penWidth = std::max<qreal>(1, zoom);
+    const qreal penWidth = std::max<qreal>(1, scale);
     const QRectF outline =
-        QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+        QRectF(box).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     painter.setRenderHint(QPainter::Antialiasing);
     if (drawnHatch) {
         QPainterPath inside;
         inside.addEllipse(outline);
         painter.save();
-        painter.setClipPath(inside);
-        drawHatch(painter, QRectF(rect()), zoom);
+        painter.setClipPath(inside, Qt::IntersectClip);
+        drawHatch(painter, QRectF(box), scale, zoom * density);
         painter.restore();
     }
     painter.setPen(QPen(m_penColor, penWidth));
@@ -151,20 +178,21 @@ void TShape::paintEvent(QPaintEvent*)
     painter.drawEllipse(outline);
 }
 
-void TShape::drawHatch(QPainter& painter, const QRectF& area, qreal zoom) const
+void TShape::drawHatch(QPainter& painter, const QRectF& area, qreal scale, qreal painted) const
 {
-    // Crisp lines in the LED's own colour, as the tile draws them.
+    // Crisp lines in the LED's own colour, as the tile draws them, as many
+    // whole device pixels wide as a layout pixel is where they are painted.
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(m_brushColor, std::max<qreal>(1, std::round(zoom))));
-    const qreal pitch = kHatchPitch * zoom;
-    const qreal h = height();
-    const int lines = int(std::ceil((width() + 2 * h) / pitch));
+    painter.setPen(QPen(m_brushColor, std::max<qreal>(1, std::round(painted)) * scale / painted));
+    const qreal pitch = kHatchPitch * scale;
+    const qreal h = area.height();
+    const int lines = int(std::ceil((area.width() + 2 * h) / pitch));
     for (int i = 0; i < lines; ++i) {
-        const qreal x = -h + i * pitch;
-        painter.drawLine(QPointF(x, 0), QPointF(x + h, h));
-        painter.drawLine(QPointF(x, h), QPointF(x + h, 0));
+        const qreal x = area.left() - h + i * pitch;
+        painter.drawLine(QPointF(x, area.top()), QPointF(x + h, area.top() + h));
+        painter.drawLine(QPointF(x, area.top() + h), QPointF(x + h, area.top()));
     }
     painter.restore();
 }
@@ -199,4 +227,41 @@ void TShape::paintHatchAsLines(QPainter& painter, qreal zoom) const
         painter.drawEllipse(outline);
     else
         painter.drawRect(outline);
+}
+
+void TShape::paintLevel(QPainter& painter) const
+{
+    // Okabe and Ito's vermilion and blue: apart for every kind of colour
+    // vision, and apart from black in print.
+    static const QColor high(213, 94, 0);
+    static const QColor low(0, 114, 178);
+    const QColor& color = m_level == High ? high : low;
+    // On the board's grid, like the plain picture, so that wires still meet
+    // edge to edge at every zoom and density.
+    qreal scale = 1;
+    const QRect box = paintOnGrid(painter, scale);
+    if (m_shape == Rectangle) {
+        if (m_level == High) {
+            painter.fillRect(box, color);
+            return;
+        }
+        // A line one third of the wire's width, along its middle: wires that
+        // overlap where they meet join their middles too.
+        const int thin = std::max(1, int(std::round(scale)));
+        if (box.width() >= box.height())
+            painter.fillRect(box.x(), box.y() + (box.height() - thin) / 2, box.width(), thin,
+                             color);
+        else
+            painter.fillRect(box.x() + (box.width() - thin) / 2, box.y(), thin, box.height(),
+                             color);
+        return;
+    }
+    // A junction dot: whole when high, half as wide when low.
+    const qreal side = std::min(box.width(), box.height()) * (m_level == High ? 1.0 : 0.5);
+    QRectF dot(0, 0, side, side);
+    dot.moveCenter(QRectF(box).center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(dot);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "stringgrid.h"
 
-#include "zoom.h"
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
         painter->save();
         painter->setFont(option.font);
         painter->setPen(option.palette.color(QPalette::Text));
-        const int margin = qRound(kTextMargin * TZoom::factorOf(m_grid));
+        const int margin = qRound(kTextMargin * m_grid->zoom());
         painter->drawText(option.rect.adjusted(margin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
@@ -36,24 +36,45 @@ private:
     TStringGrid* m_grid;
 };
 
-QString joinSizes(const QHeaderView* header)
+QString joinSizes(const QList<int>& sizes)
 {
-    QStringList sizes;
-    for (int i = 0; i < header->count(); ++i)
-        sizes << QString::number(header->sectionSize(i));
-    return sizes.join(QLatin1Char(','));
+    QStringList texts;
+    for (int size : sizes)
+        texts << QString::number(size);
+    return texts.join(QLatin1Char(','));
 }
 
-void applySizes(QHeaderView* header, const QString& list)
+QList<int> parseSizes(const QString& list)
 {
-    const QStringList sizes = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (int i = 0; i < sizes.size() && i < header->count(); ++i)
-        header->resizeSection(i, sizes[i].trimmed().toInt());
+    QList<int> sizes;
+    for (const QString& size : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        sizes << size.trimmed().toInt();
+    return sizes;
+}
+
+// Lays sections out in `room` pixels in proportion to their designed sizes,
+// each boundary rounded on its own: together they fill the room exactly.
+void shareOut(QHeaderView* header, const QList<int>& designed, int room)
+{
+    const qsizetype count = std::min<qsizetype>(designed.size(), header->count());
+    int total = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        total += designed[i];
+    if (total <= 0 || room <= 0)
+        return;
+    int edge = 0;
+    int sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        sum += designed[i];
+        const int next = int((qint64(sum) * room * 2 + total) / (2 * total));
+        header->resizeSection(int(i), next - edge);
+        edge = next;
+    }
 }
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent), TZoomable(this)
 {
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -73,22 +94,38 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
 
 QString TStringGrid::columnWidths() const
 {
-    return joinSizes(horizontalHeader());
+    return joinSizes(m_columnWidths);
 }
 
 void TStringGrid::setColumnWidths(const QString& widths)
 {
-    applySizes(horizontalHeader(), widths);
+    m_columnWidths = parseSizes(widths);
+    layOutSections();
 }
 
 QString TStringGrid::rowHeights() const
 {
-    return joinSizes(verticalHeader());
+    return joinSizes(m_rowHeights);
 }
 
 void TStringGrid::setRowHeights(const QString& heights)
 {
-    applySizes(verticalHeader(), heights);
+    m_rowHeights = parseSizes(heights);
+    layOutSections();
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    layOutSections();
+}
+
+void TStringGrid::layOutSections()
+{
+    // The frame keeps its width at every zoom; the cells share what is inside it.
+    const QSize room = contentsRect().size();
+    shareOut(horizontalHeader(), m_columnWidths, room.width());
+    shareOut(verticalHeader(), m_rowHeights, room.height());
 }
 
 void TStringGrid::setFixedRows(int rows)

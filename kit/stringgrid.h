@@ -2,12 +2,17 @@
 // A table of text cells addressed as (column, row), with fixed heading rows
 // and columns drawn in the button colour. The user can neither edit, select nor
 // focus it: it only shows what the window writes. Column widths and row
-// heights come from the window description as comma-separated pixel lists.
+// heights come from the window description as comma-separated pixel lists;
+// at any size of the table (any zoom) its columns and rows share its frame in
+// those proportions, each edge rounded on its own, so they fill the frame and
+// rows designed equal stay equal to within a pixel.
 #pragma once
+
+#include "zoomable.h"
 
 #include <QTableWidget>
 
-class TStringGrid : public QTableWidget
+class TStringGrid : public QTableWidget, public TZoomable
 {
     Q_OBJECT
     Q_PROPERTY(QString columnWidths READ columnWidths WRITE setColumnWidths)
@@ -35,7 +40,15 @@ public:
 
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Shares the frame among the columns and rows.
+    void layOutSections();
+
+    QList<int> m_columnWidths;
+    QList<int> m_rowHeights;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
 };

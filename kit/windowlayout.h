@@ -7,16 +7,12 @@
 // also gives the window its zoom (see zoom.h), which scales that layout.
 #pragma once
 
-class QLabel;
+// The windows fit their labels as they set their texts.
+#include "labelfit.h"
+
 class QWidget;
 
 void ApplyStoredLayout(QWidget* window);
-
-// Widens or heightens a label whose text needs more than its box, about the
-// point its alignment keeps fixed (a left-aligned label grows to the right, a
-// centred one on both sides). Labels were laid out at their text's size in
-// another face; this keeps every text whole in ours, at every zoom.
-void FitLabelToText(QLabel* label);
 
 // Gives a window the light colours it was laid out in, whatever the desktop's
 // theme, now and after the desktop changes its theme: its white boards, cream

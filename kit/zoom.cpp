@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "zoom.h"
 
-#include "stringgrid.h"
-#include "windowlayout.h"
+#include "labelfit.h"
+#include "zoomable.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QWidget>
@@ -33,44 +34,9 @@ constexpr int kWheelNotch = 120;
 // up under a panel.
 constexpr QMargins kLikelyFrame(8, 38, 8, 8);
 
-// Each window's zoom, found from any of its controls on every switch move
-// and paint: a hash is far cheaper than a property lookup by name.
-QHash<const QWidget*, TZoom*>& zoomOfWindow()
-{
-    static QHash<const QWidget*, TZoom*> zooms;
-    return zooms;
-}
-
 bool same(qreal a, qreal b)
 {
     return std::abs(a - b) < 1e-9;
-}
-
-// Lays a table's columns or rows out at `factor`, each boundary rounded on its
-// own. The table's frame does not zoom, so the last section gives up what would
-// otherwise run past the view.
-void scaleSections(QHeaderView* header, const QList<int>& sizes, qreal factor, int room)
-{
-    int edge = 0;
-    int sum = 0;
-    for (int i = 0; i < sizes.size() && i < header->count(); ++i) {
-        sum += sizes[i];
-        const int next = qRound(sum * factor);
-        header->resizeSection(i, next - edge);
-        edge = next;
-    }
-    const int last = int(std::min<qsizetype>(sizes.size(), header->count())) - 1;
-    const int excess = header->length() - room;
-    if (last >= 0 && excess > 0)
-        header->resizeSection(last, std::max(0, header->sectionSize(last) - excess));
-}
-
-QList<int> sectionSizes(const QHeaderView* header)
-{
-    QList<int> sizes;
-    for (int i = 0; i < header->count(); ++i)
-        sizes << header->sectionSize(i);
-    return sizes;
 }
 
 // Frames are known once a window manager has framed a window of ours.
@@ -117,7 +83,8 @@ TWindowFit FitWindow(QSize layout, int fixedHeight, QMargins frame, QRect availa
             factor = std::clamp(std::floor(std::min(across, down) * 100) / 100, kMinFactor, 1.0);
         }
     }
-    const QSize size = frameSize(factor);
+    // Past the screen's size the window stops growing; its client area scrolls.
+    const QSize size = frameSize(factor).boundedTo(available.size());
     QPoint topLeft = position;
     if (!available.contains(QRect(topLeft, size))) {
         topLeft.setX(std::max(available.left(),
@@ -125,7 +92,8 @@ TWindowFit FitWindow(QSize layout, int fixedHeight, QMargins frame, QRect availa
         topLeft.setY(std::max(available.top(),
                               std::min(topLeft.y(), available.bottom() + 1 - size.height())));
     }
-    return {factor, topLeft};
+    return {factor, topLeft,
+            size.shrunkBy(QMargins(frame.left(), frame.top(), frame.right(), frame.bottom()))};
 }
 
 QRect ScaledRect(const QRect& layout, qreal factor)
@@ -146,7 +114,6 @@ int ScaledPixelSize(int pixels, qreal factor)
 
 TZoom::TZoom(QWidget* window) : QObject(window), m_window(window)
 {
-    zoomOfWindow().insert(window, this);
     const QVariant client = window->property("clientSize");
     m_layoutSize = client.isValid() ? client.toSize() : window->size();
     m_windowFontPixels = window->font().pixelSize();
@@ -162,6 +129,8 @@ TZoom::TZoom(QWidget* window) : QObject(window), m_window(window)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &TZoom::reset);
 
     window->installEventFilter(this);
+    if (surface() != window)
+        surface()->installEventFilter(this);
     // Text boxes and tables take wheel events themselves (a text box would zoom
     // only its own text), so the zoom sees them first.
     const auto areas = surface()->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly);
@@ -169,15 +138,11 @@ TZoom::TZoom(QWidget* window) : QObject(window), m_window(window)
         area->viewport()->installEventFilter(this);
 }
 
-TZoom::~TZoom()
-{
-    zoomOfWindow().remove(m_window);
-}
+TZoom::~TZoom() = default;
 
 TZoom* TZoom::of(const QWidget* widget)
 {
-    const QWidget* window = widget->window();
-    return zoomOfWindow().value(window);
+    return widget->window()->findChild<TZoom*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 qreal TZoom::factorOf(const QWidget* widget)
@@ -242,13 +207,26 @@ void TZoom::fitToScreen()
     const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), frameMarginsFor(m_window),
                                      screen->availableGeometry(), position,
                                      m_userChose ? std::optional<qreal>(m_factor) : std::nullopt);
-    setFactor(fit.factor);
-    if (fit.position != position)
-        m_window->move(fit.position);
+    // Recorded on the first opening in any case: the board stands on the
+    // screen's pixel grid at 100 % too.
+    const bool first = !m_recorded;
+    if (first)
+        recordLayout();
+    const bool changed = !same(fit.factor, m_factor);
+    if (changed || first || !same(m_grid.density(), density())) {
+        m_factor = fit.factor;
+        apply();
+    } else {
+        fitWindow();
+    }
+    if (changed)
+        Q_EMIT factorChanged(m_factor);
 }
 
 QRect TZoom::layoutGeometry(const QWidget* widget) const
 {
+    if (const auto* part = dynamic_cast<const TZoomable*>(widget))
+        return part->layoutGeometry();
     const auto it = m_designed.constFind(const_cast<QWidget*>(widget));
     return it != m_designed.cend() ? it->geometry : widget->geometry();
 }
@@ -262,10 +240,29 @@ bool TZoom::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_window && !event->spontaneous())
             fitToScreen();
         break;
+    case QEvent::Resize:
+        if (watched == surface() && m_recorded)
+            updateScrollBars();
+        break;
+    case QEvent::ScreenChangeInternal:
+        // Another screen may have another density, and another size.
+        if (watched == m_window && m_recorded)
+            apply();
+        break;
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        if (!(wheel->modifiers() & Qt::ControlModifier))
+        if (!(wheel->modifiers() & Qt::ControlModifier)) {
+            // Over the board (not a text box or table of its own), the
+            // wheel scrolls a window cut to the screen.
+            const bool sideways =
+                wheel->angleDelta().x() != 0 || (wheel->modifiers() & Qt::ShiftModifier);
+            QScrollBar* bar = sideways ? m_horizontalBar : m_verticalBar;
+            if ((watched == m_window || watched == surface()) && bar && bar->isVisible()) {
+                QCoreApplication::sendEvent(bar, event);
+                return true;
+            }
             break;
+        }
         m_wheelAngle += wheel->angleDelta().y();
         for (; m_wheelAngle >= kWheelNotch; m_wheelAngle -= kWheelNotch)
             zoomIn();
@@ -299,6 +296,7 @@ void TZoom::recordLayout()
     // the layout itself.
     const auto controls = surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     m_designed.reserve(controls.size());
+    QList<QRect> wires;
     for (QWidget* control : controls) {
         // A tooltip or menu open at that moment is a child window of its own,
         // not a control of the layout, and is gone again soon.
@@ -308,14 +306,14 @@ void TZoom::recordLayout()
         designed.geometry = control->geometry();
         if (control->testAttribute(Qt::WA_SetFont))
             designed.fontPixels = control->font().pixelSize();
-        if (auto* grid = qobject_cast<TStringGrid*>(control)) {
-            designed.columns = sectionSizes(grid->horizontalHeader());
-            designed.rows = sectionSizes(grid->verticalHeader());
-        }
         if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
             designed.documentMargin = memo->document()->documentMargin();
+        designed.zoomable = dynamic_cast<TZoomable*>(control);
+        if (designed.zoomable)
+            wires << designed.zoomable->wiresInLayout();
         m_designed.insert(control, designed);
     }
+    m_grid.setWires(wires);
     m_recorded = true;
 }
 
@@ -327,10 +325,14 @@ int TZoom::menuHeight() const
     return 0;
 }
 
-QSize TZoom::clientSize(qreal factor) const
+QSize TZoom::contentSize() const
 {
-    return QSize(qRound(m_layoutSize.width() * factor),
-                 qRound(m_layoutSize.height() * factor) + menuHeight());
+    return QSize(qRound(m_layoutSize.width() * m_factor), qRound(m_layoutSize.height() * m_factor));
+}
+
+qreal TZoom::density() const
+{
+    return m_window->devicePixelRatioF();
 }
 
 void TZoom::apply()
@@ -338,6 +340,7 @@ void TZoom::apply()
     const qreal f = m_factor;
     // One repaint for the whole change, not one per control.
     m_window->setUpdatesEnabled(false);
+    m_grid.setScale(f, density());
     QFont windowFont = m_window->font();
     windowFont.setPixelSize(ScaledPixelSize(m_windowFontPixels, f));
     if (windowFont != m_window->font())
@@ -351,12 +354,7 @@ void TZoom::apply()
             if (font != control->font())
                 control->setFont(font);
         }
-        control->setGeometry(ScaledRect(designed.geometry, f));
-        if (auto* grid = qobject_cast<TStringGrid*>(control)) {
-            const int frame = 2 * grid->frameWidth();
-            scaleSections(grid->horizontalHeader(), designed.columns, f, grid->width() - frame);
-            scaleSections(grid->verticalHeader(), designed.rows, f, grid->height() - frame);
-        }
+        place(control, designed);
         if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
             memo->document()->setDocumentMargin(designed.documentMargin * f);
         // A label that takes the size of its changing text keeps doing so;
@@ -368,16 +366,112 @@ void TZoom::apply()
             FitLabelToText(label);
         }
     }
-    m_window->resize(clientSize(f));
+    fitWindow();
     m_window->setUpdatesEnabled(true);
+}
+
+void TZoom::place(QWidget* control, const Designed& designed)
+{
+    if (designed.zoomable)
+        designed.zoomable->place(designed.zoomable->layoutGeometry(), m_factor, &m_grid, -m_scroll);
+    else
+        control->setGeometry(ScaledRect(designed.geometry, m_factor).translated(-m_scroll));
+}
+
+void TZoom::fitWindow()
+{
+    QScreen* screen = QGuiApplication::screenAt(m_window->pos());
+    if (!screen)
+        screen = m_window->screen();
+    if (!screen) {
+        m_window->resize(contentSize() + QSize(0, menuHeight()));
+        return;
+    }
+    const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), frameMarginsFor(m_window),
+                                     screen->availableGeometry(), m_window->pos(), m_factor);
+    m_window->resize(fit.size);
+    if (fit.position != m_window->pos())
+        m_window->move(fit.position);
+    updateScrollBars();
+}
+
+QScrollBar* TZoom::scrollBar(Qt::Orientation orientation)
+{
+    QScrollBar*& bar = orientation == Qt::Horizontal ? m_horizontalBar : m_verticalBar;
+    if (!bar) {
+        // Made when first needed, after the layout was recorded: not a control of it.
+        bar = new QScrollBar(orientation, surface());
+        bar->setObjectName(orientation == Qt::Horizontal ? QStringLiteral("zoomScrollH")
+                                                         : QStringLiteral("zoomScrollV"));
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            scrollTo(QPoint(m_horizontalBar ? m_horizontalBar->value() : 0,
+                            m_verticalBar ? m_verticalBar->value() : 0));
+        });
+    }
+    return bar;
+}
+
+void TZoom::updateScrollBars()
+{
+    const QSize content = contentSize();
+    const QSize view = surface()->size();
+    bool across = content.width() > view.width();
+    bool down = content.height() > view.height();
+    // A bar takes room from the other direction.
+    const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    across = across || (down && content.width() > view.width() - thickness);
+    down = down || (across && content.height() > view.height() - thickness);
+    const QSize seen(view.width() - (down ? thickness : 0),
+                     view.height() - (across ? thickness : 0));
+    const auto set = [&](Qt::Orientation orientation, bool needed, const QRect& at, int range,
+                         int page) {
+        QScrollBar* existing = orientation == Qt::Horizontal ? m_horizontalBar : m_verticalBar;
+        if (!needed) {
+            if (existing)
+                existing->hide();
+            return;
+        }
+        QScrollBar* bar = scrollBar(orientation);
+        bar->setGeometry(at);
+        bar->setRange(0, range);
+        bar->setPageStep(page);
+        bar->setSingleStep(std::max(1, qRound(20 * m_factor)));
+        bar->show();
+        bar->raise();
+    };
+    set(Qt::Horizontal, across, QRect(0, seen.height(), seen.width(), thickness),
+        content.width() - seen.width(), seen.width());
+    set(Qt::Vertical, down, QRect(seen.width(), 0, thickness, seen.height()),
+        content.height() - seen.height(), seen.height());
+    scrollTo(QPoint(across ? m_horizontalBar->value() : 0, down ? m_verticalBar->value() : 0));
+}
+
+void TZoom::scrollTo(const QPoint& position)
+{
+    if (position == m_scroll)
+        return;
+    const QPoint by = m_scroll - position;
+    m_scroll = position;
+    for (auto it = m_designed.cbegin(); it != m_designed.cend(); ++it) {
+        if (it->zoomable)
+            it->zoomable->setOrigin(-m_scroll);
+        else
+            it.key()->move(it.key()->pos() + by);
+    }
 }
 
 void MoveInLayout(QWidget* widget, const QPoint& position)
 {
+    // A switch's parts are board controls that know their zoom.
+    if (auto* part = dynamic_cast<TZoomable*>(widget)) {
+        part->moveInLayout(position);
+        return;
+    }
     if (TZoom* zoom = TZoom::of(widget); zoom && zoom->m_recorded) {
         if (auto it = zoom->m_designed.find(widget); it != zoom->m_designed.end()) {
             it->geometry.moveTopLeft(position);
-            widget->setGeometry(ScaledRect(it->geometry, zoom->m_factor));
+            widget->setGeometry(
+                ScaledRect(it->geometry, zoom->m_factor).translated(-zoom->m_scroll));
             return;
         }
     }
@@ -386,6 +480,8 @@ void MoveInLayout(QWidget* widget, const QPoint& position)
 
 QPoint LayoutPosition(const QWidget* widget)
 {
+    if (const auto* part = dynamic_cast<const TZoomable*>(widget))
+        return part->layoutGeometry().topLeft();
     if (const TZoom* zoom = TZoom::of(widget))
         return zoom->layoutGeometry(widget).topLeft();
     return widget->pos();

@@ -4,34 +4,44 @@
 // and font once and derives what is shown from them, never from an already
 // scaled value. Every edge lands on round(edge x factor), so elements that
 // touch at 100 % touch at every zoom; font heights become floor(height x
-// factor), so a text never outgrows a box scaled by the same factor.
+// factor), so a text never outgrows a box scaled by the same factor. The
+// board's parts (TZoomable) are told the factor and stand on a pixel grid
+// (TPixelGrid) that keeps wires and leads whole on any screen's pixels.
 //
 // The user zooms with Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0, Ctrl and the
 // mouse wheel, or a pinch, in the steps a browser uses. A window that would
 // not fit on the screen it opens on opens at the largest factor that fits,
-// unless the user chose a zoom for it earlier in the run.
+// unless the user chose a zoom for it earlier in the run. Zoomed, a window
+// moves as far as needed to stay wholly on its screen; zoomed past the
+// screen's size, it stops growing there and its client area scrolls.
 //
 // Board operations move a switch's parts in layout pixels through
 // MoveInLayout, so they need not know the zoom.
 #pragma once
 
+#include "pixelgrid.h"
+
 #include <QHash>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 #include <array>
 #include <optional>
 
+class QScrollBar;
 class QWidget;
+class TZoomable;
 
 // Where a window opens and at which zoom.
 struct TWindowFit {
     qreal factor;
     QPoint position;
+    // The client area, fixed height included: the zoomed layout, or as much
+    // of it as the screen holds.
+    QSize size;
 };
 
 // The zoom and frame position (as QWidget::move takes it) at which a window
@@ -40,7 +50,8 @@ struct TWindowFit {
 // `position` within `available`. At 100 % when it fits there, else at the
 // largest factor that fits (never below the smallest step); moved only as
 // far as needed to lie wholly inside `available`. A factor the user chose is
-// kept as it is.
+// kept as it is; where the window is then larger than `available`, it is
+// cut to it (its client area scrolls).
 TWindowFit FitWindow(QSize layout, int fixedHeight, QMargins frame, QRect available,
                      QPoint position, std::optional<qreal> chosen = std::nullopt);
 
@@ -63,7 +74,8 @@ public:
     explicit TZoom(QWidget* window);
     ~TZoom() override;
 
-    // The zoom of the window that `widget` is in, if it has one.
+    // The zoom of the window that `widget` is in, if it has one: for tools
+    // and tests; the window's controls are told their zoom.
     static TZoom* of(const QWidget* widget);
     // The factor `widget` is shown at (1 for a window without zoom).
     static qreal factorOf(const QWidget* widget);
@@ -84,6 +96,10 @@ public:
 
     // Where `widget` stands in the layout at 100 %.
     QRect layoutGeometry(const QWidget* widget) const;
+    // The client area below any menu bar at 100 %.
+    QSize layoutSize() const { return m_layoutSize; }
+    // How far the client area is scrolled, in the window's pixels.
+    QPoint scrollPosition() const { return m_scroll; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,19 +108,25 @@ Q_SIGNALS:
 
 private:
     struct Designed {
-        QRect geometry;
+        QRect geometry;     // a zoomable control keeps its own
         int fontPixels = 0; // 0: the control takes its parent's font
-        QList<int> columns; // table column widths
-        QList<int> rows;    // table row heights
         qreal documentMargin = -1;
+        TZoomable* zoomable = nullptr;
     };
 
     void userZoom(qreal factor);
     void recordLayout();
     void apply();
+    void place(QWidget* control, const Designed& designed);
+    // The window at its zoomed size, or cut to the screen, and wholly on it.
+    void fitWindow();
+    void updateScrollBars();
+    void scrollTo(const QPoint& position);
+    QScrollBar* scrollBar(Qt::Orientation orientation);
     QWidget* surface() const;
     int menuHeight() const;
-    QSize clientSize(qreal factor) const;
+    QSize contentSize() const;
+    qreal density() const;
 
     friend void MoveInLayout(QWidget* widget, const QPoint& position);
 
@@ -116,6 +138,10 @@ private:
     QSize m_layoutSize;
     int m_windowFontPixels = 0;
     QHash<QWidget*, Designed> m_designed;
+    TPixelGrid m_grid;
+    QPoint m_scroll;
+    QScrollBar* m_horizontalBar = nullptr;
+    QScrollBar* m_verticalBar = nullptr;
     // Wheel steps of high-resolution wheels add up to one notch.
     int m_wheelAngle = 0;
 };

@@ -12,6 +12,7 @@ VOLTARO4_PACKAGES=(
     qt6-base-private-dev
     qt6-svg-dev
     qt6-qpa-plugins
+    qt6-wayland
     libgl-dev
     qt6-tools-dev
     qt6-l10n-tools
@@ -19,13 +20,15 @@ VOLTARO4_PACKAGES=(
 )
 
 # Only the tests need these: the install check validates the desktop entry and
-# the AppStream metainfo with them, and the layout checks run again on desktops
-# that prefer the Noto faces. run.sh does without.
+# the AppStream metainfo with them, the layout checks run again on desktops
+# that prefer the Noto faces, and the program runs once under a headless
+# Wayland compositor. run.sh does without.
 VOLTARO4_TEST_PACKAGES=(
     desktop-file-utils
     appstream
     fonts-noto-core
     fonts-noto-mono
+    weston
 )
 
 # Prints the packages from "$@" that dpkg does not report as installed.

@@ -459,8 +459,10 @@ void TestTfAddSub4f::tableShowsEveryCell()
     Window w;
     // Qt's minimum section size is wider than the narrow bit columns; every
     // column and row must keep its own size and lie inside the visible area.
-    const QList<int> widths = {137, 34, 32, 34, 33, 33, 52};
-    const QList<int> heights = {30, 30, 30, 30, 27};
+    // The designed 137, 34, 32, 34, 33, 33, 52 px share the frame's 357 px,
+    // and five equal rows its 149 px.
+    const QList<int> widths = {138, 34, 32, 34, 34, 33, 52};
+    const QList<int> heights = {30, 30, 29, 30, 30};
     const QRect visible = w.table->viewport()->rect();
     for (int c = 0; c < w.table->columnCount(); ++c) {
         QCOMPARE(w.table->columnWidth(c), widths[c]);

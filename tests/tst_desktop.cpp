@@ -16,14 +16,19 @@
 #include "windownames.h"
 #include "windowset.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -107,6 +112,37 @@ QPalette darkDesktopPalette()
     return p;
 }
 
+// The main window's menus as they drop down, then its About box, as pictures.
+QList<QImage> menusAndAboutBox()
+{
+    auto* main = static_cast<QMainWindow*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main))
+        return {};
+    QList<QImage> pictures;
+    const auto menus = main->menuBar()->findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        menu->popup(main->mapToGlobal(QPoint(20, 20)));
+        if (!QTest::qWaitForWindowExposed(menu))
+            return {};
+        pictures << menu->grab().toImage();
+        menu->hide();
+    }
+    // The box is modal: it is looked at once it shows.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            pictures << box->grab().toImage();
+            box->close();
+        }
+    });
+    poll.start();
+    main->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+    return pictures;
+}
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -124,6 +160,8 @@ private Q_SLOTS:
     void labelsClearOfBoardEdge();
     void readableOnEveryTheme_data();
     void readableOnEveryTheme();
+    void menusAndAboutBoxOnEveryDesktop_data();
+    void menusAndAboutBoxOnEveryDesktop();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -138,6 +176,8 @@ void TestDesktop::cleanup()
 {
     m_windows.reset();
     QApplication::setPalette(QPalette());
+    // Drops any face given to a kind of widget alone.
+    QApplication::setFont(QApplication::font());
 }
 
 void TestDesktop::programFaces_data()
@@ -332,6 +372,50 @@ void TestDesktop::readableOnEveryTheme()
             return;
     }
     QVERIFY(texts > 0);
+}
+
+void TestDesktop::menusAndAboutBoxOnEveryDesktop_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::newRow("dark at start") << "dark at start";
+    QTest::newRow("dark later") << "dark later";
+    QTest::newRow("own faces for menus and message boxes") << "own faces";
+}
+
+void TestDesktop::menusAndAboutBoxOnEveryDesktop()
+{
+    // The menus and the About box are windows of their own. On any desktop
+    // they look as on a light one, as every window of the program does: in
+    // the designed light colours and the program's face.
+    QFETCH(QString, desktop);
+    const QList<QImage> light = menusAndAboutBox();
+    // Every menu of the menu bar, and the About box.
+    auto* main = static_cast<QMainWindow*>(WindowNamed(QStringLiteral("main")));
+    QCOMPARE(light.size(), main->menuBar()->findChildren<QMenu*>().size() + 1);
+    QVERIFY(light.size() >= 4);
+
+    if (desktop == QLatin1String("dark at start")) {
+        m_windows.reset();
+        QApplication::setPalette(darkDesktopPalette());
+        m_windows = std::make_unique<WindowSet>();
+    } else if (desktop == QLatin1String("dark later")) {
+        QApplication::setPalette(darkDesktopPalette());
+    } else {
+        // As a desktop theme may give menus and message boxes a face of their own.
+        QFont own(QStringLiteral("DejaVu Serif"));
+        own.setPixelSize(24);
+        QApplication::setFont(own, "QMenu");
+        QApplication::setFont(own, "QMessageBox");
+    }
+    const QList<QImage> shown = menusAndAboutBox();
+    QCOMPARE(shown.size(), light.size());
+    for (int i = 0; i < light.size(); ++i) {
+        const char* what = i + 1 < light.size() ? "a menu" : "the About box";
+        QVERIFY2(shown[i].size() == light[i].size(),
+                 qPrintable(QStringLiteral("%1 changed its size").arg(QLatin1String(what))));
+        QVERIFY2(shown[i] == light[i],
+                 qPrintable(QStringLiteral("%1 looks different").arg(QLatin1String(what))));
+    }
 }
 
 QTEST_MAIN(TestDesktop)

@@ -216,7 +216,12 @@ void TestExercises::openFromTheBoard()
     QApplication::sendEvent(window, &event);
     QMenu* menu = window->boardMenu();
     QTRY_VERIFY(menu->isVisible());
-    QAction* entry = menu->actions().last();
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == QStringLiteral("Exercises…");
+    });
+    QVERIFY(found != actions.end());
+    QAction* entry = *found;
     QCOMPARE(entry->text() + QLatin1Char('\t') +
                  entry->shortcut().toString(QKeySequence::PortableText),
              QStringLiteral("Exercises…\tCtrl+E"));
@@ -545,6 +550,9 @@ void TestExercises::teachersFile()
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
         files->selectFile(path);
+        // The dialog lists the folder in the background; the choice stands
+        // once it has.
+        QTRY_COMPARE(files->selectedFiles().value(0), path);
         static_cast<QDialog*>(files)->accept();
     });
     press(exercises, "btOpen");
@@ -680,6 +688,9 @@ void TestExercises::resultsOnlyWithAName()
         QVERIFY(files);
         suggested = files->selectedFiles().value(0);
         files->selectFile(path);
+        // The dialog lists the folder in the background; the choice stands
+        // once it has.
+        QTRY_COMPARE(files->selectedFiles().value(0), path);
         static_cast<QDialog*>(files)->accept();
     });
     press(exercises, "btSave");
@@ -750,7 +761,7 @@ void TestExercises::explanationsNameHelpSections()
     for (qsizetype i = 1; i < help.size(); ++i)
         if (QRegularExpression(QStringLiteral("^(=+|-+)$")).match(help[i]).hasMatch())
             headings << help[i - 1].chopped(help[i - 1].endsWith(QLatin1Char('.')) ? 1 : 0);
-    QCOMPARE(headings.size(), 11);
+    QCOMPARE(headings.size(), 12);
     // The words for "Help" that open a reference, and the quotation marks.
     static const QRegularExpression reference(
         QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Aiuto|Ajuda)\\s?:([^)]*)\\)"));

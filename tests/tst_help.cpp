@@ -128,6 +128,7 @@ void TestHelp::headingsInOrder()
         {"Using logic gates to implement binary adders.", '-'},
         {"Using binary adders to subtract binary numbers.", '-'},
         {"Binary adder-subtractors.", '='},
+        {"Gate delays and the ripple carry.", '='},
         {"Notes.", '='},
         {"Multiple-bit XOR operations.", '-'},
         {"Real life signed binary numbers arithmetic.", '-'},
@@ -368,6 +369,29 @@ void TestHelp::sectionFacts_data()
                                                       "Cout = 1",
                                                       "Cout = 0",
                                                       "16 + (A - B)"};
+    // Worked out by hand and checked against the circuits in tst_logic.
+    QTest::newRow("gate delays") << "Gate delays and the ripple carry."
+                                 << QStringList{
+                                        "gate delay",
+                                        "\"Step through gate delays\"",
+                                        "Ctrl+T",
+                                        "two half-adders (an XOR and an AND each) and an OR",
+                                        "0 - 0 into 0 - 1",
+                                        "after 1 gate delay",
+                                        "after 2",
+                                        "after 3",
+                                        "the carry into bit 1, after 4",
+                                        "1111 only after 9",
+                                        "Cout falls to 0 only after 10",
+                                        "at most 2",
+                                        "at most 3",
+                                        "7483 looks ahead",
+                                        "1 - 0 into 1 - 1",
+                                        "from 1 into 0",
+                                        "drops for one gate delay",
+                                        "S₁, S₂ and S₃",
+                                        "glitch",
+                                        "settled"};
     QTest::newRow("notes") << "Notes." << QStringList{};
     QTest::newRow("xor") << "Multiple-bit XOR operations." << QStringList{"three-input",
                                                                           "Dout = A XOR B XOR C",

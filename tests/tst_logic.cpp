@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The four circuits' netlists against plain arithmetic, for every input
 // state: what each net settles at (every internal signal included), that a
-// change propagates gate by gate and ends where settling ends, and that each
-// netlist is well formed. No gate function and no widget is involved.
+// change propagates gate by gate and ends where settling ends, how long the
+// slowest change takes and along which path, and that each netlist is well
+// formed. No gate function and no widget is involved.
 #include "circuits.h"
 
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace logic;
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void changesSettleWhereSettlingEnds();
     void propagationByHand_data();
     void propagationByHand();
+    void slowestChange_data();
+    void slowestChange();
 };
 
 void TestLogic::halfSubtractorIsArithmetic()
@@ -266,6 +270,23 @@ void TestLogic::propagationByHand_data()
                                           << "00000000011";
     QTest::newRow("sub4: 0-0 to 0-1, Cout") << &Subtractor4Circuit << 0u << 16u << "Cout"
                                             << "11111111110";
+    // 1 - 0 to 1 - 1: in bit 0 the first half adder's carry falls a delay
+    // before the second one's rises, so the carry out of bit 0 drops for one
+    // delay; the dip travels up the chain, and each sum bit above flickers
+    // once, though the result only goes from 1 to 0.
+    QTest::newRow("sub4: 1-0 to 1-1, Carry1") << &Subtractor4Circuit << 1u << 17u << "Carry1"
+                                              << "11101111111";
+    QTest::newRow("sub4: 1-0 to 1-1, S1") << &Subtractor4Circuit << 1u << 17u << "S1"
+                                          << "00001000000";
+    QTest::newRow("sub4: 1-0 to 1-1, S3") << &Subtractor4Circuit << 1u << 17u << "S3"
+                                          << "00000000100";
+    QTest::newRow("sub4: 1-0 to 1-1, Cout") << &Subtractor4Circuit << 1u << 17u << "Cout"
+                                            << "11111111101";
+    QTest::newRow("sub4: 1-0 to 1-1, S0") << &Subtractor4Circuit << 1u << 17u << "S0"
+                                          << "11100000000";
+    // The same in the adder-subtractor with M closed: 1 - 0 to 1 - 1.
+    QTest::newRow("addsub: 1-0 to 1-1, S2") << &AddSub4Circuit << 0x101u << 0x111u << "S2"
+                                            << "00000010000";
 }
 
 void TestLogic::propagationByHand()
@@ -280,6 +301,100 @@ void TestLogic::propagationByHand()
     for (const Levels& levels : moments)
         seen += level(*circuit, levels, net.toLatin1()) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(seen, trace);
+}
+
+void TestLogic::slowestChange_data()
+{
+    QTest::addColumn<const Netlist*>("circuit");
+    QTest::addColumn<int>("switches");
+    QTest::addColumn<int>("delays");
+    // How many of all single flips from all settled states take that long.
+    QTest::addColumn<int>("flips");
+    // The switches whose flips take that long.
+    QTest::addColumn<QString>("causes");
+    // The path the change takes, from the switch to the net that settles last,
+    // for the first such flip (fewest closed switches first).
+    QTest::addColumn<QString>("path");
+
+    // A flips while B is closed: Ā, then the borrow.
+    QTest::newRow("half-subtractor") << &HalfSubtractorCircuit << 2 << 2 << 2 << "A"
+                                     << "A NotA C";
+    // A flips: Ā, then an AND that borrows, then the OR.
+    QTest::newRow("full-subtractor") << &FullSubtractorCircuit << 3 << 3 << 4 << "A"
+                                     << "A NotA C1 Cout";
+    // B₀ flips while the higher bits pass the carry on (A and B agree there):
+    // its inverter, both half adders and the OR of bit 0, then the second
+    // half adder and the OR of each bit above: 1 + 3 + 3 x 2 = 10.
+    QTest::newRow("4-bit subtractor")
+        << &Subtractor4Circuit << 8 << 10 << 24 << "B0"
+        << "B0 NotB0 FA0.S1 FA0.C2 Carry1 FA1.C2 Carry2 FA2.C2 Carry3 FA3.C2 Cout";
+    // The same through the XOR gates, in a subtraction; or M flips and the
+    // change starts at the XOR of bit 0.
+    QTest::newRow("adder-subtractor")
+        << &AddSub4Circuit << 9 << 10 << 48 << "B0 M"
+        << "M X0 FA0.S1 FA0.C2 Carry1 FA1.C2 Carry2 FA2.C2 Carry3 FA3.C2 Cout";
+}
+
+void TestLogic::slowestChange()
+{
+    QFETCH(const Netlist*, circuit);
+    QFETCH(int, switches);
+    QFETCH(int, delays);
+    QFETCH(int, flips);
+    QFETCH(QString, causes);
+    QFETCH(QString, path);
+
+    int slowest = 0;
+    int count = 0;
+    std::set<std::string_view> flipped;
+    QStringList firstPath;
+    for (Inputs before = 0; before < Inputs(1) << switches; ++before) {
+        const Levels settled = Settle(*circuit, before);
+        for (int k = 0; k < switches; ++k) {
+            const std::vector<Levels> moments = Propagate(*circuit, settled, before ^ 1U << k);
+            const int taken = int(moments.size()) - 1;
+            if (taken < slowest)
+                continue;
+            if (taken > slowest) {
+                slowest = taken;
+                count = 0;
+                flipped.clear();
+                firstPath.clear();
+            }
+            ++count;
+            flipped.insert(circuit->Nets[std::size_t(circuit->Inputs[std::size_t(k)])].Id);
+            if (!firstPath.isEmpty())
+                continue;
+            // Back from a net that changes last: each changed because an input
+            // of its gate changed one delay before.
+            const auto at = [&](int t, int net) {
+                return t < 0 ? settled[std::size_t(net)]
+                             : moments[std::size_t(t)][std::size_t(net)];
+            };
+            int net = 0;
+            while (at(taken, net) == at(taken - 1, net))
+                ++net;
+            firstPath.prepend(QString::fromLatin1(circuit->Nets[std::size_t(net)].Id));
+            for (int t = taken; t > 0; --t) {
+                const auto gate = std::find_if(circuit->Gates.begin(), circuit->Gates.end(),
+                                               [net](const Gate& g) { return g.Out == net; });
+                QVERIFY(gate != circuit->Gates.end());
+                const auto in =
+                    std::find_if(gate->In.begin(), gate->In.begin() + gate->inputCount(),
+                                 [&](int i) { return at(t - 1, i) != at(t - 2, i); });
+                QVERIFY(in != gate->In.begin() + gate->inputCount());
+                net = *in;
+                firstPath.prepend(QString::fromLatin1(circuit->Nets[std::size_t(net)].Id));
+            }
+        }
+    }
+    QCOMPARE(slowest, delays);
+    QCOMPARE(count, flips);
+    QStringList causedBy;
+    for (std::string_view id : flipped)
+        causedBy << QString::fromLatin1(id);
+    QCOMPARE(causedBy.join(QLatin1Char(' ')), causes);
+    QCOMPARE(firstPath.join(QLatin1Char(' ')), path);
 }
 
 QTEST_GUILESS_MAIN(TestLogic)

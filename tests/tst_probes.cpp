@@ -6,7 +6,7 @@
 // puts a PNG (equal to what a screen of twice the density shows) and an SVG
 // (whose LEDs show their state) on the clipboard.
 //
-// Runs on two offscreen screens (tests/screens/fullhd-beside-200.json): the
+// Runs on two offscreen screens (tests/screens/wall-beside-200.json): the
 // windows open on the standard one; the dense one gives the grab a copy is
 // compared with.
 #include "addsub4f.h"
@@ -25,21 +25,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -261,6 +266,37 @@ bool crossing(const QRect& a, const QRect& b)
 
 // ---- The pictures --------------------------------------------------------------
 
+// The tooltip showing now.
+QWidget* visibleTip()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* top : windows) {
+        if (top->isVisible() && top->inherits("QTipLabel"))
+            return top;
+    }
+    return nullptr;
+}
+
+// Where a tooltip's text stands in it, rendered at a density: the room left,
+// above, right of and below the text's ink, in the picture's pixels.
+QMargins textRoom(QWidget* tip, qreal density)
+{
+    QImage image(tip->size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    tip->render(&image);
+    // Inside the tip's frame of one pixel (at the density: several); the ink is
+    // whatever stands out from the tip's ground.
+    const int frame = int(std::ceil(density));
+    const QRgb ground = tip->palette().color(QPalette::ToolTipBase).rgb();
+    QRect ink;
+    for (int y = frame; y < image.height() - frame; ++y)
+        for (int x = frame; x < image.width() - frame; ++x)
+            if (qGray(image.pixel(x, y)) < qGray(ground) - 96)
+                ink |= QRect(x, y, 1, 1);
+    return QMargins(ink.left(), ink.top(), image.width() - 1 - ink.right(),
+                    image.height() - 1 - ink.bottom());
+}
+
 enum class Look { Lit, Dark, Other };
 
 // A lit LED is its colour throughout; a dark one its colour hatched over the
@@ -344,6 +380,8 @@ private Q_SLOTS:
     void probeReadsAtTheWindowsZoom_data();
     void probeReadsAtTheWindowsZoom();
     void zoomWhileProbeShows();
+    void probePaddingGrowsWithZoom_data();
+    void probePaddingGrowsWithZoom();
     void probeFollowsSwitch_data();
     void probeFollowsSwitch();
     void probeNeverTakesClick();
@@ -352,12 +390,15 @@ private Q_SLOTS:
     void copyPutsPictureOnClipboard_data();
     void copyPutsPictureOnClipboard();
     void svgDrawsGatePicturesAsDrawings();
+    void copyOfLargeWindowStaysWithinBounds_data();
+    void copyOfLargeWindowStaysWithinBounds();
+    void pressesDuringCopyAddNothing();
 };
 
 void TestProbes::initTestCase()
 {
     QVERIFY2(screenOfDensity(1) && screenOfDensity(2),
-             "needs a standard and a dense screen (tests/screens/fullhd-beside-200.json)");
+             "needs a standard and a dense screen (tests/screens/wall-beside-200.json)");
 }
 
 void TestProbes::everyWireInExactlyOneNet_data()
@@ -640,7 +681,10 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
     const QPoint designed = carry->geometry().center();
     TZoom::of(window)->setFactor(1.5);
-    QCOMPARE(carry->width(), 327);
+    // 218 px wide, 327 at 150 %: give or take the pixel where its ends
+    // meet crossing wires on the board's pixel grid, and the pixel on either
+    // side that the grid keeps free for a copy's.
+    QVERIFY(std::abs(carry->width() - 327) <= 3);
 
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());
@@ -681,6 +725,54 @@ void TestProbes::probeReadsAtTheWindowsZoom()
     QVERIFY(tip);
     QCOMPARE(QFontInfo(tip->font()).family(), QLatin1String(kProgramFace));
     QCOMPARE(tip->font().pixelSize(), pixels);
+}
+
+void TestProbes::probePaddingGrowsWithZoom_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    for (qreal zoom : {1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%g", zoom) << zoom;
+}
+
+void TestProbes::probePaddingGrowsWithZoom()
+{
+    // The probe's text is set in the window's zoomed face, and the room
+    // around it grows with it, as it does on a screen of that much more
+    // density. The German carry, Übertrag, has a diaeresis on a capital.
+    QFETCH(qreal, zoom);
+    QVERIFY(SetLanguage(QStringLiteral("de")));
+    const auto english = qScopeGuard([] { SetLanguage(QString()); });
+    const Opened opened("sub4", {});
+    QWidget* window = opened.window.get();
+    QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    const auto probe = [&] {
+        if (!noTooltip())
+            return static_cast<QWidget*>(nullptr);
+        opened.hover(carry->geometry().center());
+        return visibleTip();
+    };
+    QWidget* tip = probe();
+    QVERIFY(tip);
+    QVERIFY2(static_cast<QLabel*>(tip)->text().startsWith(QString::fromUtf8("Übertrag")),
+             qPrintable(static_cast<QLabel*>(tip)->text()));
+    const qreal screen = window->devicePixelRatio();
+    const QMargins dense = textRoom(tip, zoom * screen);
+
+    TZoom::of(window)->setFactor(zoom);
+    tip = probe();
+    QVERIFY(tip);
+    const QMargins zoomed = textRoom(tip, screen);
+    const auto check = [](const char* side, int shown, int expected) {
+        QVERIFY2(std::abs(shown - expected) <= 2,
+                 qPrintable(QStringLiteral("room %1 the text: %2 px, on a dense screen %3 px")
+                                .arg(QLatin1String(side))
+                                .arg(shown)
+                                .arg(expected)));
+    };
+    check("left of", zoomed.left(), dense.left());
+    check("above", zoomed.top(), dense.top());
+    check("right of", zoomed.right(), dense.right());
+    check("below", zoomed.bottom(), dense.bottom());
 }
 
 void TestProbes::zoomWhileProbeShows()
@@ -914,6 +1006,109 @@ void TestProbes::svgDrawsGatePicturesAsDrawings()
     const QByteArray svg = WindowSvg(&gate);
     QVERIFY(!svg.contains("<image"));
     QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
+}
+
+void TestProbes::copyOfLargeWindowStaysWithinBounds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<qreal>("screenDensity");
+    QTest::addColumn<QString>("closed");
+    // Twice the screen's density would make each of these longer than 4096 px.
+    QTest::newRow("addsub4 at 300 %") << "addsub4" << 3.0 << 1.0 << "imSwitchB1";
+    QTest::newRow("addsub4 at 150 %") << "addsub4" << 1.5 << 1.0 << "imSwitchA2";
+    QTest::newRow("addsub4 at 100 %, dense screen") << "addsub4" << 1.0 << 2.0 << "imSwitchM";
+}
+
+void TestProbes::copyOfLargeWindowStaysWithinBounds()
+{
+    // A window zoomed far in is copied at a density that keeps the PNG's long
+    // side at 4096 px: a 4K slide's width, quick to make, small to hold. The
+    // clipboard holds the PNG and the SVG; the platform's own bitmap, for
+    // programs that paste nothing else, is the PNG's picture.
+    QFETCH(QString, kind);
+    QFETCH(qreal, zoom);
+    QFETCH(qreal, screenDensity);
+    QFETCH(QString, closed);
+    const Opened opened(kind, {closed});
+    QWidget* window = opened.window.get();
+    if (screenDensity != 1.0) {
+        window->windowHandle()->setScreen(screenOfDensity(screenDensity));
+        QTRY_COMPARE(window->devicePixelRatio(), screenDensity);
+    }
+    TZoom::of(window)->setFactor(zoom);
+    const int longest = std::max(window->width(), window->height());
+    QVERIFY2(longest * kCopyDensity * screenDensity > kCopyLongestSide,
+             "the window no longer needs the bound at this zoom");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QTest::keySequence(window, QKeySequence::Copy);
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+    QVERIFY(!png.isNull());
+    QCOMPARE(std::max(png.width(), png.height()), kCopyLongestSide);
+    const qreal density = CopyDensity(window);
+    QVERIFY(std::abs(png.width() - window->width() * density) <= 1);
+    QVERIFY(std::abs(png.height() - window->height() * density) <= 1);
+    // It says so, so that it pastes at the window's size.
+    QCOMPARE(png.dotsPerMeterX(), qRound(density * 96 / 0.0254));
+    // Every LED shows its state in it. At these zooms the density is all but a
+    // whole number, and the LEDs are large.
+    const int scale = qRound(density);
+    QVERIFY(std::abs(density - scale) < 0.01);
+    const auto leds = window->findChildren<TShape*>(QRegularExpression("^shLed"));
+    QVERIFY(!leds.isEmpty());
+    for (const TShape* led : leds) {
+        const Look expected = led->brushStyle() == Qt::SolidPattern ? Look::Lit : Look::Dark;
+        QVERIFY2(ledLook(png, led, scale) == expected, qPrintable(led->objectName()));
+    }
+
+    const QStringList formats = data->formats();
+    QVERIFY2(formats.contains("image/png") && formats.contains("image/svg+xml"),
+             qPrintable(formats.join(' ')));
+    QVERIFY(data->hasImage());
+    const QImage bitmap = qvariant_cast<QImage>(data->imageData());
+    QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32),
+             png.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestProbes::pressesDuringCopyAddNothing()
+{
+    // Ctrl+C pressed ten times while a copy is being made (here: the moment it
+    // reaches the clipboard) waits in the event queue. It must not make ten
+    // more copies of the same picture, one after the other with the window
+    // frozen meanwhile; a press once the copy is done copies again.
+    const Opened opened("addsub4", {"imSwitchA1"});
+    QWidget* window = opened.window.get();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->clear();
+    QSignalSpy copies(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    bool pressed = false;
+    const auto pressDuringCopy = [&] {
+        if (std::exchange(pressed, true))
+            return;
+        for (int press = 0; press < 10; ++press) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(window,
+                                            new QKeyEvent(type, Qt::Key_C, Qt::ControlModifier));
+        }
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, window, pressDuringCopy);
+
+    QTest::keySequence(window, QKeySequence::Copy);
+    QVERIFY(pressed);
+    // Whatever was queued has been handled.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("image/png"));
+
+    QTest::keySequence(window, QKeySequence::Copy);
+    QCOMPARE(copies.size(), 2);
 }
 
 QTEST_MAIN(TestProbes)

@@ -314,7 +314,8 @@ void TestTfSubtractor1h::truthTableShowsEverything()
 
     QCOMPARE(grid->fixedRows(), 1);
     QCOMPARE(grid->fixedCols(), 0);
-    const QList<int> widths = {37, 35, 52, 37, 38};
+    // The designed 37, 35, 52, 37, 38 px, sharing the frame's 201 px.
+    const QList<int> widths = {37, 36, 52, 38, 38};
     int totalWidth = 0;
     for (int col = 0; col < widths.size(); ++col) {
         QCOMPARE(grid->columnWidth(col), widths[col]);

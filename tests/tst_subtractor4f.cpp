@@ -388,8 +388,10 @@ void TestTfSubtractor4f::twoClicksRestore()
 void TestTfSubtractor4f::tableShowsEveryCell()
 {
     const TStringGrid* grid = m_window->sgSub();
-    const int widths[] = {137, 34, 32, 34, 33, 53};
-    const int heights[] = {30, 30, 30, 30, 27};
+    // The designed 137, 34, 32, 34, 33, 53 px share the frame's 325 px, and
+    // five equal rows its 149 px.
+    const int widths[] = {138, 34, 32, 34, 34, 53};
+    const int heights[] = {30, 30, 29, 30, 30};
     for (int col = 0; col < 6; ++col)
         QCOMPARE(grid->columnWidth(col), widths[col]);
     for (int row = 0; row < 5; ++row)

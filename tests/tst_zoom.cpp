@@ -4,11 +4,16 @@
 // 100 % picture scaled (every wire still meets its gate lead, wire or dot,
 // LEDs and levers are where the scaled layout puts them), a click at the
 // scaled centre of a switch toggles exactly that switch, and no text is cut
-// off; Ctrl+0 gives back the 100 % picture exactly. CTest runs this file on
-// screens of 1, 1.25, 1.5 and 2 device pixels per pixel.
+// off; Ctrl+0 gives back the 100 % picture exactly. On any screen and at any
+// zoom, equal wires are equally wide and a gate's lead covers the pixels of
+// its wire, a dark LED's hatch has the pitch and weight the zoom times the
+// density gives it (the copy's too), and the result tables' rows are equal
+// and fill their frames. CTest runs this file on large screens of 1, 1.25,
+// 1.5 and 2 device pixels per pixel, where every window fits up to 200 %.
 //
-// Where a window opens is tested in tst_fit.
+// Where a window opens, and where it goes when zoomed, is tested in tst_fit.
 #include "addsub4f.h"
+#include "copypicture.h"
 #include "help.h"
 #include "picture.h"
 #include "shape.h"
@@ -27,6 +32,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -82,6 +89,14 @@ QSize clientArea(QWidget* window)
 QSize scaled(QSize layout, qreal factor)
 {
     return QSize(qRound(layout.width() * factor), qRound(layout.height() * factor));
+}
+
+// The client area at a zoom: the scaled layout, as far as the screen holds it.
+QSize shownArea(QWidget* window, QSize layout, qreal factor)
+{
+    const int menu = window->height() - clientArea(window).height();
+    return scaled(layout, factor)
+        .boundedTo(window->screen()->availableGeometry().size() - QSize(0, menu));
 }
 
 // Keys and the wheel reach the window as the keyboard and mouse send them.
@@ -154,6 +169,72 @@ QImage reference(QWidget* window)
     return image;
 }
 
+// The box of every pixel of `area` that stands out from the ground, taken as
+// the colour of the area's top left pixel.
+QRect inkBox(const QImage& image, const QRect& area)
+{
+    const QRgb ground = image.pixel(area.topLeft());
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > 64)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// What a menu bar shows of its first two menus' titles, rendered at a
+// density: the room between them, above the first and below it, and the
+// bar's height, in the picture's pixels.
+struct MenuBarLook {
+    int between = 0;
+    int above = 0;
+    int below = 0;
+    int height = 0;
+};
+
+MenuBarLook menuBarLook(QMenuBar* bar, qreal density)
+{
+    QImage image(bar->size() * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    bar->render(&image);
+    const QList<QAction*> menus = bar->actions();
+    const auto inPicture = [density](const QRect& r) {
+        return QRect(r.topLeft() * density, r.size() * density);
+    };
+    const QRect first = inkBox(image, inPicture(bar->actionGeometry(menus[0])));
+    const QRect second = inkBox(image, inPicture(bar->actionGeometry(menus[1])));
+    return {second.left() - first.right() - 1, first.top(), image.height() - 1 - first.bottom(),
+            image.height()};
+}
+
+// The same picture of `window`, but for a few pixels at the edge of a
+// glyph in a label or a gate picture's words: on a dense screen Qt may set
+// a text anew a fraction of a pixel apart.
+bool sameBoard(QWidget* window, const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size())
+        return false;
+    const qreal density = shown.devicePixelRatio();
+    int apart = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            const QPoint at(int(x / density), int(y / density));
+            QList<QWidget*> texts;
+            for (QLabel* label : window->findChildren<QLabel*>())
+                texts << label;
+            for (TPicture* picture : window->findChildren<TPicture*>())
+                texts << picture;
+            const bool inText = std::any_of(texts.cbegin(), texts.cend(), [&](QWidget* text) {
+                return text->geometry().contains(at);
+            });
+            if (!inText || ++apart > 8)
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 class TestZoom : public QObject
@@ -169,7 +250,17 @@ private Q_SLOTS:
     void keysWheelAndPinch();
     void ctrl0GivesBackTheImage_data();
     void ctrl0GivesBackTheImage();
+    void ctrl0AfterASwitchChanged_data();
+    void ctrl0AfterASwitchChanged();
     void reopeningKeepsTheChosenZoom();
+    void menuBarGrowsWithItsText_data();
+    void menuBarGrowsWithItsText();
+    void wiresOnWholePixels_data();
+    void wiresOnWholePixels();
+    void hatchAtEveryDensity_data();
+    void hatchAtEveryDensity();
+    void tablesFillTheirFrames_data();
+    void tablesFillTheirFrames();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -407,7 +498,7 @@ void TestZoom::keysWheelAndPinch()
 
     const auto expectFactor = [&](qreal factor) {
         QCOMPARE(zoom->factor(), factor);
-        QCOMPARE(clientArea(w), scaled(layout, factor));
+        QCOMPARE(clientArea(w), shownArea(w, layout, factor));
     };
     ctrlKey(w, Qt::Key_Plus);
     expectFactor(1.1);
@@ -437,11 +528,24 @@ void TestZoom::keysWheelAndPinch()
     if (auto* memo = w->findChild<QPlainTextEdit*>())
         QCOMPARE(memo->font().pixelSize(), memoPixels);
 
-    // A pinch scales by what it says, between the steps.
-    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2,
-                              QPointF(10, 10), QPointF(10, 10), w->mapToGlobal(QPointF(10, 10)),
-                              0.5, QPointF(), 0);
-    QApplication::sendEvent(w, &pinch);
+    // A pinch scales by what it says, between the steps, and clamps at
+    // both ends of their range.
+    const auto pinch = [&](qreal by) {
+        QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
+                                  2, QPointF(10, 10), QPointF(10, 10),
+                                  w->mapToGlobal(QPointF(10, 10)), by, QPointF(), 0);
+        QApplication::sendEvent(w, &event);
+    };
+    pinch(0.5);
+    expectFactor(1.5);
+    pinch(4);
+    expectFactor(3.0);
+    pinch(-0.9);
+    expectFactor(0.5);
+    pinch(0.5);
+    expectFactor(0.75);
+    ctrlKey(w, Qt::Key_0);
+    pinch(0.5);
     expectFactor(1.5);
 
     // Both ends clamp.
@@ -485,6 +589,42 @@ void TestZoom::ctrl0GivesBackTheImage()
     QVERIFY(after == before);
 }
 
+void TestZoom::ctrl0AfterASwitchChanged_data()
+{
+    QTest::addColumn<int>("circuit");
+    for (int i = 0; i < circuits().size(); ++i)
+        QTest::newRow(circuits()[i].name) << i;
+}
+
+void TestZoom::ctrl0AfterASwitchChanged()
+{
+    // A switch closed while zoomed stands, back at 100 %, exactly where one
+    // closed at 100 % does: its parts' layout positions moved with it.
+    QFETCH(int, circuit);
+    QWidget* w = circuits()[circuit].window();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QString name = circuits()[circuit].closed.first();
+    auto* area = w->findChild<QAbstractButton*>(name);
+    QTest::mouseClick(area, Qt::LeftButton);
+    const QImage closed = w->grab().toImage();
+    QTest::mouseClick(area, Qt::LeftButton);
+    const QImage open = w->grab().toImage();
+    QVERIFY(closed != open);
+
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus})
+        ctrlKey(w, key);
+    QCOMPARE(TZoom::of(w)->factor(), 1.5);
+    QTest::mouseClick(area, Qt::LeftButton);
+    ctrlKey(w, Qt::Key_0);
+    QVERIFY2(sameBoard(w, w->grab().toImage(), closed), qPrintable(name));
+    ctrlKey(w, Qt::Key_Minus);
+    QTest::mouseClick(area, Qt::LeftButton);
+    ctrlKey(w, Qt::Key_0);
+    QVERIFY2(sameBoard(w, w->grab().toImage(), open), qPrintable(name));
+}
+
 void TestZoom::reopeningKeepsTheChosenZoom()
 {
     QWidget* w = fSubtractor1h;
@@ -500,6 +640,262 @@ void TestZoom::reopeningKeepsTheChosenZoom()
     QCOMPARE(TZoom::of(w)->factor(), 1.25);
     QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA"))->isChecked());
     QCOMPARE(w->findChild<TShape*>(QStringLiteral("shLedA"))->brushStyle(), Qt::DiagCrossPattern);
+}
+
+void TestZoom::menuBarGrowsWithItsText_data()
+{
+    QTest::addColumn<qreal>("factor");
+    for (qreal factor : {1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%g", factor) << factor;
+}
+
+void TestZoom::menuBarGrowsWithItsText()
+{
+    // The menu titles are set in the window's zoomed face; the room around
+    // them grows with them, as it does on a screen of that much more density.
+    QFETCH(qreal, factor);
+    auto* main = static_cast<QMainWindow*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QMenuBar* bar = main->menuBar();
+    const qreal screen = main->devicePixelRatio();
+    const MenuBarLook dense = menuBarLook(bar, factor * screen);
+    QVERIFY(dense.between > 0);
+
+    TZoom::of(main)->setFactor(factor);
+    const MenuBarLook zoomed = menuBarLook(bar, screen);
+    // Each within the rounding of the zoomed face (whole pixels, hinted) and
+    // of the padding.
+    const int tolerance = std::max(2, qRound(dense.height * 0.04));
+    const auto check = [tolerance](const char* what, int shown, int expected) {
+        QVERIFY2(std::abs(shown - expected) <= tolerance,
+                 qPrintable(QStringLiteral("%1: %2 px, on a dense screen %3 px")
+                                .arg(QLatin1String(what))
+                                .arg(shown)
+                                .arg(expected)));
+    };
+    check("between the titles", zoomed.between, dense.between);
+    check("above them", zoomed.above, dense.above);
+    check("below them", zoomed.below, dense.below);
+    check("the bar's height", zoomed.height, dense.height);
+    // The client area below the bar is still the zoomed layout.
+    QCOMPARE(main->height(), bar->height() + main->centralWidget()->height());
+}
+
+void TestZoom::wiresOnWholePixels_data()
+{
+    QTest::addColumn<int>("circuit");
+    QTest::addColumn<qreal>("factor");
+    for (int i = 0; i < circuits().size(); ++i)
+        for (qreal factor : {0.67, 0.89, 0.93, 0.95, 1.0, 1.5})
+            QTest::addRow("%s at %g", circuits()[i].name, factor) << i << factor;
+}
+
+void TestZoom::wiresOnWholePixels()
+{
+    // Across every wire, wherever at 100 % only the wire is drawn (the gate
+    // leads it runs over included), the zoomed grab shows one dark run as
+    // wide as every other wire's, with light pixels on both sides: a wire a
+    // pixel narrower or wider, or a lead a pixel beside its wire (a grey
+    // stub along it), shows there.
+    QFETCH(int, circuit);
+    QFETCH(qreal, factor);
+    const Circuit& c = circuits()[circuit];
+    QWidget* w = c.window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (const QString& name : c.closed)
+        QTest::mouseClick(w->findChild<QAbstractButton*>(name), Qt::LeftButton);
+    const QImage before = reference(w);
+    TZoom* zoom = TZoom::of(w);
+    zoom->setFactor(factor);
+    const QImage after = w->grab().toImage();
+    const qreal scale = factor * after.devicePixelRatio();
+    const int width = std::max(1, qRound(3 * scale));
+
+    const auto gray = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height()
+                   ? qGray(image.pixel(x, y))
+                   : 255;
+    };
+    // At 100 %: the wire's three pixels dark, three on each side white, here
+    // and two pixels either way along the wire.
+    const auto clean = [&](const QRect& wire, bool across, int at) {
+        for (int along = at - 2; along <= at + 2; ++along) {
+            for (int k = -3; k < 6; ++k) {
+                const int x = across ? along : wire.x() + k;
+                const int y = across ? wire.y() + k : along;
+                const bool wireHere = k >= 0 && k < 3;
+                if (wireHere ? gray(before, x, y) >= 64 : gray(before, x, y) <= 240)
+                    return false;
+            }
+        }
+        return true;
+    };
+    int checked = 0;
+    QStringList wrong;
+    for (const TShape* shape : w->findChildren<TShape*>()) {
+        const QRect wire = zoom->layoutGeometry(shape);
+        if (shape->shape() != TShape::Rectangle || std::min(wire.width(), wire.height()) != 3 ||
+            shape->objectName().startsWith(QLatin1String("shSwitch")))
+            continue;
+        // `across` true: a horizontal wire, measured down a column.
+        const bool across = wire.width() > wire.height();
+        const int from = across ? wire.left() : wire.top();
+        const int to = across ? wire.right() : wire.bottom();
+        for (int at = from + 2; at <= to - 2; ++at) {
+            if (!clean(wire, across, at))
+                continue;
+            const int along = int(std::floor((at + 0.5) * scale));
+            const int middle = int(std::floor(((across ? wire.y() : wire.x()) + 1.5) * scale));
+            const auto pixel = [&](int k) {
+                return across ? gray(after, along, k) : gray(after, k, along);
+            };
+            int first = middle, last = middle;
+            while (pixel(first - 1) < 128)
+                --first;
+            while (pixel(last + 1) < 128)
+                ++last;
+            ++checked;
+            const int run = last - first + 1;
+            if ((run != width || pixel(first - 1) < 200 || pixel(last + 1) < 200) &&
+                wrong.size() < 12)
+                wrong << QStringLiteral("%1 at %2: %3 px (%4 | %5), not %6")
+                             .arg(shape->objectName())
+                             .arg(at)
+                             .arg(run)
+                             .arg(pixel(first - 1))
+                             .arg(pixel(last + 1))
+                             .arg(width);
+        }
+    }
+    QVERIFY(checked > 500);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+}
+
+void TestZoom::hatchAtEveryDensity_data()
+{
+    QTest::addColumn<int>("circuit");
+    for (int i = 0; i < circuits().size(); ++i)
+        QTest::newRow(circuits()[i].name) << i;
+}
+
+void TestZoom::hatchAtEveryDensity()
+{
+    // A dark LED on this screen at 100 %, and in its copy at twice the
+    // screen's density, shows the hatch that a standard screen shows at the
+    // zoom of the same scale: as many lines across, as much of its colour.
+    QFETCH(int, circuit);
+    QWidget* w = circuits()[circuit].window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    TZoom* zoom = TZoom::of(w);
+    const qreal density = w->devicePixelRatioF();
+    const QImage screen = w->grab().toImage();
+    const QImage copy = WindowImage(w, kCopyDensity * density);
+
+    struct Hatch {
+        int lines = 0;
+        int inColour = 0;
+    };
+    // Along the middle row and column of each dark LED: where the hatch
+    // crosses, and how many of all its pixels are in the LED's colour.
+    const auto hatch = [&](const QImage& image, qreal scale, const TShape* led) {
+        const QRectF box = QRectF(zoom->layoutGeometry(led)).adjusted(4, 4, -4, -4);
+        const QRect inside(QPoint(qCeil(box.left() * scale), qCeil(box.top() * scale)),
+                           QPoint(int(box.right() * scale) - 1, int(box.bottom() * scale) - 1));
+        const QColor colour = led->brushColor();
+        const auto isHatch = [&](int x, int y) { return image.pixelColor(x, y) == colour; };
+        Hatch h;
+        for (int x = inside.left(), was = 0; x <= inside.right(); ++x) {
+            const int is = isHatch(x, inside.center().y());
+            h.lines += is && !was;
+            was = is;
+        }
+        for (int y = inside.top(), was = 0; y <= inside.bottom(); ++y) {
+            const int is = isHatch(inside.center().x(), y);
+            h.lines += is && !was;
+            was = is;
+        }
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                h.inColour += isHatch(x, y);
+        h.inColour = 100 * h.inColour / std::max(1, inside.width() * inside.height());
+        return h;
+    };
+    QList<const TShape*> leds;
+    for (const TShape* led : w->findChildren<TShape*>())
+        if (led->objectName().startsWith(QLatin1String("shLed")) &&
+            led->brushStyle() == Qt::DiagCrossPattern)
+            leds << led;
+    QVERIFY(!leds.isEmpty());
+
+    for (const auto& [shown, scale] : {std::pair(screen, density), std::pair(copy, 2 * density)}) {
+        if (scale > TZoom::kSteps.back())
+            continue;
+        zoom->setFactor(scale);
+        const QImage standard = WindowImage(w, 1);
+        zoom->setFactor(1.0);
+        for (const TShape* led : leds) {
+            const Hatch want = hatch(standard, scale, led);
+            const Hatch got = hatch(shown, scale, led);
+            // A line may break into two runs where its pixels step.
+            QVERIFY2(std::abs(got.lines - want.lines) <= std::max(2, want.lines / 5) &&
+                         std::abs(got.inColour - want.inColour) <= 4,
+                     qPrintable(QStringLiteral("%1 at %2: %3 lines, %4 % in colour; "
+                                               "at that zoom %5 lines, %6 %")
+                                    .arg(led->objectName())
+                                    .arg(scale)
+                                    .arg(got.lines)
+                                    .arg(got.inColour)
+                                    .arg(want.lines)
+                                    .arg(want.inColour)));
+        }
+    }
+}
+
+void TestZoom::tablesFillTheirFrames_data()
+{
+    QTest::addColumn<int>("circuit");
+    for (int i = 0; i < circuits().size(); ++i)
+        QTest::newRow(circuits()[i].name) << i;
+}
+
+void TestZoom::tablesFillTheirFrames()
+{
+    // At every step the table's columns fill its frame across, and its rows,
+    // all designed alike, fill it down equally: no row shorter than the
+    // others, no empty strip beside the last column or below the last row.
+    QFETCH(int, circuit);
+    QWidget* w = circuits()[circuit].window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* grid = w->findChild<TStringGrid*>();
+    QVERIFY(grid);
+    for (qreal factor : TZoom::kSteps) {
+        TZoom::of(w)->setFactor(factor);
+        const QSize room = grid->viewport()->size();
+        int across = 0;
+        for (int col = 0; col < grid->columnCount(); ++col)
+            across += grid->columnWidth(col);
+        int down = 0, lowest = room.height(), highest = 0;
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            down += grid->rowHeight(row);
+            lowest = std::min(lowest, grid->rowHeight(row));
+            highest = std::max(highest, grid->rowHeight(row));
+            rows << QString::number(grid->rowHeight(row));
+        }
+        const QString at = QStringLiteral("at %1: %2 x %3, columns %4 px, rows %5")
+                               .arg(factor)
+                               .arg(room.width())
+                               .arg(room.height())
+                               .arg(across)
+                               .arg(rows.join(QLatin1Char(',')));
+        QVERIFY2(across == room.width(), qPrintable(at));
+        QVERIFY2(down == room.height(), qPrintable(at));
+        QVERIFY2(highest - lowest <= 1, qPrintable(at));
+    }
 }
 
 QTEST_MAIN(TestZoom)

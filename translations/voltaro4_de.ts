@@ -600,6 +600,75 @@
     </message>
 </context>
 <context>
+    <name>TStepMode</name>
+    <message>
+        <source>Step through gate delays</source>
+        <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
+        <translation>Gatterlaufzeiten schrittweise verfolgen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Board menu: show the circuit one gate delay later</extracomment>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Board menu: show the circuit one gate delay earlier</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Board menu: step on by itself, one gate delay after another</extracomment>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Board menu: jump to the moment the circuit has settled</extracomment>
+        <translation>Endzustand</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Board menu: stop stepping on by itself</extracomment>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingDiagram</name>
+    <message>
+        <source>gate delays →</source>
+        <extracomment>Timing diagram: the title of the time axis, whose numbers count gate delays after a change; it stands left of them, above the signals&apos; names</extracomment>
+        <translation>Gatterlaufzeiten →</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingTable</name>
+    <message>
+        <source>%1 %2→%3</source>
+        <extracomment>A switch&apos;s change in the timing diagram: %1 is the input (A₀, B, M), %2 and %3 its level before and after (0 or 1)</extracomment>
+        <translation>%1 %2→%3</translation>
+    </message>
+    <message>
+        <source>No switch changed</source>
+        <extracomment>Timing diagram: the caption of a moment at which no switch has changed</extracomment>
+        <translation>Kein Schalter geändert</translation>
+    </message>
+    <message>
+        <source>%1, glitch</source>
+        <extracomment>What a screen reader says of a level in the timing diagram that the change undoes before the circuit settles; %1 is the level, 0 or 1</extracomment>
+        <translation>%1, Störimpuls</translation>
+    </message>
+    <message>
+        <source>moment %1</source>
+        <extracomment>Timing diagram, for screen readers: a column of the table, %1 gate delays after a change of the switches</extracomment>
+        <translation>Zeitpunkt %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
@@ -793,6 +862,11 @@
         <translation>Hilfetext</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Binary numbers and binary operations.
 =====================================
 
@@ -880,6 +954,15 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
+Gate delays and the ripple carry.
+=================================
+
+A logic gate does not answer at once: its output follows a change at its inputs only after a short time, its gate delay (several nanoseconds in a chip of the 7400 family). The circuit windows show this in their step mode (the entry &quot;Step through gate delays&quot; of the context menu, or Ctrl+T): every gate, inverter, AND, OR and XOR alike, takes one gate delay, and each full-adder is two half-adders (an XOR and an AND each) and an OR. A change thus travels through the circuit one gate delay at a time, as the timing diagram beside the window shows.
+
+In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
+
+While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+
 Notes.
 ======
 
@@ -899,7 +982,7 @@ In the 4-bit windows of this program the numbers A and B are taken as unsigned. 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
 In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
-        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, B₀, M, Cout, S, S₁, S₂, S₃, FA, +Vs), Ctrl+T and all numbers stay; the section on gate delays quotes the board menu entry &quot;Step through gate delays&quot; as your catalogue translates it; every sum and claim must stay correct.</extracomment>
         <translation>Binärzahlen und binäre Operationen.
 ===================================
 
@@ -987,6 +1070,15 @@ Da ein 4-Bit-Volladdierer zwei 4-Bit-Zahlen sowohl addieren als auch subtrahiere
 
 Mit A und B als vorzeichenlosen Zahlen (0 bis 15) ergeben die Summenausgänge dann, mit Cout gelesen, A + B bei M = 0 und A - B bei M = 1. Bei einer Addition ist der Ausgangsübertrag Cout ein echter Übertrag und gehört als fünftes Bit (Wertigkeit 16) zum Ergebnis. Bei einer Subtraktion zeigt er an, ob das Ergebnis null oder positiv ist und direkt gelesen wird (Cout = 1) oder ob es negativ ist (Cout = 0); dann enthalten die Summenausgänge 16 + (A - B), und ihr Zweierkomplement, vorzeichenlos gelesen, ist der Betrag des Ergebnisses.
 
+Gatterlaufzeiten und der durchlaufende Übertrag.
+================================================
+
+Ein Logikgatter antwortet nicht sofort: Sein Ausgang folgt einer Änderung an seinen Eingängen erst nach einer kurzen Zeit, seiner Gatterlaufzeit (einige Nanosekunden bei einem Baustein der 7400-Familie). Die Schaltungsfenster zeigen das im Schrittmodus (Eintrag „Gatterlaufzeiten schrittweise verfolgen“ im Kontextmenü oder Strg+T): Jedes Gatter, ob Inverter, UND, ODER oder XOR, braucht eine Gatterlaufzeit, und jeder Volladdierer besteht aus zwei Halbaddierern (je einem XOR- und einem UND-Gatter) und einem ODER-Gatter. Eine Änderung läuft also Gatterlaufzeit für Gatterlaufzeit durch die Schaltung, wie das Impulsdiagramm neben dem Fenster zeigt.
+
+Wechselt man im 4-Bit-Vollsubtrahierer von 0 - 0 zu 0 - 1 (B₀ wird geschlossen), so kippt der Inverter an B₀ nach 1 Gatterlaufzeit; der erste Halbaddierer von Bit 0 folgt nach 2, sein zweiter Halbaddierer nach 3 und sein ODER-Gatter, der Übertrag in Bit 1, nach 4. Jedes weitere Bit fügt 2 Gatterlaufzeiten hinzu, die seines zweiten Halbaddierers und seines ODER-Gatters; die Summenausgänge zeigen also erst nach 9 Gatterlaufzeiten 1111, und Cout fällt erst nach 10 auf 0. Kein einzelner Schalter braucht in einem der beiden 4-Bit-Fenster länger; der Halbsubtrahierer ist nach höchstens 2 Gatterlaufzeiten stabil, der Vollsubtrahierer nach höchstens 3. Der durchlaufende Übertrag ist der langsame Teil eines Addierers; deshalb bildet der 7483 seine Überträge vorausschauend.
+
+Solange der Übertrag durchläuft, können die Ausgänge kurz falsche Werte zeigen. Der Wechsel von 1 - 0 zu 1 - 1 ändert das Ergebnis nur von 1 zu 0, und doch fällt der Übertrag in Bit 1 für eine Gatterlaufzeit ab: In Bit 0 fällt der Übertrag des ersten Halbaddierers eine Gatterlaufzeit, bevor der Übertrag des zweiten Halbaddierers steigt. Dieser kurze Einbruch läuft die Kette hinauf, und S₁, S₂ und S₃ leuchten nacheinander je eine Gatterlaufzeit lang auf. Einen solchen kurzen, falschen Impuls nennt man Störimpuls (engl. glitch); den Ausgängen einer Schaltung kann man erst trauen, wenn sie stabil ist.
+
 Anmerkungen.
 ============
 
@@ -1006,11 +1098,6 @@ In den 4-Bit-Fenstern dieses Programms gelten die Zahlen A und B als vorzeichenl
 Diese Lesart ist immer richtig: A - B ist S bei Cout = 1 und S - 16 bei Cout = 0, wobei S der vorzeichenlos gelesene Wert der Summenausgänge ist. Sie ist nur nicht die übliche vorzeichenbehaftete Lesart der Bits: Als vorzeichenbehaftete Zahl steht 1010 für -6 und nicht für 10, bei A und B ebenso wie bei der Summe oder der Differenz. So gelesen, als vorzeichenbehaftete Zahlen, addieren und subtrahieren dieselben Schaltungen ebenfalls richtig, aber unter einer Bedingung: Das Ergebnis muss zwischen -8 und 7 liegen. Andernfalls lässt es sich nicht mehr richtig deuten.
 
 Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brauchbar, solange sie innerhalb der Grenzen bleiben, die die Größe der Zahlen, also ihre Anzahl an Bits, vorgibt. Ein Ergebnis jenseits dieser Grenzen heißt Überlauf (englisch overflow), oft in Großbuchstaben „OVERFLOW“ geschrieben. Computer haben Mechanismen, die einen Überlauf erkennen, und Programme können ihn abfangen und je nach Fall behandeln.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1571,123 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
     <message>
         <source>file</source>
         <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>TfTiming</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Endzustand</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Abspieltempo:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Abspieltempo</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Impulsdiagramm</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Eine Zeile je Signal, eine Spalte je Zeitpunkt nach der Änderung, jeweils eine Gatterlaufzeit auseinander; jede Zelle ist der Pegel 0 oder 1. Wer sich entlang einer Zeile bewegt, sieht diesen Zeitpunkt in der Schaltung.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Signale in den Volladdierern zeigen</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Die letzten Änderungen nebeneinander zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Impulsdiagramm: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Eine Gatterlaufzeit zurück</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Eine Gatterlaufzeit weiter</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Selbsttätig weiterschalten oder anhalten</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Zum Zeitpunkt, an dem die Schaltung stabil ist</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Einen Schalter anklicken, dann Gatterlaufzeit für Gatterlaufzeit weiterschalten.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Zeitpunkt %1: Die Schaltung ist nach 1 Gatterlaufzeit stabil.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Zeitpunkt %1: Die Schaltung ist nach %2 Gatterlaufzeiten stabil.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Zeitpunkt 1: stabil nach 1 Gatterlaufzeit.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Zeitpunkt %1: stabil nach %1 Gatterlaufzeiten.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s je Gatterlaufzeit</translation>
     </message>
 </context>
 </TS>

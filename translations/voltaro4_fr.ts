@@ -600,6 +600,75 @@
     </message>
 </context>
 <context>
+    <name>TStepMode</name>
+    <message>
+        <source>Step through gate delays</source>
+        <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
+        <translation>Suivre les temps de propagation pas à pas</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Board menu: show the circuit one gate delay later</extracomment>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Board menu: show the circuit one gate delay earlier</extracomment>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Board menu: step on by itself, one gate delay after another</extracomment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Board menu: jump to the moment the circuit has settled</extracomment>
+        <translation>État final</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Board menu: stop stepping on by itself</extracomment>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingDiagram</name>
+    <message>
+        <source>gate delays →</source>
+        <extracomment>Timing diagram: the title of the time axis, whose numbers count gate delays after a change; it stands left of them, above the signals&apos; names</extracomment>
+        <translation>temps de propagation →</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingTable</name>
+    <message>
+        <source>%1 %2→%3</source>
+        <extracomment>A switch&apos;s change in the timing diagram: %1 is the input (A₀, B, M), %2 and %3 its level before and after (0 or 1)</extracomment>
+        <translation>%1 %2→%3</translation>
+    </message>
+    <message>
+        <source>No switch changed</source>
+        <extracomment>Timing diagram: the caption of a moment at which no switch has changed</extracomment>
+        <translation>Aucun interrupteur n’a changé</translation>
+    </message>
+    <message>
+        <source>%1, glitch</source>
+        <extracomment>What a screen reader says of a level in the timing diagram that the change undoes before the circuit settles; %1 is the level, 0 or 1</extracomment>
+        <translation>%1, impulsion parasite</translation>
+    </message>
+    <message>
+        <source>moment %1</source>
+        <extracomment>Timing diagram, for screen readers: a column of the table, %1 gate delays after a change of the switches</extracomment>
+        <translation>instant %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
@@ -793,6 +862,11 @@
         <translation>Texte de l’aide</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>Binary numbers and binary operations.
 =====================================
 
@@ -880,6 +954,15 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
+Gate delays and the ripple carry.
+=================================
+
+A logic gate does not answer at once: its output follows a change at its inputs only after a short time, its gate delay (several nanoseconds in a chip of the 7400 family). The circuit windows show this in their step mode (the entry &quot;Step through gate delays&quot; of the context menu, or Ctrl+T): every gate, inverter, AND, OR and XOR alike, takes one gate delay, and each full-adder is two half-adders (an XOR and an AND each) and an OR. A change thus travels through the circuit one gate delay at a time, as the timing diagram beside the window shows.
+
+In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
+
+While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+
 Notes.
 ======
 
@@ -899,7 +982,7 @@ In the 4-bit windows of this program the numbers A and B are taken as unsigned. 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
 In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
-        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, B₀, M, Cout, S, S₁, S₂, S₃, FA, +Vs), Ctrl+T and all numbers stay; the section on gate delays quotes the board menu entry &quot;Step through gate delays&quot; as your catalogue translates it; every sum and claim must stay correct.</extracomment>
         <translation>Nombres binaires et opérations binaires.
 ========================================
 
@@ -987,6 +1070,15 @@ Puisqu’un additionneur complet 4&#x202f;bits peut à la fois additionner et so
 
 Avec A et B considérés comme des nombres non signés (de 0 à 15), les sorties de somme, lues avec Cout, donnent alors A + B pour M = 0 et A - B pour M = 1. Dans une addition, la retenue de sortie Cout est une vraie retenue et fait partie du résultat, comme cinquième bit (de poids 16). Dans une soustraction, elle indique si le résultat est nul ou positif et se lit directement (Cout = 1), ou s’il est négatif (Cout = 0)&#x202f;; les sorties de somme contiennent alors 16 + (A - B), et leur complément à deux, lu comme un nombre non signé, est la valeur absolue du résultat.
 
+Temps de propagation et retenue en cascade.
+===========================================
+
+Une porte logique ne répond pas instantanément&#x202f;: sa sortie ne suit un changement de ses entrées qu’après un court instant, son temps de propagation (quelques nanosecondes pour un circuit de la famille 7400). Les fenêtres des circuits le montrent dans leur mode pas à pas (l’entrée «&#x202f;Suivre les temps de propagation pas à pas&#x202f;» du menu contextuel, ou Ctrl+T)&#x202f;: chaque porte, inverseur, ET, OU ou XOR, prend un temps de propagation, et chaque additionneur complet se compose de deux demi-additionneurs (un XOR et un ET chacun) et d’un OU. Un changement traverse donc le circuit un temps de propagation après l’autre, comme le montre le chronogramme à côté de la fenêtre.
+
+Dans le soustracteur complet 4 bits, passer de 0 - 0 à 0 - 1 (en fermant B₀) inverse B₀ après 1 temps de propagation&#x202f;; le premier demi-additionneur du bit 0 suit après 2, son second demi-additionneur après 3, et son OU, la retenue vers le bit 1, après 4. Chaque bit suivant ajoute 2 temps de propagation, ceux de son second demi-additionneur et de son OU&#x202f;: les sorties de somme n’affichent donc 1111 qu’après 9 temps de propagation, et Cout ne tombe à 0 qu’après 10. Aucun interrupteur seul ne prend plus de temps dans l’une ou l’autre fenêtre 4 bits&#x202f;; le demi-soustracteur est stable après 2 temps de propagation au plus, le soustracteur complet après 3 au plus. La retenue qui se propage est la partie lente d’un additionneur&#x202f;; c’est pourquoi le 7483 anticipe ses retenues.
+
+Pendant que la retenue se propage, les sorties peuvent afficher des valeurs fausses pendant un instant. Passer de 1 - 0 à 1 - 1 fait passer le résultat de 1 à 0, et pourtant la retenue vers le bit 1 retombe pendant un temps de propagation&#x202f;: dans le bit 0, la retenue du premier demi-additionneur tombe un temps de propagation avant que celle du second ne monte. Ce bref creux remonte la chaîne, et les sorties S₁, S₂ et S₃ s’allument chacune à leur tour pendant un temps de propagation. Une impulsion brève et fausse de ce genre s’appelle une impulsion parasite (en anglais glitch)&#x202f;; on ne peut se fier aux sorties d’un circuit qu’une fois qu’il est stable.
+
 Remarques.
 ==========
 
@@ -1006,11 +1098,6 @@ Dans les fenêtres 4&#x202f;bits de ce programme, les nombres A et B sont consid
 Cette lecture est toujours correcte&#x202f;: A - B vaut S quand Cout = 1 et S - 16 quand Cout = 0, où S est la valeur des sorties de somme lue comme un nombre non signé. Ce n’est simplement pas la lecture signée habituelle des bits&#x202f;: en nombre signé, 1010 représente -6 et non 10, pour A et B comme pour la somme ou la différence. Avec cette lecture en nombres signés, les mêmes circuits additionnent et soustraient aussi correctement, mais à une condition&#x202f;: le résultat doit rester entre -8 et 7. Sinon, il ne peut plus être interprété correctement.
 
 Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques binaires ne sont utiles que tant qu’ils restent dans les limites fixées par la taille des nombres, c’est-à-dire par leur nombre de bits. Un résultat qui dépasse ces limites s’appelle un dépassement de capacité (en anglais overflow), souvent écrit «&#x202f;OVERFLOW&#x202f;» en majuscules. Les ordinateurs disposent de mécanismes qui détectent un dépassement de capacité, et les programmes peuvent l’intercepter et le traiter selon le cas.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1571,123 @@ Version %1, édition Qt pour Linux et Windows.</translation>
     <message>
         <source>file</source>
         <translation>fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TfTiming</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>État final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Vitesse&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Une ligne par signal, une colonne par instant après le changement, espacés d’un temps de propagation&#x202f;; chaque cellule est le niveau 0 ou 1. Se déplacer le long d’une ligne montre cet instant sur le circuit.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Afficher l’intérieur des additionneurs complets</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Afficher côte à côte les derniers changements</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Chronogramme&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Un temps de propagation plus tôt</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Un temps de propagation plus tard</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avancer tout seul, ou s’arrêter</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>À l’instant où le circuit est stable</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Cliquez sur un interrupteur, puis avancez d’un temps de propagation à la fois.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instant %1&#x202f;: le circuit est stable après 1 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instant %1&#x202f;: le circuit est stable après %2 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instant 1&#x202f;: stable après 1 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instant %1&#x202f;: stable après %1 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s par temps de propagation</translation>
     </message>
 </context>
 </TS>

@@ -600,6 +600,75 @@
     </message>
 </context>
 <context>
+    <name>TStepMode</name>
+    <message>
+        <source>Step through gate delays</source>
+        <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
+        <translation>Acompanhar os atrasos de porta passo a passo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Board menu: show the circuit one gate delay later</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Board menu: show the circuit one gate delay earlier</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Board menu: step on by itself, one gate delay after another</extracomment>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Board menu: jump to the moment the circuit has settled</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Board menu: stop stepping on by itself</extracomment>
+        <translation>Pausar</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingDiagram</name>
+    <message>
+        <source>gate delays →</source>
+        <extracomment>Timing diagram: the title of the time axis, whose numbers count gate delays after a change; it stands left of them, above the signals&apos; names</extracomment>
+        <translation>atrasos de porta →</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingTable</name>
+    <message>
+        <source>%1 %2→%3</source>
+        <extracomment>A switch&apos;s change in the timing diagram: %1 is the input (A₀, B, M), %2 and %3 its level before and after (0 or 1)</extracomment>
+        <translation>%1 %2→%3</translation>
+    </message>
+    <message>
+        <source>No switch changed</source>
+        <extracomment>Timing diagram: the caption of a moment at which no switch has changed</extracomment>
+        <translation>Nenhuma chave mudou</translation>
+    </message>
+    <message>
+        <source>%1, glitch</source>
+        <extracomment>What a screen reader says of a level in the timing diagram that the change undoes before the circuit settles; %1 is the level, 0 or 1</extracomment>
+        <translation>%1, pulso espúrio</translation>
+    </message>
+    <message>
+        <source>moment %1</source>
+        <extracomment>Timing diagram, for screen readers: a column of the table, %1 gate delays after a change of the switches</extracomment>
+        <translation>instante %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
@@ -793,6 +862,11 @@
         <translation>Texto de ajuda</translation>
     </message>
     <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
         <source>Binary numbers and binary operations.
 =====================================
 
@@ -880,6 +954,15 @@ As a 4-bit full-adder can both add and subtract two 4-bit numbers, it is not har
 
 With A and B taken as unsigned numbers (0 to 15), the sum outputs, read with Cout, then give A + B for M = 0 and A - B for M = 1. In an addition the output carry Cout is a real carry and belongs to the result, as its fifth bit (worth 16). In a subtraction it tells whether the result is zero or positive and read directly (Cout = 1), or negative (Cout = 0); then the sum outputs hold 16 + (A - B), and their 2&apos;s complement, read as an unsigned number, is the size of the result.
 
+Gate delays and the ripple carry.
+=================================
+
+A logic gate does not answer at once: its output follows a change at its inputs only after a short time, its gate delay (several nanoseconds in a chip of the 7400 family). The circuit windows show this in their step mode (the entry &quot;Step through gate delays&quot; of the context menu, or Ctrl+T): every gate, inverter, AND, OR and XOR alike, takes one gate delay, and each full-adder is two half-adders (an XOR and an AND each) and an OR. A change thus travels through the circuit one gate delay at a time, as the timing diagram beside the window shows.
+
+In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
+
+While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+
 Notes.
 ======
 
@@ -899,7 +982,7 @@ In the 4-bit windows of this program the numbers A and B are taken as unsigned. 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
 In real computers too, the results of binary arithmetic circuits are useful only as long as they stay within the limits set by the size of the numbers, that is by their number of bits. A result beyond these limits is called an overflow, often written &quot;OVERFLOW&quot; in capitals. Computers have mechanisms that detect an overflow, and programs may catch it and handle it as the case requires.</source>
-        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, M, Cout, S, FA, +Vs) and all numbers stay; every sum and claim must stay correct.</extracomment>
+        <extracomment>The whole help text, one message. Keep its structure exactly: every heading is followed by an underline (= for sections, - for subsections) exactly as long as the heading, then one empty line; one line per paragraph (the window wraps them) and one empty line between paragraphs; the same number of lines as the English text. The indented worked examples (0001 +, 1010, ------, ...) and the three xor lines stay exactly as they are. In the aligned table under &quot;2&apos;s complement of binary numbers&quot;, the labels (binary 0, 1&apos;s complement, 2&apos;s complement) start in column 3 and the numbers in column 20: pad a label with spaces to 19 characters, abbreviate it if it is longer than 16; the number lines, the rule and 10000 stay in their columns, only the note in brackets after 10000 is translated. Signal names (A, B, B₀, M, Cout, S, S₁, S₂, S₃, FA, +Vs), Ctrl+T and all numbers stay; the section on gate delays quotes the board menu entry &quot;Step through gate delays&quot; as your catalogue translates it; every sum and claim must stay correct.</extracomment>
         <translation>Números binários e operações binárias.
 ======================================
 
@@ -987,6 +1070,15 @@ Como um somador completo de 4 bits pode tanto somar quanto subtrair dois número
 
 Com A e B tomados como números sem sinal (de 0 a 15), as saídas de soma, lidas com Cout, dão então A + B para M = 0 e A - B para M = 1. Numa adição, o transporte de saída Cout é um transporte de verdade e pertence ao resultado, como seu quinto bit (de peso 16). Numa subtração, ele indica se o resultado é zero ou positivo e pode ser lido diretamente (Cout = 1), ou se é negativo (Cout = 0); nesse caso, as saídas de soma contêm 16 + (A - B), e o complemento de dois delas, lido como número sem sinal, é o valor absoluto do resultado.
 
+Atrasos de porta e o transporte em cascata.
+===========================================
+
+Uma porta lógica não responde na hora: sua saída acompanha uma mudança nas entradas só depois de um breve tempo, seu atraso de porta (alguns nanossegundos num chip da família 7400). As janelas dos circuitos mostram isso no modo passo a passo (a opção &quot;Acompanhar os atrasos de porta passo a passo&quot; do menu de contexto, ou Ctrl+T): cada porta, seja inversor, AND, OR ou XOR, leva um atraso de porta, e cada somador completo é formado por dois meios-somadores (uma XOR e uma AND cada) e uma OR. Assim, uma mudança percorre o circuito um atraso de porta de cada vez, como mostra o diagrama de tempos ao lado da janela.
+
+No subtrator completo de 4 bits, passar de 0 - 0 para 0 - 1 (fechando B₀) inverte B₀ após 1 atraso de porta; o primeiro meio-somador do bit 0 vem após 2, seu segundo meio-somador após 3 e sua OR, o transporte para o bit 1, após 4. Cada bit seguinte acrescenta 2 atrasos de porta, os de seu segundo meio-somador e de sua OR, de modo que as saídas de soma só mostram 1111 após 9 atrasos de porta, e Cout só cai para 0 após 10. Nenhuma chave sozinha leva mais tempo em nenhuma das duas janelas de 4 bits; o meio-subtrator se estabiliza após no máximo 2 atrasos de porta, o subtrator completo após no máximo 3. O transporte em cascata é a parte lenta de um somador; é por isso que o 7483 antecipa seus transportes.
+
+Enquanto o transporte se propaga, as saídas podem mostrar valores errados por um instante. Passar de 1 - 0 para 1 - 1 muda o resultado de 1 para 0, mas o transporte para o bit 1 cai durante um atraso de porta: no bit 0, o transporte do primeiro meio-somador cai um atraso de porta antes que o do segundo suba. Essa breve queda sobe pela cadeia, e as saídas S₁, S₂ e S₃ acendem uma após a outra, cada uma por um atraso de porta. Um pulso curto e errado assim se chama pulso espúrio (em inglês glitch); só se pode confiar nas saídas de um circuito depois que ele se estabiliza.
+
 Observações.
 ============
 
@@ -1006,11 +1098,6 @@ Nas janelas de 4 bits deste programa, os números A e B são tomados como sem si
 Essa leitura está sempre correta: A - B é S quando Cout = 1 e S - 16 quando Cout = 0, onde S é o valor das saídas de soma lido como número sem sinal. Só que ela não é a leitura usual dos bits com sinal: como número com sinal, 1010 representa -6 e não 10, tanto para A e B quanto para a soma ou a diferença. Lidos assim, como números com sinal, os mesmos circuitos também somam e subtraem corretamente, mas com uma condição: o resultado deve ficar entre -8 e 7. Caso contrário, ele não pode mais ser interpretado corretamente.
 
 Também nos computadores reais, os resultados dos circuitos aritméticos binários só são úteis enquanto ficam dentro dos limites dados pelo tamanho dos números, isto é, pelo seu número de bits. Um resultado além desses limites se chama estouro (em inglês &quot;overflow&quot;), muitas vezes escrito &quot;OVERFLOW&quot; em maiúsculas. Os computadores têm mecanismos que detectam um estouro, e os programas podem capturá-lo e tratá-lo conforme o caso.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1571,123 @@ Versão %1, a edição Qt para Linux e Windows.</translation>
     <message>
         <source>file</source>
         <translation>arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>TfTiming</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Velocidade de reprodução</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Uma linha por sinal, uma coluna por instante após a mudança, a um atraso de porta um do outro; cada célula é o nível 0 ou 1. Ao percorrer uma linha, o circuito mostra aquele instante.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar os sinais dentro dos somadores completos</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar as últimas mudanças lado a lado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Diagrama de tempos: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Um atraso de porta antes</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Um atraso de porta depois</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avançar sozinho, ou parar</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Ao instante em que o circuito está estável</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Clique em uma chave e depois avance um atraso de porta por vez.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instante %1: o circuito se estabiliza após 1 atraso de porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instante %1: o circuito se estabiliza após %2 atrasos de porta.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instante 1: estável após 1 atraso de porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instante %1: estável após %1 atrasos de porta.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s por atraso de porta</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// What step mode costs on the adder-subtractor: one gate delay stepped, with
+// the circuit window's LEDs, wires and table and the timing diagram's cursor
+// repainted; and repainting the whole timing diagram at 200 %, as it shows
+// the latest change, and as it shows the last four side by side with the
+// nets inside the full adders.
+#include "addsub4f.h"
+#include "stepmode.h"
+#include "timingdiagram.h"
+#include "timingwindow.h"
+#include "zoom.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+class Bench : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void stepAndRepaint();
+    void diagramRepaint_data();
+    void diagramRepaint();
+
+private:
+    void click(const char* area);
+
+    std::unique_ptr<TfAddSub4f> m_window;
+    TStepMode* m_mode = nullptr;
+};
+
+void Bench::init()
+{
+    m_window = std::make_unique<TfAddSub4f>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_mode = m_window->stepMode();
+    m_mode->setOn(true);
+    // Wholly on the screen, over the circuit window's right edge, so that
+    // every change of the diagram is painted.
+    m_mode->diagram()->move(1920 - m_mode->diagram()->frameGeometry().width(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(m_mode->diagram()));
+    // The slowest change of all, in a subtraction: 1 - 0 becomes 1 - 1, ten
+    // gate delays, with glitches.
+    click("imSwitchM");
+    click("imSwitchA1");
+    click("imSwitchB1");
+    QApplication::processEvents();
+}
+
+void Bench::cleanup()
+{
+    m_window.reset();
+}
+
+void Bench::click(const char* area)
+{
+    QTest::mouseClick(m_window->findChild<QAbstractButton*>(QLatin1String(area)), Qt::LeftButton);
+    m_mode->settle();
+}
+
+void Bench::stepAndRepaint()
+{
+    // Forward through the change and back to moment 0, one delay at a time.
+    TCircuitModel* circuit = m_window->circuit();
+    circuit->setMoment(0);
+    QApplication::processEvents();
+    int direction = 1;
+    QBENCHMARK
+    {
+        if (circuit->moment() + direction < 0 || circuit->moment() + direction > 10)
+            direction = -direction;
+        circuit->setMoment(circuit->moment() + direction);
+        // Paints what changed in both windows.
+        QApplication::processEvents();
+    }
+}
+
+void Bench::diagramRepaint_data()
+{
+    QTest::addColumn<bool>("everything");
+    QTest::newRow("latest change") << false;
+    QTest::newRow("four changes, inner nets") << true;
+}
+
+void Bench::diagramRepaint()
+{
+    QFETCH(bool, everything);
+    TfTiming* timing = m_mode->diagram();
+    if (everything) {
+        click("imSwitchA2");
+        click("imSwitchB2");
+        click("imSwitchB1");
+        timing->findChild<QCheckBox*>(QStringLiteral("cbEarlier"))->setChecked(true);
+        timing->findChild<QCheckBox*>(QStringLiteral("cbInside"))->setChecked(true);
+    }
+    TZoom::of(timing)->setFactor(2.0);
+    TTimingDiagram* diagram = timing->diagram();
+    m_window->circuit()->setMoment(5);
+    QApplication::processEvents();
+    // Rendered into an image of the screen's kind, as a repaint of all of it
+    // paints the backing store: a window this large at 200 % stands partly
+    // off a headless screen, where Qt would skip what cannot be seen.
+    QImage image(diagram->size() * diagram->devicePixelRatio(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(diagram->devicePixelRatio());
+    QBENCHMARK
+    {
+        diagram->render(&image);
+    }
+}
+
+QTEST_MAIN(Bench)
+#include "bench_step.moc"

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// Step mode of a circuit window: the student watches a change travel through
+// the gates, one gate delay at a time. Turned on and off from the board's
+// context menu or by its shortcut; while it is on, the circuit model shows
+// one moment of the latest change (circuitmodel.h), every wire and dot shows
+// its level, and a timing diagram window beside the circuit window
+// (timingwindow.h) holds the controls and the traces. Step, Back, Play and
+// Settle work from that window, from the board's menu and by their keys in
+// either window. Closing the diagram window or the circuit window ends step
+// mode; with it off the circuit window is exactly as without it.
+//
+// Nothing but the menu entry and its shortcut exists until step mode is
+// first turned on.
+#pragma once
+
+#include "probes.h"
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <span>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QShortcut;
+class QTimer;
+class TCircuitModel;
+class TfTiming;
+class TShape;
+
+class TStepMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The speeds of Play, slowest first: seconds from one moment to the next.
+    static constexpr std::array<double, 5> kSecondsPerDelay = {2, 1, 0.5, 0.25, 0.1};
+    static constexpr int kDefaultSpeed = 2;
+
+    // Offers step mode for `window` in its board menu; `wires` names the net
+    // of every wire and dot of its drawing. Owned by the window.
+    TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TNetWire> wires,
+              QMenu* boardMenu);
+    ~TStepMode() override;
+
+    TCircuitModel* circuit() const { return m_circuit; }
+    bool isOn() const;
+    void setOn(bool on);
+
+    void step();
+    void back();
+    // To the last moment, where the circuit has settled.
+    void settle();
+    // To moment 0 of the change.
+    void restart();
+    bool isPlaying() const { return m_playing; }
+    // Play goes on one moment per tick until the circuit has settled; from
+    // the settled moment it starts again at moment 0.
+    void setPlaying(bool playing);
+    int speed() const { return m_speed; }
+    void setSpeed(int speed);
+
+    // The menu entry that turns step mode on and off.
+    QAction* toggleAction() const { return m_toggle; }
+    // The timing diagram window, once step mode has been on.
+    TfTiming* diagram() const { return m_diagram; }
+    // The keys of step mode and of moving through a change.
+    static QKeySequence toggleKey();
+    static QKeySequence stepKey();
+    static QKeySequence backKey();
+    static QKeySequence playKey();
+    static QKeySequence settleKey();
+    static QKeySequence restartKey();
+
+    // Gives `window` the keys of Step, Back, Play, Settle and moment 0, and
+    // of step mode itself.
+    void addKeys(QWidget* window);
+
+Q_SIGNALS:
+    void playingChanged(bool playing);
+    void speedChanged(int speed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Wire {
+        QPointer<TShape> shape;
+        int net;
+    };
+
+    void build();
+    void findWires();
+    void steppingChanged(bool on);
+    void circuitChanged();
+    void tick();
+
+    QWidget* m_window;
+    TCircuitModel* m_circuit;
+    std::span<const TNetWire> m_wireTable;
+    QMenu* m_menu;
+    QAction* m_toggle;
+    bool m_built = false;
+    std::vector<QAction*> m_stepActions; // shown in the menu while step mode is on
+    QAction* m_stepAction = nullptr;
+    QAction* m_backAction = nullptr;
+    QAction* m_playAction = nullptr;
+    QAction* m_settleAction = nullptr;
+    std::vector<QShortcut*> m_keys; // the stepping keys, working only in step mode
+    std::vector<Wire> m_wires;
+    TfTiming* m_diagram = nullptr;
+    QTimer* m_player = nullptr;
+    bool m_playing = false;
+    int m_speed = kDefaultSpeed;
+};

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+// The circuit model in step mode: what a change keeps, which moment the views
+// see, and that every announcement is one change. The levels themselves come
+// from the netlists, which tst_logic checks against arithmetic.
+#include "circuitmodel.h"
+#include "circuits.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace logic;
+
+namespace {
+
+Inputs fourBit(int a, int b, bool m = false)
+{
+    return Inputs(a) | Inputs(b) << 4 | Inputs(m) << 8;
+}
+
+constexpr int kA0 = 0, kA1 = 1, kB0 = 4, kB1 = 5;
+
+} // namespace
+
+class TestCircuitModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void offShowsSettledLevels();
+    void switchChangesOnlyItsNetAtMomentZero();
+    void momentsAreClampedAndAnnouncedOnce();
+    void switchesBeforeSteppingOnMakeOneChange();
+    void changeMidwayKeepsWhatHappened();
+    void keepsTheLastFewChanges();
+    void leavingShowsSettledAgain();
+};
+
+void TestCircuitModel::offShowsSettledLevels()
+{
+    TCircuitModel model(Subtractor4Circuit);
+    QSignalSpy changes(&model, &TCircuitModel::changed);
+    model.toggle(kB0);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(model.levels(), Settle(Subtractor4Circuit, fourBit(0, 1)));
+    QCOMPARE(model.settledLevels(), model.levels());
+    QVERIFY(model.change().moments.empty());
+    model.setMoment(3); // no step mode: nothing to show
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestCircuitModel::switchChangesOnlyItsNetAtMomentZero()
+{
+    TCircuitModel model(Subtractor4Circuit);
+    QSignalSpy stepping(&model, &TCircuitModel::steppingChanged);
+    model.setStepping(true);
+    QCOMPARE(stepping.count(), 1);
+    // Step mode starts settled, with nothing to step through.
+    QCOMPARE(model.change().delays(), 0);
+    QCOMPARE(model.levels(), Settle(Subtractor4Circuit, 0));
+
+    const Levels before = model.levels();
+    model.toggle(kB0);
+    QCOMPARE(model.moment(), 0);
+    Levels expected = before;
+    expected.set(four_bit::B0);
+    QCOMPARE(model.levels(), expected);
+    QCOMPARE(model.settledLevels(), Settle(Subtractor4Circuit, fourBit(0, 1)));
+    QCOMPARE(model.change().before, fourBit(0, 0));
+    QCOMPARE(model.change().after, fourBit(0, 1));
+    QCOMPARE(model.change().delays(), 10);
+    QCOMPARE(model.change().moments.back(), model.settledLevels());
+}
+
+void TestCircuitModel::momentsAreClampedAndAnnouncedOnce()
+{
+    TCircuitModel model(Subtractor4Circuit);
+    model.setStepping(true);
+    model.toggle(kB0);
+    const int counted = model.changeCount();
+    QSignalSpy changes(&model, &TCircuitModel::changed);
+    model.setMoment(4);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(model.levels(), model.change().moments[4]);
+    QVERIFY(!model.level(four_bit::CarryInto(1))); // the carry into bit 1 has fallen
+    QVERIFY(model.level(four_bit::Cout));          // Cout has not yet
+    model.setMoment(4);
+    QCOMPARE(changes.count(), 1);
+    model.setMoment(99);
+    QCOMPARE(model.moment(), 10);
+    QCOMPARE(model.levels(), model.settledLevels());
+    model.setMoment(-1);
+    QCOMPARE(model.moment(), 0);
+    QCOMPARE(changes.count(), 3);
+    // Stepping is not a new change.
+    QCOMPARE(model.changeCount(), counted);
+}
+
+void TestCircuitModel::switchesBeforeSteppingOnMakeOneChange()
+{
+    TCircuitModel model(Subtractor4Circuit);
+    model.setStepping(true);
+    model.toggle(kA0);
+    const int counted = model.changeCount();
+    model.toggle(kB1);
+    QVERIFY(model.changeCount() > counted);
+    QCOMPARE(model.change().before, fourBit(0, 0));
+    QCOMPARE(model.change().after, fourBit(1, 2));
+    QCOMPARE(model.change().moments,
+             Propagate(Subtractor4Circuit, Settle(Subtractor4Circuit, 0), fourBit(1, 2)));
+    QVERIFY(model.earlierChanges().empty());
+
+    // Stepped on and back to moment 0 is the same moment 0.
+    model.setMoment(5);
+    model.setMoment(0);
+    model.toggle(kA1);
+    QCOMPARE(model.change().before, fourBit(0, 0));
+    QCOMPARE(model.change().after, fourBit(3, 2));
+
+    // Every switch back where it was: no change at all.
+    model.toggle(kA0);
+    model.toggle(kA1);
+    model.toggle(kB1);
+    QCOMPARE(model.change().before, model.change().after);
+    QCOMPARE(model.change().delays(), 0);
+}
+
+void TestCircuitModel::changeMidwayKeepsWhatHappened()
+{
+    TCircuitModel model(Subtractor4Circuit);
+    model.setStepping(true);
+    model.toggle(kB0);
+    model.setMoment(3);
+    const Levels midway = model.levels();
+    model.toggle(kA0);
+    // The first change ended at moment 3; the second goes on from there.
+    QCOMPARE(model.earlierChanges().size(), std::size_t(1));
+    QCOMPARE(model.earlierChanges().front().delays(), 3);
+    QCOMPARE(model.earlierChanges().front().moments.back(), midway);
+    QCOMPARE(model.change().before, fourBit(0, 1));
+    QCOMPARE(model.change().after, fourBit(1, 1));
+    QCOMPARE(model.change().moments, Propagate(Subtractor4Circuit, midway, fourBit(1, 1)));
+    QCOMPARE(model.change().moments.back(), Settle(Subtractor4Circuit, fourBit(1, 1)));
+}
+
+void TestCircuitModel::keepsTheLastFewChanges()
+{
+    TCircuitModel model(AddSub4Circuit);
+    model.setStepping(true);
+    for (int k = 0; k < 6; ++k) {
+        model.toggle(k);
+        model.setMoment(model.change().delays());
+    }
+    model.toggle(8); // M
+    QCOMPARE(model.earlierChanges().size(), std::size_t(TCircuitModel::kEarlierChanges));
+    // Oldest first: the flips of switches 3, 4 and 5.
+    for (int i = 0; i < TCircuitModel::kEarlierChanges; ++i) {
+        const TCircuitChange& change = model.earlierChanges()[std::size_t(i)];
+        QCOMPARE(change.before ^ change.after, Inputs(1) << (3 + i));
+        QCOMPARE(change.moments.back(), Settle(AddSub4Circuit, change.after));
+    }
+}
+
+void TestCircuitModel::leavingShowsSettledAgain()
+{
+    TCircuitModel model(AddSub4Circuit);
+    model.setStepping(true);
+    model.toggle(kB0);
+    model.toggle(8);
+    model.setMoment(2);
+    QSignalSpy changes(&model, &TCircuitModel::changed);
+    model.setStepping(false);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(model.levels(), Settle(AddSub4Circuit, fourBit(0, 1, true)));
+    QVERIFY(model.change().moments.empty());
+    QVERIFY(model.earlierChanges().empty());
+    model.setStepping(false);
+    QCOMPARE(changes.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestCircuitModel)
+#include "tst_circuitmodel.moc"
