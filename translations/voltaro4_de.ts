@@ -1562,18 +1562,6 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
-    <message>
-        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
-        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
-        <translation>Öffnet die Schaltung, für die eine Übungsdatei ist, mit den Übungen daneben.</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
     <name>TfTiming</name>
     <message>
         <source>Back</source>
@@ -1688,6 +1676,18 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s je Gatterlaufzeit</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Öffnet die Schaltung, für die eine Übungsdatei ist, mit den Übungen daneben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
     </message>
 </context>
 </TS>

@@ -1562,18 +1562,6 @@ Version %1, édition Qt pour Linux et Windows.</translation>
     </message>
 </context>
 <context>
-    <name>main</name>
-    <message>
-        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
-        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
-        <translation>Ouvre le circuit auquel est destiné un fichier d’exercices, avec les exercices à côté.</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>fichier</translation>
-    </message>
-</context>
-<context>
     <name>TfTiming</name>
     <message>
         <source>Back</source>
@@ -1688,6 +1676,18 @@ Version %1, édition Qt pour Linux et Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s par temps de propagation</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Ouvre le circuit auquel est destiné un fichier d’exercices, avec les exercices à côté.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
     </message>
 </context>
 </TS>
