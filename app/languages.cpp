@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "languages.h"
 
+#include "exercisewindow.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -62,6 +64,7 @@ QString ChooseLanguage(const QStringList& uiLanguages)
 bool SetLanguage(const QString& language)
 {
     removeCatalogues();
+    SetExerciseLanguage(QString());
     if (language.isEmpty())
         return true;
     if (!ProgramLanguages().contains(language))
@@ -75,6 +78,8 @@ bool SetLanguage(const QString& language)
     }
     programCatalogue = ours;
     QCoreApplication::installTranslator(ours);
+    // The exercise sets carry their texts in every language themselves.
+    SetExerciseLanguage(language);
 
     // Qt's own catalogue is a separate package; without it the toolkit's few
     // texts stay English and everything of ours is still translated.

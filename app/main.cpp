@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Voltaro4: binary subtractors made with logic gates, as live schematics.
 
+#include "commandline.h"
 #include "fonts.h"
 #include "languages.h"
 #include "subtractors.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +102,15 @@ int main(int argc, char* argv[])
     SetProgramFont();
     // The windows take their texts as they are built.
     UseSystemLanguage();
+
+    const QString exercises = ReadCommandLine(app);
+
     WindowSet windows;
-    windows.mainWindow()->show();
+    TfSubtractors* main = windows.mainWindow();
+    main->show();
+    if (!exercises.isEmpty()) {
+        // Once the event loop runs: the circuit window opens modally.
+        QTimer::singleShot(0, main, [main, exercises] { main->openExercisesFile(exercises); });
+    }
     return QApplication::exec();
 }

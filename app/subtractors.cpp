@@ -7,6 +7,7 @@
 
 #include "addsub4f.h"
 #include "common.h"
+#include "exercisewindow.h"
 #include "help.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"
@@ -18,6 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QToolButton>
+
+#include <cstdio>
 
 TfSubtractors* fSubtractors = nullptr;
 
@@ -58,11 +62,16 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     ApplyStoredLayout(this);
     ZoomMenuBarPadding(menuBar());
     // In the window's face at 100 %: the menus do not zoom.
-    for (QMenu* menu : {ui->mFile, ui->mHelp})
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         KeepDesignedLook(menu, font());
     // The stored size is the client area; the menu bar adds its own height.
     const QSize client = property("clientSize").toSize();
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // The menu bar's button for menus that do not fit shows only on a window
+    // too narrow for them; a screen reader still needs its name.
+    if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        //: The menu bar's button that opens the menus that do not fit in it
+        more->setAccessibleName(tr("More menus"));
 
     connect(ui->btSubtractor1h, &QPushButton::clicked, this, &TfSubtractors::btSubtractor1hClick);
     connect(ui->btSubtractor1f, &QPushButton::clicked, this, &TfSubtractors::btSubtractor1fClick);
@@ -71,6 +80,14 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     connect(ui->mFileExit, &QAction::triggered, this, &TfSubtractors::mFileExitClick);
     connect(ui->mHelpHelp, &QAction::triggered, this, &TfSubtractors::mHelpHelpClick);
     connect(ui->mHelpAbout, &QAction::triggered, this, &TfSubtractors::mHelpAboutClick);
+    connect(ui->mExercisesSubtractor1h, &QAction::triggered, this,
+            [this] { mExercisesClick(fSubtractor1h); });
+    connect(ui->mExercisesSubtractor1f, &QAction::triggered, this,
+            [this] { mExercisesClick(fSubtractor1f); });
+    connect(ui->mExercisesSubtractor4f, &QAction::triggered, this,
+            [this] { mExercisesClick(fSubtractor4f); });
+    connect(ui->mExercisesAddSub4f, &QAction::triggered, this,
+            [this] { mExercisesClick(fAddSub4f); });
 
     FormCreate();
     ui->btSubtractor1h->setFocus();
@@ -109,6 +126,39 @@ void TfSubtractors::btSubtractor4fClick()
 void TfSubtractors::btAddSub4fClick()
 {
     fAddSub4f->exec();
+}
+
+void TfSubtractors::mExercisesClick(TCircuitWindow* window)
+{
+    // Queued, so that it runs once the modal loop has shown the circuit
+    // window: the exercises stand beside it and above it.
+    QMetaObject::invokeMethod(window, &TCircuitWindow::showExercises, Qt::QueuedConnection);
+    window->exec();
+}
+
+void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
+{
+    TCircuitWindow* const windows[] = {fSubtractor1h, fSubtractor1f, fSubtractor4f, fAddSub4f};
+    for (TCircuitWindow* window : windows) {
+        if (window->circuit()->netlist().Id == set.Circuit->Id) {
+            window->exercises()->useSet(std::move(set), source);
+            mExercisesClick(window);
+            return;
+        }
+    }
+}
+
+void TfSubtractors::openExercisesFile(const QString& path)
+{
+    auto loaded = LoadExerciseSet(path);
+    if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
+        openExercises(std::move(*set), path);
+        return;
+    }
+    const QString& message = std::get<QString>(loaded);
+    // Also where a teacher who starts the program from a terminal looks.
+    std::fprintf(stderr, "voltaro4: %s\n", qPrintable(message));
+    QMessageBox::warning(this, TExercisesWindow::tr("Exercises not opened"), message);
 }
 
 void TfSubtractors::mFileExitClick()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The main window: four short descriptions of the circuits, each with the
-// button that opens its window, and the File and Help menus. Closing it ends
-// the program.
+// button that opens its window, and the File, Exercises and Help menus.
+// Closing it ends the program.
 #pragma once
+
+#include "exercises.h"
 
 #include <QMainWindow>
 
@@ -12,6 +14,8 @@ namespace Ui {
 class TfSubtractors;
 }
 
+class TCircuitWindow;
+
 class TfSubtractors : public QMainWindow
 {
     Q_OBJECT
@@ -19,6 +23,13 @@ class TfSubtractors : public QMainWindow
 public:
     explicit TfSubtractors(QWidget* parent = nullptr);
     ~TfSubtractors() override;
+
+    // Opens the circuit window of `set`'s circuit with the set beside it, as
+    // the Exercises menu does with the built-in set.
+    void openExercises(logic::ExerciseSet set, const QString& source);
+    // The same from a file (the command line's --exercises); a file with a
+    // fault opens nothing and says, in one message, which line is wrong.
+    void openExercisesFile(const QString& path);
 
 private:
     void FormCreate();
@@ -29,6 +40,8 @@ private:
     void mFileExitClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
+    // Opens a circuit window as its button does, with its exercises beside it.
+    void mExercisesClick(TCircuitWindow* window);
 
     std::unique_ptr<Ui::TfSubtractors> ui;
 };

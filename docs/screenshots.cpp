@@ -4,10 +4,12 @@
 // with a few switches closed, and a probe resting on a carry wire. `--zoom F`
 // renders them zoomed by F, to look at them as a user of a large or small
 // screen would. `--lang xx`
-// renders them in one of the program's languages (en included), for its translator: then
-// the About box, the adder-subtractor's subtraction and every circuit in
-// step mode are rendered too. `--dark` renders them as on a dark desktop.
+// renders them in one of the program's languages (en included), for its
+// translator: then the About box, the adder-subtractor's subtraction, every
+// circuit in step mode and every built-in exercise of the 4-bit subtractor
+// are rendered too. `--dark` renders them as on a dark desktop.
 #include "addsub4f.h"
+#include "exercisewindow.h"
 #include "fonts.h"
 #include "help.h"
 #include "languages.h"
@@ -149,6 +151,34 @@ void saveMessageBox(QAction* action, const QString& dir, const QString& name)
     action->trigger();
 }
 
+// A circuit window and its exercises side by side, as a student has them on
+// the screen.
+void saveBeside(TCircuitWindow* window, const QString& dir, const QString& name)
+{
+    QWidget* exercises = window->exercises();
+    if (TZoom* z = TZoom::of(exercises); z && zoom)
+        z->setFactor(*zoom);
+    QApplication::processEvents();
+    const QImage circuit = window->grab().toImage();
+    const QImage beside = exercises->grab().toImage();
+    const int gap = qRound(12 * circuit.devicePixelRatio());
+    QImage both(circuit.width() + gap + beside.width(), std::max(circuit.height(), beside.height()),
+                QImage::Format_ARGB32_Premultiplied);
+    both.fill(Qt::transparent);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, circuit);
+    painter.drawImage(circuit.width() + gap, 0, beside);
+    painter.end();
+    both.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// Clicks a push button of the exercises window, as a student would.
+void press(QWidget* exercises, const char* button)
+{
+    if (auto* b = exercises->findChild<QAbstractButton*>(QLatin1String(button)))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -239,5 +269,25 @@ int main(int argc, char* argv[])
         if (auto* about = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout")))
             saveMessageBox(about, dir, QStringLiteral("about"));
     }
+
+    // Exercise 2 of the 4-bit subtractor, 4 − 14, solved by its last click.
+    fSubtractor4f->show();
+    fSubtractor4f->showExercises();
+    TExercisesWindow* exercises = fSubtractor4f->exercises();
+    press(exercises, "btNext");
+    click(fSubtractor4f, {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"});
+    saveBeside(fSubtractor4f, dir, QStringLiteral("exercise-solved"));
+    if (!language.isEmpty()) {
+        // Each exercise as it opens and with its hint, for the translator.
+        press(exercises, "btBack");
+        for (int i = 1; i <= exercises->run().count(); ++i) {
+            save(exercises, dir, QStringLiteral("exercise-%1").arg(i));
+            press(exercises, "btHint");
+            save(exercises, dir, QStringLiteral("exercise-%1-hint").arg(i));
+            press(exercises, "btNext");
+        }
+    }
+    exercises->hide();
+    fSubtractor4f->hide();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "circuitmodel.h"
 #include "clickarea.h"
 #include "copypicture.h"
+#include "exercisewindow.h"
 #include "stepmode.h"
 #include "windowlayout.h"
 #include "zoom.h"
@@ -22,13 +23,17 @@ TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     SetDesignedPalette(this);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
+    auto* exercises = new QShortcut(ExercisesKey(), this);
+    connect(exercises, &QShortcut::activated, this, &TCircuitWindow::showExercises);
 }
 
 TCircuitWindow::~TCircuitWindow()
 {
     // Gone before QDialog hides the half-destroyed window, which step mode
-    // would answer by showing the circuit on controls that no longer exist.
+    // would answer by showing the circuit on controls that no longer exist;
+    // the exercises read the circuit too, so they go while it is whole.
     delete m_stepMode;
+    delete m_exercises;
 }
 
 void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
@@ -79,6 +84,21 @@ void TCircuitWindow::makeBoardMenu()
     add(tr("Actual size (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), [zoom] { zoom->reset(); });
     m_boardMenu->addSeparator();
     add(tr("Copy picture"), QKeySequence::Copy, [this] { copyPicture(); });
+    m_boardMenu->addSeparator();
+    //: Opens the window of exercises beside the circuit
+    add(tr("Exercises…"), ExercisesKey(), [this] { showExercises(); });
+}
+
+TExercisesWindow* TCircuitWindow::exercises()
+{
+    if (!m_exercises)
+        m_exercises = new TExercisesWindow(m_circuit, this);
+    return m_exercises;
+}
+
+void TCircuitWindow::showExercises()
+{
+    exercises()->showBeside();
 }
 
 void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -13,8 +13,9 @@
 //
 // The board's context menu (right click, the Menu key or Shift+F10) offers
 // the window's actions with their shortcuts: zoom in, zoom out, 100 % and
-// copy picture, and whatever a mode of the window adds to it: step mode
-// (stepmode.h) watches a change travel through the gates.
+// copy picture, the exercises (Ctrl+E, exercisewindow.h), and whatever a
+// mode of the window adds to it: step mode (stepmode.h) watches a change
+// travel through the gates.
 #pragma once
 
 #include "circuitmodel.h"
@@ -26,6 +27,7 @@
 #include <span>
 
 class QMenu;
+class TExercisesWindow;
 class TShape;
 class TStepMode;
 
@@ -56,6 +58,10 @@ public:
     QMenu* boardMenu() const { return m_boardMenu; }
     TStepMode* stepMode() const { return m_stepMode; }
 
+    // The window's exercises, made when first asked for, and shown beside it.
+    TExercisesWindow* exercises();
+    void showExercises();
+
 protected:
     TCircuitWindow(const logic::Netlist& netlist, QWidget* parent = nullptr);
 
@@ -81,5 +87,6 @@ private:
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
     QMenu* m_boardMenu = nullptr;
+    TExercisesWindow* m_exercises = nullptr;
     TStepMode* m_stepMode = nullptr;
 };

@@ -68,7 +68,9 @@ inline void checkLabel(const QLabel* label, QStringList& cut)
     } else {
         const QRectF line = labelTextRect(label);
         needed = inkRect(metrics, label->text(), line.left(), box);
-        fits = inkFits(needed, box);
+        // A label clips at its own edges: ink may use a margin it leaves
+        // around its text (a T reaching left of its advance).
+        fits = inkFits(needed, QRectF(label->rect()));
     }
     if (!fits)
         cut << QStringLiteral("%1 \"%2\" needs %3 x %4 at (%5, %6) in %7 x %8")

@@ -389,7 +389,10 @@ void TestDesktop::menusAndAboutBoxOnEveryDesktop()
     // the designed light colours and the program's face.
     QFETCH(QString, desktop);
     const QList<QImage> light = menusAndAboutBox();
-    QCOMPARE(light.size(), 3);
+    // Every menu of the menu bar, and the About box.
+    auto* main = static_cast<QMainWindow*>(WindowNamed(QStringLiteral("main")));
+    QCOMPARE(light.size(), main->menuBar()->findChildren<QMenu*>().size() + 1);
+    QVERIFY(light.size() >= 4);
 
     if (desktop == QLatin1String("dark at start")) {
         m_windows.reset();

@@ -20,6 +20,485 @@
         <source>Copy picture</source>
         <translation>Bild kopieren</translation>
     </message>
+    <message>
+        <source>Exercises…</source>
+        <extracomment>Opens the window of exercises beside the circuit</extracomment>
+        <translation>Übungen…</translation>
+    </message>
+</context>
+<context>
+    <name>TExercisesWindow</name>
+    <message>
+        <source>Exercises: %1</source>
+        <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
+        <translation>Übungen: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <extracomment>Name that screen readers give the box with the exercise&apos;s task.</extracomment>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Name that screen readers give the answer box.</extracomment>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>Button of fixed size (100 x 30 px): checks the answer and shows the circuit. About 10 characters.</extracomment>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <extracomment>Name that screen readers give the box that says whether an answer is right.</extracomment>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button of fixed size (96 x 30 px): goes to the exercise before. About 10 characters.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Button of fixed size (96 x 30 px): shows the exercise&apos;s hint. About 10 characters.</extracomment>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <extracomment>Button of fixed size (138 x 30 px): starts the whole set of exercises again. About 15 characters.</extracomment>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label before the box where the student types their name for the results file.</extracomment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>Name that screen readers give the box for the student&apos;s name.</extracomment>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Save results…</source>
+        <extracomment>Button of fixed size (200 x 30 px): writes the results to a file for the teacher. About 22 characters; keep the ellipsis.</extracomment>
+        <translation>Ergebnisse speichern…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <extracomment>Button of fixed size (120 x 30 px): opens a teacher&apos;s set of exercises from a file. About 12 characters; keep the ellipsis.</extracomment>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (100 x 30 px).</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <translation>1-Bit-Halbsubtrahierer</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <translation>1-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <translation>4-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <translation>4-Bit-Addierer-Subtrahierer</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: Die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of a circuit (4-bit full-subtractor)</extracomment>
+        <translation>%1 ist eine Übungsreihe für den %2, nicht für diese Schaltung. Öffne sie im Fenster jener Schaltung.</translation>
+    </message>
+    <message>
+        <source>Exercises not opened</source>
+        <translation>Übungen nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Open exercises</source>
+        <translation>Übungen öffnen</translation>
+    </message>
+    <message>
+        <source>Exercise sets (*.txt);;All files (*)</source>
+        <translation>Übungsreihen (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>make it happen</source>
+        <translation>einstellen</translation>
+    </message>
+    <message>
+        <source>predict</source>
+        <translation>vorhersagen</translation>
+    </message>
+    <message>
+        <source>find them all</source>
+        <translation>alle finden</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
+        <translation>Aufgabe %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked.</source>
+        <translation>Stelle die Schalter an der Schaltung ein: Jeder Klick wird geprüft.</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
+        <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
+        <translation>Stelle die Schalter an der Schaltung ein: Jeder Klick wird geprüft. Gefunden: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Your answer, a whole number:</source>
+        <translation>Deine Antwort, eine ganze Zahl:</translation>
+    </message>
+    <message>
+        <source>Your answer, %1 as a bit pattern:</source>
+        <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
+        <translation>Deine Antwort, %1 als Bitmuster:</translation>
+    </message>
+    <message>
+        <source>Tick the LEDs that will light:</source>
+        <translation>Kreuze die LEDs an, die leuchten werden:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <extracomment>%1 is how many exercises of the set are solved, %2 how many it has</extracomment>
+        <translation>%1 von %2 gelöst</translation>
+    </message>
+    <message>
+        <source>Not yet.</source>
+        <translation>Noch nicht.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1.</source>
+        <translation>Noch nicht: %1.</translation>
+    </message>
+    <message>
+        <source>Found one: %1 of %2.</source>
+        <translation>Eine gefunden: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>You have found this one already: %1 of %2.</source>
+        <translation>Diese hast du schon gefunden: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Not this one. Found so far: %1 of %2.</source>
+        <translation>Diese nicht. Bisher gefunden: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Not this one: %1. Found so far: %2 of %3.</source>
+        <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
+        <translation>Diese nicht: %1. Bisher gefunden: %2 von %3.</translation>
+    </message>
+    <message>
+        <source>Please write a whole number, such as %1.</source>
+        <translation>Bitte schreibe eine ganze Zahl, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Bitte schreibe %1 Bits, jedes 0 oder 1, zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit shows it.</source>
+        <translation>Richtig! Die Schaltung zeigt es.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Gelöst.</translation>
+    </message>
+    <message>
+        <source>Right! That makes %1 of %2.</source>
+        <translation>Richtig! Das sind %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Right! Lit: %1.</source>
+        <translation>Richtig! Es leuchten: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Lit: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
+        <translation>Nicht ganz. Es leuchten: %1. Du hast angekreuzt: %2.</translation>
+    </message>
+    <message>
+        <source>Right! %1 shows %2.</source>
+        <translation>Richtig! %1 zeigt %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 shows %2; you said %3.</source>
+        <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
+        <translation>Nicht ganz: %1 zeigt %2; du hast %3 gesagt.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit gives %1.</source>
+        <translation>Richtig! Die Schaltung ergibt %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: the circuit gives %1; you said %2.</source>
+        <translation>Nicht ganz: Die Schaltung ergibt %1; du hast %2 gesagt.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Warum: %1</translation>
+    </message>
+    <message>
+        <source>Start the exercises over? What you have solved so far is cleared.</source>
+        <translation>Die Übungen neu beginnen? Was du bisher gelöst hast, wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Type your name in the Name box first, so that your teacher knows whose results these are.</source>
+        <translation>Trage zuerst deinen Namen in das Feld „Name“ ein, damit deine Lehrkraft weiß, wessen Ergebnisse das sind.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <extracomment>The suggested file name: %1 the student&apos;s name, %2 the set&apos;s title, %3 the date</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Tabellendateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übungsreihe</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No LED: what is lit, or what the student ticked</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>What a signal or a sum shows now: %1 is it (S, A − B), %2 its value</extracomment>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>die Bedingung endet zu früh.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>die Bedingung ist ab „%1“ nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>in dieser Schaltung gibt es kein Signal „%1“ (die README nennt ihre Signale).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>es gibt kein Signal „%1“; ist „%2“ gemeint?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>die Zahl %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 kann nie %2 sein.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>hier wird eine Bedingung gebraucht, zum Beispiel Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>hier wird eine Zahl gebraucht, zum Beispiel A - B, keine Bedingung.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>die Formel ist zu lang oder zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>die Datei ist größer als %1 MiB; eine Übungsreihe braucht nur einige Kilobyte.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>diese Zeile ist kein UTF-8-Text; speichere die Datei als UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>die Zeile ist länger als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>„%1“ hat nicht die Form Schlüssel: Wert.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>es gibt keinen Schlüssel „%1“; die Schlüssel sind circuit, title, exercise, task, hint, explain, goal, count, inputs und answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>„%1“ steht zweimal da.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>„%1“ gehört nicht in eine Übung der Art „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>„%1“ gehört an den Anfang der Datei, vor die erste Übung.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>„%1“ gehört zu einer Übung: Beginne zuerst eine mit „exercise: make“, „exercise: predict“ oder „exercise: find“.</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>„%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>„%1“ ist kein Sprachcode wie de oder pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>„%1“ steht nur mit Sprachcodes da; gib es auch einmal ohne an, wie in „%1: …“.</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>es gibt keine Schaltung „%1“; die Schaltungen sind half-subtractor, full-subtractor, subtractor4 und addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>es gibt keine Übungsart „%1“; die Arten sind make, predict und find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>eine Übungsreihe hat höchstens %1 Übungen.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>die Datei enthält keine Übung.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>keine Stellung der Schalter macht diese Bedingung wahr.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>die Bedingung ist schon wahr, wenn alle Schalter offen sind, und so beginnt jede Übung.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>auf diese Eingänge passen %1 Schalterstellungen; nenne jeden Schalter, sodass genau eine passt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>„%1“ ist keine Anzahl; schreibe eine ganze Zahl ab 1 oder all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>verlangt sind %1 Stellungen, doch nur %2 haben die Eigenschaft.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus oder lights und Signale.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits braucht einen Bus, zum Beispiel S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>„%1“ ist ein einzelnes Signal; bits braucht einen Bus, zum Beispiel S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights braucht die Signale, deren LEDs anzukreuzen sind, zum Beispiel S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>„%1“ ist ein Bus; lights braucht einzelne Signale, zum Beispiel S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>höchstens %1 LEDs können abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>„%1“ ist zweimal genannt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Switches: %1. The circuit shows them once you have answered.</source>
+        <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
+        <translation>Schalter: %1. Die Schaltung zeigt sie, sobald du geantwortet hast.</translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -1071,6 +1550,16 @@ Binäre Subtrahierer aus Logikgattern bauen.
 
 Version %1, Qt-Ausgabe für Linux und Windows.</translation>
     </message>
+    <message>
+        <source>Exercises</source>
+        <extracomment>Menu whose entries open a circuit window with its exercises beside it.</extracomment>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
+        <translation>Weitere Menüs</translation>
+    </message>
 </context>
 <context>
     <name>TfTiming</name>
@@ -1187,6 +1676,18 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s je Gatterlaufzeit</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Öffnet die Schaltung, für die eine Übungsdatei ist, mit den Übungen daneben.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,485 @@
         <source>Copy picture</source>
         <translation>Copiar imagen</translation>
     </message>
+    <message>
+        <source>Exercises…</source>
+        <extracomment>Opens the window of exercises beside the circuit</extracomment>
+        <translation>Ejercicios…</translation>
+    </message>
+</context>
+<context>
+    <name>TExercisesWindow</name>
+    <message>
+        <source>Exercises: %1</source>
+        <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
+        <translation>Ejercicios: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <extracomment>Name that screen readers give the box with the exercise&apos;s task.</extracomment>
+        <translation>Enunciado</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Name that screen readers give the answer box.</extracomment>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>Button of fixed size (100 x 30 px): checks the answer and shows the circuit. About 10 characters.</extracomment>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <extracomment>Name that screen readers give the box that says whether an answer is right.</extracomment>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button of fixed size (96 x 30 px): goes to the exercise before. About 10 characters.</extracomment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Button of fixed size (96 x 30 px): shows the exercise&apos;s hint. About 10 characters.</extracomment>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <extracomment>Button of fixed size (138 x 30 px): starts the whole set of exercises again. About 15 characters.</extracomment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label before the box where the student types their name for the results file.</extracomment>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>Name that screen readers give the box for the student&apos;s name.</extracomment>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Save results…</source>
+        <extracomment>Button of fixed size (200 x 30 px): writes the results to a file for the teacher. About 22 characters; keep the ellipsis.</extracomment>
+        <translation>Guardar resultados…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <extracomment>Button of fixed size (120 x 30 px): opens a teacher&apos;s set of exercises from a file. About 12 characters; keep the ellipsis.</extracomment>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (100 x 30 px).</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <translation>semirrestador de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <translation>restador completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <translation>restador completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <translation>sumador-restador de 4 bits</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: no se puede leer el archivo (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of a circuit (4-bit full-subtractor)</extracomment>
+        <translation>%1 es una serie de ejercicios para el %2, no para este circuito. Ábrela desde la ventana de ese circuito.</translation>
+    </message>
+    <message>
+        <source>Exercises not opened</source>
+        <translation>Ejercicios no abiertos</translation>
+    </message>
+    <message>
+        <source>Open exercises</source>
+        <translation>Abrir ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercise sets (*.txt);;All files (*)</source>
+        <translation>Series de ejercicios (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>make it happen</source>
+        <translation>conseguirlo</translation>
+    </message>
+    <message>
+        <source>predict</source>
+        <translation>predecir</translation>
+    </message>
+    <message>
+        <source>find them all</source>
+        <translation>encontrar todos</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
+        <translation>Ejercicio %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked.</source>
+        <translation>Ajusta los interruptores en el circuito: cada clic se comprueba.</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
+        <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
+        <translation>Ajusta los interruptores en el circuito: cada clic se comprueba. Encontradas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Your answer, a whole number:</source>
+        <translation>Tu respuesta, un número entero:</translation>
+    </message>
+    <message>
+        <source>Your answer, %1 as a bit pattern:</source>
+        <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
+        <translation>Tu respuesta, %1 como patrón de bits:</translation>
+    </message>
+    <message>
+        <source>Tick the LEDs that will light:</source>
+        <translation>Marca los LED que se encenderán:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <extracomment>%1 is how many exercises of the set are solved, %2 how many it has</extracomment>
+        <translation>%1 de %2 resueltos</translation>
+    </message>
+    <message>
+        <source>Not yet.</source>
+        <translation>Todavía no.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1.</source>
+        <translation>Todavía no: %1.</translation>
+    </message>
+    <message>
+        <source>Found one: %1 of %2.</source>
+        <translation>Encontrada una: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>You have found this one already: %1 of %2.</source>
+        <translation>Esta ya la habías encontrado: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Not this one. Found so far: %1 of %2.</source>
+        <translation>Esta no. Encontradas hasta ahora: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Not this one: %1. Found so far: %2 of %3.</source>
+        <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
+        <translation>Esta no: %1. Encontradas hasta ahora: %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Please write a whole number, such as %1.</source>
+        <translation>Escribe un número entero, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Escribe %1 bits, cada uno 0 o 1, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit shows it.</source>
+        <translation>¡Correcto! El circuito lo muestra.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Resuelto.</translation>
+    </message>
+    <message>
+        <source>Right! That makes %1 of %2.</source>
+        <translation>¡Correcto! Ya van %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Right! Lit: %1.</source>
+        <translation>¡Correcto! Encendidos: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Lit: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
+        <translation>No del todo. Encendidos: %1. Marcaste: %2.</translation>
+    </message>
+    <message>
+        <source>Right! %1 shows %2.</source>
+        <translation>¡Correcto! %1 muestra %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 shows %2; you said %3.</source>
+        <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
+        <translation>No del todo: %1 muestra %2; dijiste %3.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit gives %1.</source>
+        <translation>¡Correcto! El circuito da %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: the circuit gives %1; you said %2.</source>
+        <translation>No del todo: el circuito da %1; dijiste %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Por qué: %1</translation>
+    </message>
+    <message>
+        <source>Start the exercises over? What you have solved so far is cleared.</source>
+        <translation>¿Empezar los ejercicios de nuevo? Se borrará lo que has resuelto hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Guardar resultados</translation>
+    </message>
+    <message>
+        <source>Type your name in the Name box first, so that your teacher knows whose results these are.</source>
+        <translation>Escribe primero tu nombre en la casilla Nombre, para que tu profesor sepa de quién son estos resultados.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <extracomment>The suggested file name: %1 the student&apos;s name, %2 the set&apos;s title, %3 the date</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Archivos de hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>No se pudieron guardar los resultados: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No LED: what is lit, or what the student ticked</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>What a signal or a sum shows now: %1 is it (S, A − B), %2 its value</extracomment>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>la condición termina demasiado pronto.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>la condición no se puede leer a partir de «%1».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>este circuito no tiene ninguna señal «%1» (el README enumera sus señales).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>no existe la señal «%1»; ¿querías decir «%2»?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>el número %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 nunca puede valer %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>aquí hace falta una condición, por ejemplo Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>aquí hace falta un número, por ejemplo A - B, no una condición.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>la fórmula es demasiado larga o está demasiado anidada.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>el archivo ocupa más de %1 MiB; una serie de ejercicios ocupa unos pocos kilobytes.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>esta línea no es texto UTF-8; guarda el archivo como UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>la línea ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>«%1» no tiene la forma clave: valor.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>no existe la clave «%1»; las claves son circuit, title, exercise, task, hint, explain, goal, count, inputs y answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>«%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>«%1» no corresponde a un ejercicio «%2».</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>«%1» va al principio del archivo, antes del primer ejercicio.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>«%1» pertenece a un ejercicio: empieza primero uno con «exercise: make», «exercise: predict» o «exercise: find».</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>falta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>«%1» no es un código de idioma como de o pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>«%1» solo aparece con códigos de idioma; dalo también una vez sin código, como en «%1: …».</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>no existe el circuito «%1»; los circuitos son half-subtractor, full-subtractor, subtractor4 y addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>no existe el tipo de ejercicio «%1»; los tipos son make, predict y find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>una serie tiene como máximo %1 ejercicios.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>el archivo no contiene ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>ninguna posición de los interruptores cumple esta condición.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>la condición ya se cumple con todos los interruptores abiertos, que es como empieza cada ejercicio.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>estas entradas encajan con %1 posiciones de los interruptores; nombra cada interruptor para que encaje exactamente una.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>«%1» no es una cantidad; escribe un número entero desde 1, o all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>se piden %1 posiciones, pero solo %2 tienen la propiedad.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, o lights y señales.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits necesita un bus, por ejemplo S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>«%1» es una señal sola; bits necesita un bus, por ejemplo S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights necesita las señales cuyos LED hay que marcar, por ejemplo S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>«%1» es un bus; lights necesita señales sueltas, por ejemplo S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>se pueden pedir como máximo %1 LED.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>«%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>Switches: %1. The circuit shows them once you have answered.</source>
+        <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
+        <translation>Interruptores: %1. El circuito los muestra cuando hayas respondido.</translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -1071,6 +1550,16 @@ Puertas lógicas para hacer restadores binarios.
 
 Versión %1, la edición Qt para Linux y Windows.</translation>
     </message>
+    <message>
+        <source>Exercises</source>
+        <extracomment>Menu whose entries open a circuit window with its exercises beside it.</extracomment>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
+        <translation>Más menús</translation>
+    </message>
 </context>
 <context>
     <name>TfTiming</name>
@@ -1187,6 +1676,18 @@ Versión %1, la edición Qt para Linux y Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s por retardo de puerta</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Abre el circuito al que corresponde un archivo de ejercicios, con los ejercicios al lado.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
     </message>
 </context>
 </TS>

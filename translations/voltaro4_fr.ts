@@ -20,6 +20,485 @@
         <source>Copy picture</source>
         <translation>Copier l’image</translation>
     </message>
+    <message>
+        <source>Exercises…</source>
+        <extracomment>Opens the window of exercises beside the circuit</extracomment>
+        <translation>Exercices…</translation>
+    </message>
+</context>
+<context>
+    <name>TExercisesWindow</name>
+    <message>
+        <source>Exercises: %1</source>
+        <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
+        <translation>Exercices : %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <extracomment>Name that screen readers give the box with the exercise&apos;s task.</extracomment>
+        <translation>Énoncé</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Name that screen readers give the answer box.</extracomment>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>Button of fixed size (100 x 30 px): checks the answer and shows the circuit. About 10 characters.</extracomment>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <extracomment>Name that screen readers give the box that says whether an answer is right.</extracomment>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button of fixed size (96 x 30 px): goes to the exercise before. About 10 characters.</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Button of fixed size (96 x 30 px): shows the exercise&apos;s hint. About 10 characters.</extracomment>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <extracomment>Button of fixed size (138 x 30 px): starts the whole set of exercises again. About 15 characters.</extracomment>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label before the box where the student types their name for the results file.</extracomment>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>Name that screen readers give the box for the student&apos;s name.</extracomment>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Save results…</source>
+        <extracomment>Button of fixed size (200 x 30 px): writes the results to a file for the teacher. About 22 characters; keep the ellipsis.</extracomment>
+        <translation>Enregistrer résultats…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <extracomment>Button of fixed size (120 x 30 px): opens a teacher&apos;s set of exercises from a file. About 12 characters; keep the ellipsis.</extracomment>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (100 x 30 px).</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <translation>demi-soustracteur 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <translation>soustracteur complet 1 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <translation>soustracteur complet 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <translation>additionneur-soustracteur 4 bits</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of a circuit (4-bit full-subtractor)</extracomment>
+        <translation>%1 est une série d’exercices pour le %2, pas pour ce circuit. Ouvrez-la depuis la fenêtre de ce circuit-là.</translation>
+    </message>
+    <message>
+        <source>Exercises not opened</source>
+        <translation>Exercices non ouverts</translation>
+    </message>
+    <message>
+        <source>Open exercises</source>
+        <translation>Ouvrir des exercices</translation>
+    </message>
+    <message>
+        <source>Exercise sets (*.txt);;All files (*)</source>
+        <translation>Séries d’exercices (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>make it happen</source>
+        <translation>réaliser</translation>
+    </message>
+    <message>
+        <source>predict</source>
+        <translation>prévoir</translation>
+    </message>
+    <message>
+        <source>find them all</source>
+        <translation>tout trouver</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
+        <translation>Exercice %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked.</source>
+        <translation>Réglez les interrupteurs sur le circuit : chaque clic est vérifié.</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
+        <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
+        <translation>Réglez les interrupteurs sur le circuit : chaque clic est vérifié. Trouvées : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Your answer, a whole number:</source>
+        <translation>Votre réponse, un nombre entier :</translation>
+    </message>
+    <message>
+        <source>Your answer, %1 as a bit pattern:</source>
+        <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
+        <translation>Votre réponse, %1 en suite de bits :</translation>
+    </message>
+    <message>
+        <source>Tick the LEDs that will light:</source>
+        <translation>Cochez les LED qui vont s’allumer :</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <extracomment>%1 is how many exercises of the set are solved, %2 how many it has</extracomment>
+        <translation>%1 sur %2 résolus</translation>
+    </message>
+    <message>
+        <source>Not yet.</source>
+        <translation>Pas encore.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1.</source>
+        <translation>Pas encore : %1.</translation>
+    </message>
+    <message>
+        <source>Found one: %1 of %2.</source>
+        <translation>Une de trouvée : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>You have found this one already: %1 of %2.</source>
+        <translation>Vous l’avez déjà trouvée : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Not this one. Found so far: %1 of %2.</source>
+        <translation>Pas celle-ci. Trouvées jusqu’ici : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Not this one: %1. Found so far: %2 of %3.</source>
+        <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
+        <translation>Pas celle-ci : %1. Trouvées jusqu’ici : %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Please write a whole number, such as %1.</source>
+        <translation>Écrivez un nombre entier, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Écrivez %1 bits, chacun 0 ou 1, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit shows it.</source>
+        <translation>Bravo ! Le circuit l’indique.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Résolu.</translation>
+    </message>
+    <message>
+        <source>Right! That makes %1 of %2.</source>
+        <translation>Bravo ! Cela fait %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Right! Lit: %1.</source>
+        <translation>Bravo ! Allumées : %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Lit: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
+        <translation>Pas tout à fait. Allumées : %1. Vous avez coché : %2.</translation>
+    </message>
+    <message>
+        <source>Right! %1 shows %2.</source>
+        <translation>Bravo ! %1 indique %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 shows %2; you said %3.</source>
+        <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
+        <translation>Pas tout à fait : %1 indique %2 ; vous avez dit %3.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit gives %1.</source>
+        <translation>Bravo ! Le circuit donne %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: the circuit gives %1; you said %2.</source>
+        <translation>Pas tout à fait : le circuit donne %1 ; vous avez dit %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice : %1</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Pourquoi : %1</translation>
+    </message>
+    <message>
+        <source>Start the exercises over? What you have solved so far is cleared.</source>
+        <translation>Recommencer les exercices ? Ce que vous avez résolu jusqu’ici sera effacé.</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message>
+        <source>Type your name in the Name box first, so that your teacher knows whose results these are.</source>
+        <translation>Tapez d’abord votre nom dans la case Nom, pour que votre professeur sache à qui sont ces résultats.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <extracomment>The suggested file name: %1 the student&apos;s name, %2 the set&apos;s title, %3 the date</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Fichiers de tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>Les résultats n’ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No LED: what is lit, or what the student ticked</extracomment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>What a signal or a sum shows now: %1 is it (S, A − B), %2 its value</extracomment>
+        <translation>%1 vaut %2</translation>
+    </message>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>la condition s’arrête trop tôt.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>la condition est illisible à partir de « %1 ».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>ce circuit n’a pas de signal « %1 » (le README donne la liste de ses signaux).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>il n’y a pas de signal « %1 » ; vouliez-vous dire « %2 » ?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>le nombre %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 ne peut jamais valoir %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>il faut ici une condition, par exemple Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>il faut ici un nombre, par exemple A - B, pas une condition.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>la formule est trop longue ou trop imbriquée.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>le fichier dépasse %1 Mio ; une série d’exercices tient en quelques kilo-octets.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>cette ligne n’est pas du texte UTF-8 ; enregistrez le fichier en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>la ligne dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>« %1 » n’a pas la forme clé: valeur.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>il n’y a pas de clé « %1 » ; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>« %1 » est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>« %1 » n’a pas sa place dans un exercice « %2 ».</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>« %1 » se place en tête du fichier, avant le premier exercice.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>« %1 » appartient à un exercice : commencez-en d’abord un avec « exercise: make », « exercise: predict » ou « exercise: find ».</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>« %1 » manque.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>« %1 » n’est pas un code de langue comme de ou pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>« %1 » n’est donné qu’avec des codes de langue ; donnez-le aussi une fois sans code, comme dans « %1: … ».</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>il n’y a pas de circuit « %1 » ; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>il n’y a pas de type d’exercice « %1 » ; les types sont make, predict et find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>une série contient au plus %1 exercices.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>le fichier ne contient aucun exercice.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>aucune position des interrupteurs ne rend cette condition vraie.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>la condition est déjà vraie avec tous les interrupteurs ouverts, position où commence chaque exercice.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>ces entrées correspondent à %1 positions des interrupteurs ; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>« %1 » n’est pas un nombre ; écrivez un nombre entier à partir de 1, ou all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>%1 positions sont demandées, mais seules %2 ont la propriété.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits demande un bus, par exemple S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>« %1 » est un signal seul ; bits demande un bus, par exemple S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights demande les signaux dont il faut cocher les LED, par exemple S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>« %1 » est un bus ; lights demande des signaux seuls, par exemple S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>on peut demander au plus %1 LED.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>« %1 » est nommé deux fois.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Switches: %1. The circuit shows them once you have answered.</source>
+        <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
+        <translation>Interrupteurs : %1. Le circuit les montre une fois que vous avez répondu.</translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -1071,6 +1550,16 @@ Circuits soustracteurs binaires en portes logiques.
 
 Version %1, édition Qt pour Linux et Windows.</translation>
     </message>
+    <message>
+        <source>Exercises</source>
+        <extracomment>Menu whose entries open a circuit window with its exercises beside it.</extracomment>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
+        <translation>Autres menus</translation>
+    </message>
 </context>
 <context>
     <name>TfTiming</name>
@@ -1187,6 +1676,18 @@ Version %1, édition Qt pour Linux et Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s par temps de propagation</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Ouvre le circuit auquel est destiné un fichier d’exercices, avec les exercices à côté.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,485 @@
         <source>Copy picture</source>
         <translation>Copia immagine</translation>
     </message>
+    <message>
+        <source>Exercises…</source>
+        <extracomment>Opens the window of exercises beside the circuit</extracomment>
+        <translation>Esercizi…</translation>
+    </message>
+</context>
+<context>
+    <name>TExercisesWindow</name>
+    <message>
+        <source>Exercises: %1</source>
+        <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
+        <translation>Esercizi: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <extracomment>Name that screen readers give the box with the exercise&apos;s task.</extracomment>
+        <translation>Consegna</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Name that screen readers give the answer box.</extracomment>
+        <translation>La tua risposta</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>Button of fixed size (100 x 30 px): checks the answer and shows the circuit. About 10 characters.</extracomment>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <extracomment>Name that screen readers give the box that says whether an answer is right.</extracomment>
+        <translation>Correzione</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button of fixed size (96 x 30 px): goes to the exercise before. About 10 characters.</extracomment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Button of fixed size (96 x 30 px): shows the exercise&apos;s hint. About 10 characters.</extracomment>
+        <translation>Indizio</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <extracomment>Button of fixed size (138 x 30 px): starts the whole set of exercises again. About 15 characters.</extracomment>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label before the box where the student types their name for the results file.</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>Name that screen readers give the box for the student&apos;s name.</extracomment>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Save results…</source>
+        <extracomment>Button of fixed size (200 x 30 px): writes the results to a file for the teacher. About 22 characters; keep the ellipsis.</extracomment>
+        <translation>Salva risultati…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <extracomment>Button of fixed size (120 x 30 px): opens a teacher&apos;s set of exercises from a file. About 12 characters; keep the ellipsis.</extracomment>
+        <translation>Apri…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (100 x 30 px).</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <translation>semisottrattore a 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <translation>sottrattore completo a 1 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <translation>sottrattore completo a 4 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <translation>sommatore-sottrattore a 4 bit</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: il file non si può leggere (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of a circuit (4-bit full-subtractor)</extracomment>
+        <translation>%1 è una serie di esercizi per il %2, non per questo circuito. Aprila dalla finestra di quel circuito.</translation>
+    </message>
+    <message>
+        <source>Exercises not opened</source>
+        <translation>Esercizi non aperti</translation>
+    </message>
+    <message>
+        <source>Open exercises</source>
+        <translation>Apri esercizi</translation>
+    </message>
+    <message>
+        <source>Exercise sets (*.txt);;All files (*)</source>
+        <translation>Serie di esercizi (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>make it happen</source>
+        <translation>realizzare</translation>
+    </message>
+    <message>
+        <source>predict</source>
+        <translation>prevedere</translation>
+    </message>
+    <message>
+        <source>find them all</source>
+        <translation>trovare tutti</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
+        <translation>Esercizio %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked.</source>
+        <translation>Imposta gli interruttori sul circuito: ogni clic viene verificato.</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
+        <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
+        <translation>Imposta gli interruttori sul circuito: ogni clic viene verificato. Trovate: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Your answer, a whole number:</source>
+        <translation>La tua risposta, un numero intero:</translation>
+    </message>
+    <message>
+        <source>Your answer, %1 as a bit pattern:</source>
+        <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
+        <translation>La tua risposta, %1 come sequenza di bit:</translation>
+    </message>
+    <message>
+        <source>Tick the LEDs that will light:</source>
+        <translation>Spunta i LED che si accenderanno:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <extracomment>%1 is how many exercises of the set are solved, %2 how many it has</extracomment>
+        <translation>%1 su %2 risolti</translation>
+    </message>
+    <message>
+        <source>Not yet.</source>
+        <translation>Non ancora.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1.</source>
+        <translation>Non ancora: %1.</translation>
+    </message>
+    <message>
+        <source>Found one: %1 of %2.</source>
+        <translation>Trovata una: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>You have found this one already: %1 of %2.</source>
+        <translation>Questa l’hai già trovata: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Not this one. Found so far: %1 of %2.</source>
+        <translation>Non questa. Trovate finora: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Not this one: %1. Found so far: %2 of %3.</source>
+        <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
+        <translation>Non questa: %1. Trovate finora: %2 su %3.</translation>
+    </message>
+    <message>
+        <source>Please write a whole number, such as %1.</source>
+        <translation>Scrivi un numero intero, per esempio %1.</translation>
+    </message>
+    <message>
+        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Scrivi %1 bit, ognuno 0 o 1, per esempio %2.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit shows it.</source>
+        <translation>Giusto! Il circuito lo mostra.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Risolto.</translation>
+    </message>
+    <message>
+        <source>Right! That makes %1 of %2.</source>
+        <translation>Giusto! Sono %1 su %2.</translation>
+    </message>
+    <message>
+        <source>Right! Lit: %1.</source>
+        <translation>Giusto! Accesi: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Lit: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
+        <translation>Non proprio. Accesi: %1. Hai spuntato: %2.</translation>
+    </message>
+    <message>
+        <source>Right! %1 shows %2.</source>
+        <translation>Giusto! %1 mostra %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 shows %2; you said %3.</source>
+        <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
+        <translation>Non proprio: %1 mostra %2; hai detto %3.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit gives %1.</source>
+        <translation>Giusto! Il circuito dà %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: the circuit gives %1; you said %2.</source>
+        <translation>Non proprio: il circuito dà %1; hai detto %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indizio: %1</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Perché: %1</translation>
+    </message>
+    <message>
+        <source>Start the exercises over? What you have solved so far is cleared.</source>
+        <translation>Ricominciare gli esercizi? Quello che hai risolto finora verrà cancellato.</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message>
+        <source>Type your name in the Name box first, so that your teacher knows whose results these are.</source>
+        <translation>Scrivi prima il tuo nome nella casella Nome, così l’insegnante sa di chi sono questi risultati.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <extracomment>The suggested file name: %1 the student&apos;s name, %2 the set&apos;s title, %3 the date</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>File di foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>Non è stato possibile salvare i risultati: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Risolto</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativi</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No LED: what is lit, or what the student ticked</extracomment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>What a signal or a sum shows now: %1 is it (S, A − B), %2 its value</extracomment>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>la condizione finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>la condizione non si può leggere da «%1» in poi.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>in questo circuito non c’è nessun segnale «%1» (il README elenca i suoi segnali).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>non esiste il segnale «%1»; intendevi «%2»?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>il numero %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 non può mai valere %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>qui serve una condizione, per esempio Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>qui serve un numero, per esempio A - B, non una condizione.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>la formula è troppo lunga o troppo annidata.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>il file supera %1 MiB; una serie di esercizi occupa pochi kilobyte.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>questa riga non è testo UTF-8; salva il file come UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>la riga supera %1 byte.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>«%1» non ha la forma chiave: valore.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>non esiste la chiave «%1»; le chiavi sono circuit, title, exercise, task, hint, explain, goal, count, inputs e answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>«%1» compare due volte.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>«%1» non va in un esercizio «%2».</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>«%1» va all’inizio del file, prima del primo esercizio.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>«%1» appartiene a un esercizio: iniziane prima uno con «exercise: make», «exercise: predict» o «exercise: find».</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>manca «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>«%1» non è un codice di lingua come de o pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>«%1» compare solo con codici di lingua; scrivilo anche una volta senza, come in «%1: …».</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>non esiste il circuito «%1»; i circuiti sono half-subtractor, full-subtractor, subtractor4 e addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>non esiste il tipo di esercizio «%1»; i tipi sono make, predict e find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>una serie contiene al massimo %1 esercizi.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>il file non contiene alcun esercizio.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>nessuna posizione degli interruttori rende vera questa condizione.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>la condizione è già vera con tutti gli interruttori aperti, ed è così che inizia ogni esercizio.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>questi ingressi corrispondono a %1 posizioni degli interruttori; nomina ogni interruttore, così che ne corrisponda esattamente una.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>«%1» non è un numero; scrivi un numero intero da 1 in su, oppure all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>si chiedono %1 posizioni, ma solo %2 hanno la proprietà.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, oppure lights e dei segnali.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits richiede un bus, per esempio S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>«%1» è un segnale singolo; bits richiede un bus, per esempio S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights richiede i segnali di cui spuntare i LED, per esempio S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>«%1» è un bus; lights richiede segnali singoli, per esempio S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>si possono chiedere al massimo %1 LED.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>«%1» è nominato due volte.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>Switches: %1. The circuit shows them once you have answered.</source>
+        <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
+        <translation>Interruttori: %1. Il circuito li mostra dopo che hai risposto.</translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -1071,6 +1550,16 @@ Circuiti sottrattori binari con porte logiche.
 
 Versione %1, edizione Qt per Linux e Windows.</translation>
     </message>
+    <message>
+        <source>Exercises</source>
+        <extracomment>Menu whose entries open a circuit window with its exercises beside it.</extracomment>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
+        <translation>Altri menu</translation>
+    </message>
 </context>
 <context>
     <name>TfTiming</name>
@@ -1187,6 +1676,18 @@ Versione %1, edizione Qt per Linux e Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s per ritardo di porta</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Apre il circuito a cui è destinato un file di esercizi, con gli esercizi accanto.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,485 @@
         <source>Copy picture</source>
         <translation>Copiar imagem</translation>
     </message>
+    <message>
+        <source>Exercises…</source>
+        <extracomment>Opens the window of exercises beside the circuit</extracomment>
+        <translation>Exercícios…</translation>
+    </message>
+</context>
+<context>
+    <name>TExercisesWindow</name>
+    <message>
+        <source>Exercises: %1</source>
+        <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
+        <translation>Exercícios: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <extracomment>Name that screen readers give the box with the exercise&apos;s task.</extracomment>
+        <translation>Enunciado</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <extracomment>Name that screen readers give the answer box.</extracomment>
+        <translation>Sua resposta</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>Button of fixed size (100 x 30 px): checks the answer and shows the circuit. About 10 characters.</extracomment>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <extracomment>Name that screen readers give the box that says whether an answer is right.</extracomment>
+        <translation>Correção</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>Button of fixed size (96 x 30 px): goes to the exercise before. About 10 characters.</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Button of fixed size (96 x 30 px): shows the exercise&apos;s hint. About 10 characters.</extracomment>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <extracomment>Button of fixed size (138 x 30 px): starts the whole set of exercises again. About 15 characters.</extracomment>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label before the box where the student types their name for the results file.</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>Name that screen readers give the box for the student&apos;s name.</extracomment>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Save results…</source>
+        <extracomment>Button of fixed size (200 x 30 px): writes the results to a file for the teacher. About 22 characters; keep the ellipsis.</extracomment>
+        <translation>Salvar resultados…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <extracomment>Button of fixed size (120 x 30 px): opens a teacher&apos;s set of exercises from a file. About 12 characters; keep the ellipsis.</extracomment>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (100 x 30 px).</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <translation>meio-subtrator de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <translation>subtrator completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <translation>subtrator de 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <translation>somador-subtrator de 4 bits</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: o arquivo não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the name of a circuit (4-bit full-subtractor)</extracomment>
+        <translation>%1 é uma lista de exercícios para o %2, não para este circuito. Abra-a pela janela daquele circuito.</translation>
+    </message>
+    <message>
+        <source>Exercises not opened</source>
+        <translation>Exercícios não abertos</translation>
+    </message>
+    <message>
+        <source>Open exercises</source>
+        <translation>Abrir exercícios</translation>
+    </message>
+    <message>
+        <source>Exercise sets (*.txt);;All files (*)</source>
+        <translation>Listas de exercícios (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>make it happen</source>
+        <translation>fazer acontecer</translation>
+    </message>
+    <message>
+        <source>predict</source>
+        <translation>prever</translation>
+    </message>
+    <message>
+        <source>find them all</source>
+        <translation>encontrar todos</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
+        <translation>Exercício %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked.</source>
+        <translation>Ajuste as chaves no circuito: cada clique é verificado.</translation>
+    </message>
+    <message>
+        <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
+        <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
+        <translation>Ajuste as chaves no circuito: cada clique é verificado. Encontradas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Your answer, a whole number:</source>
+        <translation>Sua resposta, um número inteiro:</translation>
+    </message>
+    <message>
+        <source>Your answer, %1 as a bit pattern:</source>
+        <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
+        <translation>Sua resposta, %1 como padrão de bits:</translation>
+    </message>
+    <message>
+        <source>Tick the LEDs that will light:</source>
+        <translation>Marque os LEDs que vão acender:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <extracomment>%1 is how many exercises of the set are solved, %2 how many it has</extracomment>
+        <translation>%1 de %2 resolvidos</translation>
+    </message>
+    <message>
+        <source>Not yet.</source>
+        <translation>Ainda não.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1.</source>
+        <translation>Ainda não: %1.</translation>
+    </message>
+    <message>
+        <source>Found one: %1 of %2.</source>
+        <translation>Encontrou uma: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>You have found this one already: %1 of %2.</source>
+        <translation>Esta você já encontrou: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Not this one. Found so far: %1 of %2.</source>
+        <translation>Esta não. Encontradas até agora: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Not this one: %1. Found so far: %2 of %3.</source>
+        <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
+        <translation>Esta não: %1. Encontradas até agora: %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Please write a whole number, such as %1.</source>
+        <translation>Escreva um número inteiro, por exemplo %1.</translation>
+    </message>
+    <message>
+        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Escreva %1 bits, cada um 0 ou 1, por exemplo %2.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit shows it.</source>
+        <translation>Certo! O circuito mostra isso.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Resolvido.</translation>
+    </message>
+    <message>
+        <source>Right! That makes %1 of %2.</source>
+        <translation>Certo! São %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Right! Lit: %1.</source>
+        <translation>Certo! Acesos: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Lit: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
+        <translation>Não exatamente. Acesos: %1. Você marcou: %2.</translation>
+    </message>
+    <message>
+        <source>Right! %1 shows %2.</source>
+        <translation>Certo! %1 mostra %2.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 shows %2; you said %3.</source>
+        <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
+        <translation>Não exatamente: %1 mostra %2; você disse %3.</translation>
+    </message>
+    <message>
+        <source>Right! The circuit gives %1.</source>
+        <translation>Certo! O circuito dá %1.</translation>
+    </message>
+    <message>
+        <source>Not quite: the circuit gives %1; you said %2.</source>
+        <translation>Não exatamente: o circuito dá %1; você disse %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Dica: %1</translation>
+    </message>
+    <message>
+        <source>Why: %1</source>
+        <translation>Por quê: %1</translation>
+    </message>
+    <message>
+        <source>Start the exercises over? What you have solved so far is cleared.</source>
+        <translation>Recomeçar os exercícios? O que você resolveu até agora será apagado.</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Salvar resultados</translation>
+    </message>
+    <message>
+        <source>Type your name in the Name box first, so that your teacher knows whose results these are.</source>
+        <translation>Digite primeiro seu nome na caixa Nome, para que seu professor saiba de quem são estes resultados.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <extracomment>The suggested file name: %1 the student&apos;s name, %2 the set&apos;s title, %3 the date</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Arquivos de planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results could not be saved: %1</source>
+        <translation>Não foi possível salvar os resultados: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resolvido</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>No LED: what is lit, or what the student ticked</extracomment>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>What a signal or a sum shows now: %1 is it (S, A − B), %2 its value</extracomment>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>a condição termina cedo demais.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>a condição não pode ser lida a partir de “%1”.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>não existe o sinal “%1” neste circuito (o README lista os seus sinais).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>não existe o sinal “%1”; você quis dizer “%2”?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>o número %1 é grande demais.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 nunca pode valer %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>aqui é preciso uma condição, por exemplo Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>aqui é preciso um número, por exemplo A - B, não uma condição.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>a fórmula é longa demais ou aninhada demais.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>o arquivo tem mais de %1 MiB; uma lista de exercícios ocupa poucos kilobytes.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>esta linha não é texto UTF-8; salve o arquivo como UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>a linha tem mais de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>“%1” não tem a forma chave: valor.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>não existe a chave “%1”; as chaves são circuit, title, exercise, task, hint, explain, goal, count, inputs e answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>“%1” aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>“%1” não cabe num exercício “%2”.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>“%1” fica no início do arquivo, antes do primeiro exercício.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>“%1” pertence a um exercício: comece primeiro um com “exercise: make”, “exercise: predict” ou “exercise: find”.</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>falta “%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>“%1” não é um código de idioma como de ou pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>“%1” aparece só com códigos de idioma; escreva-o também uma vez sem código, como em “%1: …”.</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>não existe o circuito “%1”; os circuitos são half-subtractor, full-subtractor, subtractor4 e addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>não existe o tipo de exercício “%1”; os tipos são make, predict e find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>uma lista tem no máximo %1 exercícios.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>o arquivo não contém nenhum exercício.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>nenhuma posição das chaves torna esta condição verdadeira.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>a condição já é verdadeira com todas as chaves abertas, que é como cada exercício começa.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>estas entradas servem para %1 posições das chaves; cite cada chave, para que sirva exatamente uma.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>“%1” não é uma quantidade; escreva um número inteiro a partir de 1, ou all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>são pedidas %1 posições, mas só %2 têm a propriedade.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, ou lights e sinais.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits precisa de um barramento, por exemplo S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>“%1” é um sinal só; bits precisa de um barramento, por exemplo S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights precisa dos sinais cujos LEDs devem ser marcados, por exemplo S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>“%1” é um barramento; lights precisa de sinais simples, por exemplo S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>podem ser pedidos no máximo %1 LEDs.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>“%1” aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>Switches: %1. The circuit shows them once you have answered.</source>
+        <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
+        <translation>Chaves: %1. O circuito as mostra depois que você responder.</translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -1071,6 +1550,16 @@ Circuitos subtratores binários com portas lógicas.
 
 Versão %1, a edição Qt para Linux e Windows.</translation>
     </message>
+    <message>
+        <source>Exercises</source>
+        <extracomment>Menu whose entries open a circuit window with its exercises beside it.</extracomment>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>More menus</source>
+        <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
+        <translation>Mais menus</translation>
+    </message>
 </context>
 <context>
     <name>TfTiming</name>
@@ -1187,6 +1676,18 @@ Versão %1, a edição Qt para Linux e Windows.</translation>
         <source>%1 s per gate delay</source>
         <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
         <translation>%1 s por atraso de porta</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Opens the circuit that a file of exercises is for, with the exercises beside it.</source>
+        <extracomment>Help for the command line option --exercises; &quot;file&quot; is its value</extracomment>
+        <translation>Abre o circuito a que se destina um arquivo de exercícios, com os exercícios ao lado.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,852 @@
+// SPDX-License-Identifier: MIT
+#include "exercisewindow.h"
+
+#include "ui_exercisewindow.h"
+
+#include "circuitmodel.h"
+#include "windowlayout.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+QString exerciseLanguage;
+
+constexpr QChar kMinus(0x2212);
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A number as the program shows numbers: with a real minus sign.
+QString signedNumber(std::int64_t value)
+{
+    return QString::number(value).replace(QLatin1Char('-'), kMinus);
+}
+
+// The circuits by the names their windows' buttons give them.
+QString circuitName(std::string_view id)
+{
+    if (id == "half-subtractor")
+        return TExercisesWindow::tr("1-bit half-subtractor");
+    if (id == "full-subtractor")
+        return TExercisesWindow::tr("1-bit full-subtractor");
+    if (id == "subtractor4")
+        return TExercisesWindow::tr("4-bit full-subtractor");
+    return TExercisesWindow::tr("4-bit full-adder-subtractor");
+}
+
+// What is wrong with a file, in the user's language.
+QString faultText(const logic::FormulaFault& fault)
+{
+    using logic::Fault;
+    const QString detail = fromStd(fault.Detail);
+    const QString other = fromStd(fault.Other);
+    switch (fault.Kind) {
+    case Fault::Syntax:
+        return detail.isEmpty()
+                   ? TExercisesWindow::tr("the condition ends too early.")
+                   : TExercisesWindow::tr("the condition cannot be read from “%1” on.").arg(detail);
+    case Fault::UnknownSignal:
+        return other.isEmpty()
+                   ? TExercisesWindow::tr(
+                         "there is no signal “%1” in this circuit (the README lists its "
+                         "signals).")
+                         .arg(detail)
+                   : TExercisesWindow::tr("there is no signal “%1”; did you mean “%2”?")
+                         .arg(detail, other);
+    case Fault::NumberTooLarge:
+        return TExercisesWindow::tr("the number %1 is too large.").arg(detail);
+    case Fault::ImpossibleValue:
+        //: %1 is a signal, %2 a value it cannot take (Cout can never be 2)
+        return TExercisesWindow::tr("%1 can never be %2.").arg(detail, other);
+    case Fault::ExpectedCondition:
+        return TExercisesWindow::tr("a condition is needed here, such as Cout = 1.");
+    case Fault::ExpectedNumber:
+        return TExercisesWindow::tr("a number is needed here, such as A - B, not a condition.");
+    case Fault::TooComplex:
+        return TExercisesWindow::tr("the formula is too long or too deeply nested.");
+    case Fault::Empty:
+        return TExercisesWindow::tr("the file is empty.");
+    case Fault::TooLarge:
+        return TExercisesWindow::tr(
+                   "the file is larger than %1 MiB; a set of exercises takes a few kilobytes.")
+            .arg(logic::kMostFileBytes / (1024 * 1024));
+    case Fault::NotText:
+        return TExercisesWindow::tr("this line is not UTF-8 text; save the file as UTF-8.");
+    case Fault::LineTooLong:
+        return TExercisesWindow::tr("the line is longer than %1 bytes.").arg(logic::kMostLineBytes);
+    case Fault::ExpectedKey:
+        return TExercisesWindow::tr("“%1” is not of the form key: value.").arg(detail);
+    case Fault::UnknownKey:
+        return TExercisesWindow::tr(
+                   "there is no key “%1”; the keys are circuit, title, exercise, task, hint, "
+                   "explain, goal, count, inputs and answer.")
+            .arg(detail);
+    case Fault::KeyTwice:
+        return TExercisesWindow::tr("“%1” is given twice.").arg(detail);
+    case Fault::KeyNotForKind:
+        //: %1 is a key of the file, %2 a kind of exercise: make, predict or find
+        return TExercisesWindow::tr("“%1” does not belong in a “%2” exercise.").arg(detail, other);
+    case Fault::SetKeyLate:
+        return TExercisesWindow::tr(
+                   "“%1” belongs at the top of the file, before the first exercise.")
+            .arg(detail);
+    case Fault::BeforeExercise:
+        return TExercisesWindow::tr(
+                   "“%1” belongs to an exercise: start one first with “exercise: make”, "
+                   "“exercise: predict” or “exercise: find”.")
+            .arg(detail);
+    case Fault::MissingKey:
+        return TExercisesWindow::tr("“%1” is missing.").arg(detail);
+    case Fault::BadLanguageTag:
+        return TExercisesWindow::tr("“%1” is not a language code such as de or pt_BR.").arg(detail);
+    case Fault::NoPlainText:
+        return TExercisesWindow::tr(
+                   "“%1” is given only with language codes; give it once without one too, "
+                   "as in “%1: …”.")
+            .arg(detail);
+    case Fault::UnknownCircuit:
+        return TExercisesWindow::tr("there is no circuit “%1”; the circuits are half-subtractor, "
+                                    "full-subtractor, subtractor4 and addsub4.")
+            .arg(detail);
+    case Fault::UnknownKind:
+        return TExercisesWindow::tr(
+                   "there is no kind of exercise “%1”; the kinds are make, predict and find.")
+            .arg(detail);
+    case Fault::TooManyExercises:
+        return TExercisesWindow::tr("a set holds at most %1 exercises.").arg(detail);
+    case Fault::NoExercise:
+        return TExercisesWindow::tr("the file holds no exercise.");
+    case Fault::NeverHolds:
+        return TExercisesWindow::tr("no setting of the switches makes this condition true.");
+    case Fault::HoldsAtStart:
+        return TExercisesWindow::tr(
+            "the condition is true already with every switch open, where each "
+            "exercise starts.");
+    case Fault::InputsNotOne:
+        return TExercisesWindow::tr(
+                   "these inputs fit %1 settings of the switches; name every switch, so "
+                   "that exactly one fits.")
+            .arg(detail);
+    case Fault::BadCount:
+        return TExercisesWindow::tr("“%1” is not a count; write a whole number from 1 on, or all.")
+            .arg(detail);
+    case Fault::CountTooLarge:
+        return TExercisesWindow::tr("%1 settings are asked for, but only %2 have the property.")
+            .arg(detail, other);
+    case Fault::UnknownAnswer:
+        return TExercisesWindow::tr(
+                   "“%1” is not an answer; write number and a formula, bits and a bus, or "
+                   "lights and signals.")
+            .arg(detail);
+    case Fault::NotABus:
+        return detail.isEmpty()
+                   ? TExercisesWindow::tr("bits needs a bus, such as S.")
+                   : TExercisesWindow::tr("“%1” is a single signal; bits needs a bus, such as S.")
+                         .arg(detail);
+    case Fault::NotANet:
+        return detail.isEmpty()
+                   ? TExercisesWindow::tr(
+                         "lights needs the signals whose LEDs to tick, such as S0, Cout.")
+                   : TExercisesWindow::tr("“%1” is a bus; lights needs single signals, such as S0.")
+                         .arg(detail);
+    case Fault::TooManyLights:
+        return TExercisesWindow::tr("at most %1 lights can be asked for.").arg(detail);
+    case Fault::LightTwice:
+        return TExercisesWindow::tr("“%1” is named twice.").arg(detail);
+    }
+    return {};
+}
+
+QString faultMessage(const QString& path, const logic::ReadFault& fault)
+{
+    const QString file = QFileInfo(path).fileName();
+    if (fault.Line == 0)
+        //: %1 is the file's name, %2 what is wrong with it
+        return TExercisesWindow::tr("%1: %2").arg(file, faultText(fault.What));
+    //: %1 is the file's name, %2 the line, %3 what is wrong with it
+    return TExercisesWindow::tr("%1, line %2: %3")
+        .arg(file)
+        .arg(fault.Line)
+        .arg(faultText(fault.What));
+}
+
+// A cell of a results file: quoted where it holds the separator, a quote
+// or a line break.
+QString csvCell(QString text, QChar separator)
+{
+    if (text.contains(separator) || text.contains(QLatin1Char('"')) ||
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\""), QLatin1String("\"\""));
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    return text;
+}
+
+// A file name without the characters that file systems refuse.
+QString fileNamePart(QString text)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : text)
+        if (refused.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('-');
+    return text.simplified();
+}
+
+} // namespace
+
+void SetExerciseLanguage(const QString& language)
+{
+    exerciseLanguage = language;
+}
+
+QString ExerciseLanguage()
+{
+    return exerciseLanguage;
+}
+
+QKeySequence ExercisesKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_E);
+}
+
+std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        //: %1 is the file's name, %2 why it cannot be read (from the system)
+        return TExercisesWindow::tr("%1: the file cannot be read (%2).")
+            .arg(QFileInfo(path).fileName(), file.errorString());
+    // One byte more than a set may hold tells the reader the file is too large,
+    // without reading all of a huge one.
+    const QByteArray bytes = file.read(qint64(logic::kMostFileBytes) + 1);
+    auto read =
+        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (const auto* fault = std::get_if<logic::ReadFault>(&read))
+        return faultMessage(path, *fault);
+    return std::get<logic::ExerciseSet>(std::move(read));
+}
+
+TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindow)
+    : QWidget(circuitWindow, Qt::Window), ui(std::make_unique<Ui::TExercisesWindow>()),
+      m_circuit(circuit), m_seen(circuit->inputs())
+{
+    SetDesignedPalette(this);
+    ui->setupUi(this);
+    SetTitleBarButtons(this, false);
+    ApplyStoredLayout(this);
+    // Closing it only hides it; it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(windowTitle().arg(circuitWindow->windowTitle()));
+    // Room for the ink of a T or a Y that reaches left of its advance.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setContentsMargins(1, 0, 1, 0);
+    m_lights = {ui->cbLight0, ui->cbLight1, ui->cbLight2, ui->cbLight3, ui->cbLight4, ui->cbLight5};
+
+    connect(ui->btCheck, &QPushButton::clicked, this, &TExercisesWindow::checkAnswer);
+    connect(ui->edAnswer, &QLineEdit::returnPressed, this, &TExercisesWindow::checkAnswer);
+    connect(ui->btBack, &QPushButton::clicked, this, [this] { go(m_run->current() - 1); });
+    connect(ui->btNext, &QPushButton::clicked, this, [this] { go(m_run->current() + 1); });
+    connect(ui->btHint, &QPushButton::clicked, this, &TExercisesWindow::showHint);
+    connect(ui->btRestart, &QPushButton::clicked, this, &TExercisesWindow::startOver);
+    connect(ui->btOpen, &QPushButton::clicked, this, &TExercisesWindow::chooseFile);
+    connect(ui->btSave, &QPushButton::clicked, this, &TExercisesWindow::chooseResultsFile);
+    connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
+    connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::circuitChanged);
+    // Closing the circuit window closes its exercises too.
+    circuitWindow->installEventFilter(this);
+    // The same key that opened this window goes back to the circuit.
+    auto* toCircuit = new QShortcut(ExercisesKey(), this);
+    connect(toCircuit, &QShortcut::activated, this, [circuitWindow] {
+        circuitWindow->raise();
+        circuitWindow->activateWindow();
+    });
+
+    QFile builtIn(
+        QStringLiteral(":/exercises/%1.txt").arg(fromStd(std::string(circuit->netlist().Id))));
+    builtIn.open(QIODevice::ReadOnly);
+    const QByteArray bytes = builtIn.readAll();
+    auto read =
+        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    Q_ASSERT_X(std::holds_alternative<logic::ExerciseSet>(read), "TExercisesWindow",
+               "a built-in set that does not read");
+    if (auto* set = std::get_if<logic::ExerciseSet>(&read))
+        useSet(std::move(*set), QString());
+}
+
+TExercisesWindow::~TExercisesWindow() = default;
+
+void TExercisesWindow::showBeside()
+{
+    if (!m_placed) {
+        // Right of the circuit window where the screen has room, else left
+        // of it, else at the screen's edge over the circuit's right side;
+        // the zoom keeps it wholly on the screen.
+        QWidget* circuitWindow = parentWidget();
+        const QRect circuit = circuitWindow->frameGeometry();
+        const QMargins frame(circuitWindow->geometry().left() - circuit.left(),
+                             circuitWindow->geometry().top() - circuit.top(),
+                             circuit.right() - circuitWindow->geometry().right(),
+                             circuit.bottom() - circuitWindow->geometry().bottom());
+        const QSize outer = size().grownBy(frame);
+        QScreen* screen = circuitWindow->screen();
+        const QRect room = screen ? screen->availableGeometry() : circuit;
+        QPoint at(circuit.right() + 1, circuit.top());
+        if (at.x() + outer.width() > room.right() + 1 &&
+            circuit.left() - outer.width() >= room.left())
+            at.setX(circuit.left() - outer.width());
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - outer.width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - outer.height())));
+        move(at);
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TExercisesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TExercisesWindow::showEvent(QShowEvent* event)
+{
+    // What the student did on the circuit while this window was closed was
+    // not an answer to anything.
+    m_seen = m_circuit->inputs();
+    QWidget::showEvent(event);
+}
+
+bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QString* message)
+{
+    if (set.Circuit != &m_circuit->netlist()) {
+        if (message)
+            //: %1 is a file's name, %2 the name of a circuit (4-bit full-subtractor)
+            *message = tr("%1 is a set of exercises for the %2, not for this circuit. Open it "
+                          "from that circuit's window.")
+                           .arg(QFileInfo(source).fileName(), circuitName(set.Circuit->Id));
+        return false;
+    }
+    m_run = std::make_unique<logic::ExerciseRun>(std::move(set));
+    m_source = source;
+    go(0);
+    return true;
+}
+
+bool TExercisesWindow::openFile(const QString& path)
+{
+    auto loaded = LoadExerciseSet(path);
+    QString message;
+    if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
+        if (useSet(std::move(*set), path, &message))
+            return true;
+    } else {
+        message = std::get<QString>(loaded);
+    }
+    QMessageBox::warning(this, tr("Exercises not opened"), message);
+    return false;
+}
+
+void TExercisesWindow::chooseFile()
+{
+    const QString dir = m_source.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : QFileInfo(m_source).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir,
+                                                      tr("Exercise sets (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TExercisesWindow::go(int index)
+{
+    m_run->go(index);
+    m_said = {};
+    m_hintShown = false;
+    // Every exercise starts with the switches open; a prediction already
+    // made shows the circuit it was about.
+    const logic::Exercise& e = m_run->exercise();
+    setInputs(e.Kind == logic::ExerciseKind::Predict && m_run->progress().Answered ? e.Setting : 0);
+    showExercise();
+    QAccessibleEvent task(ui->edTask, QAccessible::Alert);
+    QAccessible::updateAccessibility(&task);
+}
+
+void TExercisesWindow::setInputs(logic::Inputs inputs)
+{
+    m_seen = inputs;
+    m_circuit->setInputs(inputs);
+}
+
+void TExercisesWindow::showExercise()
+{
+    using logic::ExerciseKind;
+    const logic::ExerciseSet& set = m_run->set();
+    const logic::Exercise& e = m_run->exercise();
+    const logic::ExerciseRun::Progress& p = m_run->progress();
+    const bool predict = e.Kind == ExerciseKind::Predict;
+    const bool done = p.Solved || p.Answered;
+
+    ui->laSet->setText(text(set.Title));
+    const QString kind = e.Kind == ExerciseKind::Make      ? tr("make it happen")
+                         : e.Kind == ExerciseKind::Predict ? tr("predict")
+                                                           : tr("find them all");
+    //: %1 is the exercise's number, %2 how many the set has, %3 its kind
+    ui->laNumber->setText(
+        tr("Exercise %1 of %2: %3").arg(m_run->current() + 1).arg(m_run->count()).arg(kind));
+    if (ui->edTask->toPlainText() != shown(e.Task))
+        ui->edTask->setPlainText(shown(e.Task));
+
+    if (predict) {
+        //: %1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1
+        ui->laStatus->setText(tr("Switches: %1. The circuit shows them once you have answered.")
+                                  .arg(settingText(e.Setting)));
+    } else if (e.Kind == ExerciseKind::Make) {
+        ui->laStatus->setText(tr("Set the switches on the circuit: every click is checked."));
+    } else {
+        //: %1 is how many settings were found, %2 how many are asked for
+        ui->laStatus->setText(
+            tr("Set the switches on the circuit: every click is checked. Found: %1 of %2.")
+                .arg(p.Found.size())
+                .arg(e.Count));
+    }
+
+    const bool lights = predict && e.Answer == logic::AnswerKind::Lights;
+    ui->laAnswer->setVisible(predict);
+    ui->edAnswer->setVisible(predict && !lights);
+    ui->btCheck->setVisible(predict);
+    ui->btCheck->setEnabled(!p.Answered);
+    ui->edAnswer->setReadOnly(p.Answered);
+    if (predict && !lights) {
+        ui->edAnswer->setText(fromStd(p.Given));
+        if (e.Answer == logic::AnswerKind::Number) {
+            ui->laAnswer->setText(tr("Your answer, a whole number:"));
+        } else {
+            const logic::Bus& bus = m_circuit->netlist().Buses[std::size_t(e.Bus)];
+            QStringList bits;
+            for (int k = bus.Width - 1; k >= 0; --k)
+                bits << signalName(bus.Bits[std::size_t(k)]);
+            //: %1 names the bits, most significant first: S₃ S₂ S₁ S₀
+            ui->laAnswer->setText(tr("Your answer, %1 as a bit pattern:").arg(bits.join(' ')));
+        }
+    } else if (lights) {
+        ui->laAnswer->setText(tr("Tick the LEDs that will light:"));
+    }
+    for (int k = 0; k < m_lights.size(); ++k) {
+        QCheckBox* box = m_lights[k];
+        const bool used = lights && std::size_t(k) < e.Lights.size();
+        box->setVisible(used);
+        if (!used)
+            continue;
+        box->setText(signalName(e.Lights[std::size_t(k)]));
+        box->setChecked((p.Ticked >> k) & 1U);
+        box->setEnabled(!p.Answered);
+    }
+
+    ui->btBack->setEnabled(m_run->current() > 0);
+    ui->btNext->setEnabled(m_run->current() + 1 < m_run->count());
+    ui->btNext->setText(done ? tr("Next") : tr("Skip"));
+    showProgress();
+    showFeedback();
+}
+
+void TExercisesWindow::showProgress()
+{
+    //: %1 is how many exercises of the set are solved, %2 how many it has
+    ui->laProgress->setText(tr("%1 of %2 solved").arg(m_run->solvedCount()).arg(m_run->count()));
+}
+
+void TExercisesWindow::showFeedback()
+{
+    using Verdict = logic::ExerciseRun::Verdict;
+    using logic::ExerciseKind;
+    const logic::Exercise& e = m_run->exercise();
+    const logic::ExerciseRun::Progress& p = m_run->progress();
+    const bool done = p.Solved || p.Answered;
+    const int found = int(p.Found.size());
+
+    QString verdict;
+    bool good = false;
+    switch (m_said.What) {
+    case Verdict::NotYet: {
+        const QString differs = differsText(m_said.Differs);
+        verdict = differs.isEmpty() ? tr("Not yet.")
+                                    //: %1 says what the circuit shows: S is 0011; Cout is 1
+                                    : tr("Not yet: %1.").arg(differs);
+        break;
+    }
+    case Verdict::Found:
+        good = true;
+        verdict = tr("Found one: %1 of %2.").arg(found).arg(e.Count);
+        break;
+    case Verdict::FoundAgain:
+        verdict = tr("You have found this one already: %1 of %2.").arg(found).arg(e.Count);
+        break;
+    case Verdict::NotThisOne: {
+        const QString differs = differsText(m_said.Differs);
+        verdict = differs.isEmpty()
+                      ? tr("Not this one. Found so far: %1 of %2.").arg(found).arg(e.Count)
+                      //: %1 says what the circuit shows; %2 of %3 counts what was found
+                      : tr("Not this one: %1. Found so far: %2 of %3.")
+                            .arg(differs)
+                            .arg(found)
+                            .arg(e.Count);
+        break;
+    }
+    case Verdict::Unreadable:
+        if (e.Answer == logic::AnswerKind::Number) {
+            verdict = tr("Please write a whole number, such as %1.").arg(signedNumber(-7));
+        } else {
+            const int width = m_circuit->netlist().Buses[std::size_t(e.Bus)].Width;
+            //: %1 is how many bits, %2 an example: 0110
+            verdict = tr("Please write %1 bits, each 0 or 1, such as %2.")
+                          .arg(width)
+                          .arg(pattern(6, width));
+        }
+        break;
+    default:
+        break;
+    }
+    if (verdict.isEmpty() && p.Solved && e.Kind == ExerciseKind::Make) {
+        good = true;
+        verdict =
+            m_said.What == Verdict::Solved ? tr("Right! The circuit shows it.") : tr("Solved.");
+    } else if (verdict.isEmpty() && p.Solved && e.Kind == ExerciseKind::Find) {
+        good = true;
+        verdict = tr("Right! That makes %1 of %2.").arg(found).arg(e.Count);
+    } else if (verdict.isEmpty() && p.Answered) {
+        good = p.Solved;
+        const QString shown = circuitAnswer();
+        const QString given = givenAnswer();
+        if (e.Answer == logic::AnswerKind::Lights) {
+            verdict = p.Solved ? tr("Right! Lit: %1.").arg(shown)
+                               //: %1 lists the LEDs that are lit, %2 those the student ticked
+                               : tr("Not quite. Lit: %1. You ticked: %2.").arg(shown, given);
+        } else if (e.Answer == logic::AnswerKind::Bits) {
+            const QString bus =
+                fromStd(std::string(m_circuit->netlist().Buses[std::size_t(e.Bus)].Id));
+            verdict = p.Solved ? tr("Right! %1 shows %2.").arg(bus, shown)
+                               //: %1 is a bus (S), %2 its bits, %3 what the student wrote
+                               : tr("Not quite: %1 shows %2; you said %3.").arg(bus, shown, given);
+        } else {
+            verdict = p.Solved
+                          ? tr("Right! The circuit gives %1.").arg(shown)
+                          : tr("Not quite: the circuit gives %1; you said %2.").arg(shown, given);
+        }
+    }
+
+    QString html;
+    if (!verdict.isEmpty()) {
+        // Dark enough on the white box for any eyes; the words say it too.
+        const char* colour = good ? "#006400" : "#8b3a00";
+        html += QStringLiteral("<p><b style=\"color:%1\">%2</b></p>")
+                    .arg(QLatin1String(colour), verdict.toHtmlEscaped());
+    }
+    const QString hint = shown(e.Hint);
+    const bool hintDue = !done && (m_hintShown || p.Tries >= logic::kTriesBeforeHint);
+    if (hintDue && !hint.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
+    const QString why = shown(e.Explain);
+    if (done && !why.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
+    ui->edFeedback->setHtml(html);
+    ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
+}
+
+QString TExercisesWindow::feedbackText() const
+{
+    return ui->edFeedback->toPlainText();
+}
+
+void TExercisesWindow::announce()
+{
+    // Read out at once, wherever the focus is: a click on the circuit
+    // window is answered here.
+    QAccessibleEvent event(ui->edFeedback, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TExercisesWindow::circuitChanged()
+{
+    const logic::Inputs inputs = m_circuit->inputs();
+    // A change of moment with the same switches (stepping through the gate
+    // delays) or the window's own setting is no click.
+    if (inputs == m_seen)
+        return;
+    m_seen = inputs;
+    if (!isVisible())
+        return;
+    const logic::ExerciseRun::Feedback feedback =
+        m_run->click(inputs, logic::Settle(m_circuit->netlist(), inputs));
+    if (feedback.What == logic::ExerciseRun::Verdict::None)
+        return;
+    m_said = feedback;
+    showExercise();
+    announce();
+}
+
+void TExercisesWindow::checkAnswer()
+{
+    const logic::Exercise& e = m_run->exercise();
+    if (e.Kind != logic::ExerciseKind::Predict || m_run->progress().Answered)
+        return;
+    std::uint32_t ticked = 0;
+    for (int k = 0; k < m_lights.size(); ++k)
+        if (m_lights[k]->isVisible() && m_lights[k]->isChecked())
+            ticked |= std::uint32_t(1) << k;
+    const QByteArray answer = ui->edAnswer->text().trimmed().toUtf8();
+    m_said = m_run->answer(std::string_view(answer.constData(), std::size_t(answer.size())), ticked,
+                           logic::Settle(m_circuit->netlist(), e.Setting));
+    if (m_said.What != logic::ExerciseRun::Verdict::Unreadable)
+        setInputs(e.Setting); // the circuit shows what was predicted
+    showExercise();
+    announce();
+    if (m_said.What == logic::ExerciseRun::Verdict::Unreadable)
+        ui->edAnswer->setFocus();
+    else
+        ui->edFeedback->setFocus();
+}
+
+void TExercisesWindow::showHint()
+{
+    m_hintShown = true;
+    showFeedback();
+    announce();
+    ui->edFeedback->setFocus();
+}
+
+void TExercisesWindow::startOver()
+{
+    if (m_run->started() &&
+        QMessageBox::question(this, tr("Start over"),
+                              tr("Start the exercises over? What you have solved so far is "
+                                 "cleared.")) != QMessageBox::Yes)
+        return;
+    m_run->restart();
+    go(0);
+}
+
+void TExercisesWindow::chooseResultsFile()
+{
+    const QString name = ui->edName->text().simplified();
+    if (name.isEmpty()) {
+        QMessageBox::information(this, tr("Save results"),
+                                 tr("Type your name in the Name box first, so that your teacher "
+                                    "knows whose results these are."));
+        ui->edName->setFocus();
+        return;
+    }
+    //: The suggested file name: %1 the student's name, %2 the set's title, %3 the date
+    const QString suggested = fileNamePart(tr("%1 - %2 - %3")
+                                               .arg(name, text(m_run->set().Title),
+                                                    QDate::currentDate().toString(Qt::ISODate))) +
+                              QStringLiteral(".csv");
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveResults(path, name, &error))
+        QMessageBox::warning(this, tr("Save results"),
+                             tr("The results could not be saved: %1").arg(error));
+}
+
+bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+{
+    // Spreadsheets split a line at the separator of the user's region: a
+    // semicolon where the comma is the decimal sign.
+    const QChar separator =
+        QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+    const auto line = [separator](const QStringList& cells) {
+        QStringList quoted;
+        for (const QString& cell : cells)
+            quoted << csvCell(cell, separator);
+        return quoted.join(separator) + QStringLiteral("\r\n");
+    };
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString title = text(m_run->set().Title);
+    QString csv = line(
+        {tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"), tr("Tries")});
+    for (int i = 0; i < m_run->count(); ++i) {
+        const logic::ExerciseRun::Progress& p = m_run->progress(i);
+        const QString task = text(m_run->set().Exercises[std::size_t(i)].Task).simplified();
+        csv += line({name, date, title, QString::number(i + 1), task,
+                     p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
+    }
+    QSaveFile file(path);
+    // A byte-order mark, so that spreadsheets read the file as UTF-8.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write("\xEF\xBB\xBF") == 3 &&
+                         file.write(csv.toUtf8()) >= 0 && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
+}
+
+QString TExercisesWindow::text(const logic::LocalText& text) const
+{
+    return fromStd(text.in(exerciseLanguage.toStdString()));
+}
+
+QString TExercisesWindow::shown(const logic::LocalText& text) const
+{
+    // "Cout = 0" is read as one word: a line never breaks inside it.
+    static const QString nonBreaking = QStringLiteral("\u00A0=\u00A0");
+    return this->text(text).replace(QLatin1String(" = "), nonBreaking);
+}
+
+QString TExercisesWindow::signalName(int net) const
+{
+    const logic::Net& n = m_circuit->netlist().Nets[std::size_t(net)];
+    const QString arg = QString::fromUtf8(n.Arg);
+    return n.Text ? QCoreApplication::translate("TProbes", n.Text).arg(arg) : arg;
+}
+
+QString TExercisesWindow::pattern(std::int64_t value, int width) const
+{
+    QString bits;
+    for (int k = width - 1; k >= 0; --k)
+        bits += ((value >> k) & 1) ? QLatin1Char('1') : QLatin1Char('0');
+    return bits;
+}
+
+// A formula as the student reads it: the signals by their drawn names, and
+// the signs of print.
+QString TExercisesWindow::formulaText(const std::string& formula) const
+{
+    const logic::Netlist& netlist = m_circuit->netlist();
+    const auto isNameStart = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    };
+    const auto isNamePart = [&](char c) {
+        return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+    };
+    QString out;
+    std::string plain; // bytes of UTF-8 text between names and signs
+    const auto flush = [&] {
+        out += QString::fromUtf8(plain.data(), qsizetype(plain.size()));
+        plain.clear();
+    };
+    std::size_t i = 0;
+    while (i < formula.size()) {
+        const char c = formula[i];
+        if (isNameStart(c)) {
+            std::size_t end = i;
+            while (end < formula.size() && isNamePart(formula[end]))
+                ++end;
+            const std::string_view name(formula.data() + i, end - i);
+            const int net = netlist.bus(name) < 0 ? netlist.net(name) : -1;
+            flush();
+            out +=
+                net >= 0 ? signalName(net) : QString::fromUtf8(name.data(), qsizetype(name.size()));
+            i = end;
+            continue;
+        }
+        if (c == '-' || c == '*') {
+            flush();
+            out += c == '-' ? kMinus : QChar(0x00B7);
+        } else {
+            plain += c;
+        }
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+QString TExercisesWindow::settingText(logic::Inputs inputs) const
+{
+    const logic::Netlist& netlist = m_circuit->netlist();
+    const logic::Levels levels = logic::Settle(netlist, inputs);
+    const auto isInput = [&](int net) {
+        return std::find(netlist.Inputs.begin(), netlist.Inputs.end(), net) != netlist.Inputs.end();
+    };
+    QStringList parts;
+    std::vector<int> shown;
+    for (const logic::Bus& bus : netlist.Buses) {
+        if (!std::all_of(bus.bits().begin(), bus.bits().end(), isInput))
+            continue;
+        const int value = netlist.value(bus, levels);
+        parts << QStringLiteral("%1 = %2 (%3)")
+                     .arg(fromStd(std::string(bus.Id)), pattern(value, bus.Width))
+                     .arg(value);
+        shown.insert(shown.end(), bus.bits().begin(), bus.bits().end());
+    }
+    for (int net : netlist.Inputs) {
+        if (std::find(shown.begin(), shown.end(), net) == shown.end())
+            parts << QStringLiteral("%1 = %2")
+                         .arg(signalName(net))
+                         .arg(int(levels[std::size_t(net)]));
+    }
+    return parts.join(QLatin1String(", "));
+}
+
+QString TExercisesWindow::lightsText(std::uint32_t lights) const
+{
+    const logic::Exercise& e = m_run->exercise();
+    QStringList names;
+    for (std::size_t k = 0; k < e.Lights.size(); ++k)
+        if ((lights >> k) & 1U)
+            names << signalName(e.Lights[k]);
+    //: No LED: what is lit, or what the student ticked
+    return names.isEmpty() ? tr("none") : names.join(QLatin1String(", "));
+}
+
+QString TExercisesWindow::differsText(const std::vector<logic::Reading>& readings) const
+{
+    QStringList parts;
+    for (const logic::Reading& r : readings) {
+        const QString value = r.Width > 0 ? pattern(r.Value, r.Width) : signedNumber(r.Value);
+        //: What a signal or a sum shows now: %1 is it (S, A − B), %2 its value
+        parts << tr("%1 is %2").arg(formulaText(r.Text), value);
+    }
+    return parts.join(QLatin1String("; "));
+}
+
+QString TExercisesWindow::circuitAnswer() const
+{
+    const logic::Exercise& e = m_run->exercise();
+    const logic::Levels levels = logic::Settle(m_circuit->netlist(), e.Setting);
+    switch (e.Answer) {
+    case logic::AnswerKind::Number:
+        return signedNumber(e.Number.value(levels));
+    case logic::AnswerKind::Bits:
+        return fromStd(logic::ExpectedAnswer(m_circuit->netlist(), e, levels));
+    case logic::AnswerKind::Lights:
+        break;
+    }
+    return lightsText(logic::LitLights(e, levels));
+}
+
+QString TExercisesWindow::givenAnswer() const
+{
+    const logic::ExerciseRun::Progress& p = m_run->progress();
+    if (m_run->exercise().Answer == logic::AnswerKind::Lights)
+        return lightsText(p.Ticked);
+    return fromStd(p.Given);
+}
