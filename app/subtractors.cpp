@@ -6,6 +6,7 @@
 #include "ui_subtractors.h"
 
 #include "addsub4f.h"
+#include "circuits.h"
 #include "common.h"
 #include "exercisewindow.h"
 #include "help.h"
@@ -13,6 +14,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "windowlayout.h"
+#include "windowset.h"
 #include "zoompadding.h"
 
 #include <QLabel>
@@ -81,13 +83,13 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     connect(ui->mHelpHelp, &QAction::triggered, this, &TfSubtractors::mHelpHelpClick);
     connect(ui->mHelpAbout, &QAction::triggered, this, &TfSubtractors::mHelpAboutClick);
     connect(ui->mExercisesSubtractor1h, &QAction::triggered, this,
-            [this] { mExercisesClick(fSubtractor1h); });
+            [this] { mExercisesClick(Subtractor1hWindow()); });
     connect(ui->mExercisesSubtractor1f, &QAction::triggered, this,
-            [this] { mExercisesClick(fSubtractor1f); });
+            [this] { mExercisesClick(Subtractor1fWindow()); });
     connect(ui->mExercisesSubtractor4f, &QAction::triggered, this,
-            [this] { mExercisesClick(fSubtractor4f); });
+            [this] { mExercisesClick(Subtractor4fWindow()); });
     connect(ui->mExercisesAddSub4f, &QAction::triggered, this,
-            [this] { mExercisesClick(fAddSub4f); });
+            [this] { mExercisesClick(AddSub4fWindow()); });
 
     FormCreate();
     ui->btSubtractor1h->setFocus();
@@ -110,22 +112,22 @@ void TfSubtractors::FormCreate()
 
 void TfSubtractors::btSubtractor1hClick()
 {
-    fSubtractor1h->exec();
+    Subtractor1hWindow()->exec();
 }
 
 void TfSubtractors::btSubtractor1fClick()
 {
-    fSubtractor1f->exec();
+    Subtractor1fWindow()->exec();
 }
 
 void TfSubtractors::btSubtractor4fClick()
 {
-    fSubtractor4f->exec();
+    Subtractor4fWindow()->exec();
 }
 
 void TfSubtractors::btAddSub4fClick()
 {
-    fAddSub4f->exec();
+    AddSub4fWindow()->exec();
 }
 
 void TfSubtractors::mExercisesClick(TCircuitWindow* window)
@@ -138,14 +140,20 @@ void TfSubtractors::mExercisesClick(TCircuitWindow* window)
 
 void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
 {
-    TCircuitWindow* const windows[] = {fSubtractor1h, fSubtractor1f, fSubtractor4f, fAddSub4f};
-    for (TCircuitWindow* window : windows) {
-        if (window->circuit()->netlist().Id == set.Circuit->Id) {
-            window->exercises()->useSet(std::move(set), source);
-            mExercisesClick(window);
-            return;
-        }
-    }
+    // Only the window of the set's circuit is built.
+    TCircuitWindow* window = nullptr;
+    if (set.Circuit == &logic::HalfSubtractorCircuit)
+        window = Subtractor1hWindow();
+    else if (set.Circuit == &logic::FullSubtractorCircuit)
+        window = Subtractor1fWindow();
+    else if (set.Circuit == &logic::Subtractor4Circuit)
+        window = Subtractor4fWindow();
+    else if (set.Circuit == &logic::AddSub4Circuit)
+        window = AddSub4fWindow();
+    if (!window)
+        return;
+    window->exercises()->useSet(std::move(set), source);
+    mExercisesClick(window);
 }
 
 void TfSubtractors::openExercisesFile(const QString& path)
@@ -168,9 +176,10 @@ void TfSubtractors::mFileExitClick()
 
 void TfSubtractors::mHelpHelpClick()
 {
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
+    TfHelp* const help = HelpWindow();
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void TfSubtractors::mHelpAboutClick()
