@@ -29,18 +29,16 @@ TfSubtractors* fSubtractors = nullptr;
 
 namespace {
 
-// Replaces the first "S3 S2 S1 S0" of a memo with the subscript form S₃ S₂ S₁ S₀.
+// A description with its first "S3 S2 S1 S0" in the subscript form S₃ S₂ S₁ S₀.
 // The token is the same in every language: the translated descriptions keep it
 // as it is, so that the substitution finds it.
-void SubstituteSubscripts(QPlainTextEdit* memo, const QString& label)
+QString WithSubscripts(QString text, const QString& label)
 {
     static const QString token = QStringLiteral("S3 S2 S1 S0");
-    QString text = memo->toPlainText();
     const qsizetype at = text.indexOf(token);
-    if (at < 0)
-        return;
-    text.replace(at, token.size(), label);
-    memo->setPlainText(text);
+    if (at >= 0)
+        text.replace(at, token.size(), label);
+    return text;
 }
 
 // Menus and message boxes are windows of their own, which take neither the
@@ -106,8 +104,12 @@ void TfSubtractors::FormCreate()
     const QString label = QStringLiteral("S") + Subscripts[3] + QStringLiteral(" S") +
                           Subscripts[2] + QStringLiteral(" S") + Subscripts[1] +
                           QStringLiteral(" S") + Subscripts[0];
-    SubstituteSubscripts(ui->Memo3, label);
-    SubstituteSubscripts(ui->Memo4, label);
+    // The descriptions come as the memos' "description" property, not as
+    // their text, so that each is laid out once, in its final face and with
+    // its subscripts: a text that setupUi set would be laid out in the
+    // designed face, again at its pixel height and again for the subscripts.
+    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4})
+        memo->setPlainText(WithSubscripts(memo->property("description").toString(), label));
 }
 
 void TfSubtractors::btSubtractor1hClick()
