@@ -319,7 +319,8 @@ void TZoom::recordLayout()
 
 int TZoom::menuHeight() const
 {
-    // The menu bar keeps the desktop's size; only what is below it zooms.
+    // The menu bar sizes itself from its zoomed font and padding
+    // (zoompadding.h); the client area below it is what the layout places.
     if (const auto* main = qobject_cast<const QMainWindow*>(m_window); main && main->menuWidget())
         return main->menuWidget()->sizeHint().height();
     return 0;
