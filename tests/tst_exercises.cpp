@@ -95,6 +95,16 @@ void whenModal(std::function<void(QWidget*)> act)
     poll->start();
 }
 
+// Chooses `path` in a file dialog as a student does, by typing it into the
+// name box: selectFile() leaves that box alone once it has the keyboard focus,
+// which it may or may not have yet when the dialog has just opened.
+void chooseFile(QFileDialog* files, const QString& path)
+{
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+}
+
 // The feedback announced to a screen reader.
 QList<QObject*> alerts;
 void recordAlert(QAccessibleEvent* event)
@@ -549,7 +559,7 @@ void TestExercises::teachersFile()
     whenModal([path](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
-        files->selectFile(path);
+        chooseFile(files, path);
         // The dialog lists the folder in the background; the choice stands
         // once it has.
         QTRY_COMPARE(files->selectedFiles().value(0), path);
@@ -687,7 +697,7 @@ void TestExercises::resultsOnlyWithAName()
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
         suggested = files->selectedFiles().value(0);
-        files->selectFile(path);
+        chooseFile(files, path);
         // The dialog lists the folder in the background; the choice stands
         // once it has.
         QTRY_COMPARE(files->selectedFiles().value(0), path);
