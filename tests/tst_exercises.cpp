@@ -549,10 +549,15 @@ void TestExercises::teachersFile()
     whenModal([path](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
-        files->selectFile(path);
-        // The dialog lists the folder in the background; the choice stands
-        // once it has.
-        QTRY_COMPARE(files->selectedFiles().value(0), path);
+        // Typed, as a student does: selectFile() leaves the name box alone
+        // once the box has the focus, which depends on when the dialog got it.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(path);
+        const bool chosen = files->selectedFiles().value(0) == path;
+        if (!chosen)
+            static_cast<QDialog*>(files)->reject();
+        QVERIFY(chosen);
         static_cast<QDialog*>(files)->accept();
     });
     press(exercises, "btOpen");
@@ -687,10 +692,15 @@ void TestExercises::resultsOnlyWithAName()
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
         suggested = files->selectedFiles().value(0);
-        files->selectFile(path);
-        // The dialog lists the folder in the background; the choice stands
-        // once it has.
-        QTRY_COMPARE(files->selectedFiles().value(0), path);
+        // Typed, as a student does: selectFile() leaves the name box alone
+        // once the box has the focus, which depends on when the dialog got it.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(path);
+        const bool chosen = files->selectedFiles().value(0) == path;
+        if (!chosen)
+            static_cast<QDialog*>(files)->reject();
+        QVERIFY(chosen);
         static_cast<QDialog*>(files)->accept();
     });
     press(exercises, "btSave");
