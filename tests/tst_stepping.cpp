@@ -591,10 +591,19 @@ void TestStepping::diagramReadsAsATable()
     // As a screen reader meets a cell: with its row's and column's headers.
     QAccessibleTableCellInterface* cell = grid->cellAt(13, 3)->tableCellInterface();
     QVERIFY(cell);
-    QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name),
-             QStringLiteral("Carry into bit 1"));
-    QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name),
-             QStringLiteral("moment 3"));
+    // Qt makes the header cells anew for each question and leaves them to the
+    // one who asked.
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    const QString rowHeader =
+        rowHeaders.value(0) ? rowHeaders[0]->text(QAccessible::Name) : QString();
+    const QString columnHeader =
+        columnHeaders.value(0) ? columnHeaders[0]->text(QAccessible::Name) : QString();
+    // Qt deletes an interface only by the id it registered it under.
+    for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(rowHeader, QStringLiteral("Carry into bit 1"));
+    QCOMPARE(columnHeader, QStringLiteral("moment 3"));
     // The carry into bit 1 dips for one delay at moment 3: a glitch.
     QString carry;
     for (int t = 0; t <= 10; ++t)
