@@ -5,6 +5,7 @@
 #include "clickarea.h"
 #include "copypicture.h"
 #include "exercisewindow.h"
+#include "shape.h"
 #include "stepmode.h"
 #include "windowlayout.h"
 #include "zoom.h"
@@ -114,9 +115,18 @@ void TCircuitWindow::FormActivate()
 
 void TCircuitWindow::showSwitchesAndLeds()
 {
-    for (std::size_t i = 0; i < m_drawing.SwitchStatus.size(); ++i)
-        m_drawing.SwitchStatus[i] = m_circuit->isClosed(int(i));
-    SetSwitches(m_drawing.SwitchTable, m_drawing.Switches, m_drawing.SwitchStatus);
+    // A click moves one switch: only the switches that changed are set (all
+    // of them the first time, when the drawing's positions are the designed
+    // ones whatever the table says).
+    for (std::size_t i = 0; i < m_drawing.Switches.size(); ++i) {
+        const bool closed = m_circuit->isClosed(int(i));
+        if (m_switchesShown && m_drawing.SwitchStatus[i] == closed)
+            continue;
+        m_drawing.SwitchStatus[i] = closed;
+        const TSwitch& part = m_drawing.Switches[i];
+        SetSwitch(m_drawing.SwitchTable, part.Image, part.Bar1, part.Bar2, closed);
+    }
+    m_switchesShown = true;
     for (std::size_t k = 0; k < m_drawing.LedStatus.size(); ++k)
         m_drawing.LedStatus[k] = m_circuit->level(m_drawing.LedNets[k]);
     SetLeds(m_drawing.Leds, m_drawing.LedStatus);

@@ -87,6 +87,7 @@ private:
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
     QMenu* m_boardMenu = nullptr;
+    bool m_switchesShown = false;
     TExercisesWindow* m_exercises = nullptr;
     TStepMode* m_stepMode = nullptr;
 };

@@ -601,8 +601,9 @@ void TExercisesWindow::circuitChanged()
     m_seen = inputs;
     if (!isVisible())
         return;
-    const logic::ExerciseRun::Feedback feedback =
-        m_run->click(inputs, logic::Settle(m_circuit->netlist(), inputs));
+    // The settled levels, in step mode too: the circuit has worked them out
+    // once already, and the student is judged by the switches set.
+    const logic::ExerciseRun::Feedback feedback = m_run->click(inputs, m_circuit->settledLevels());
     if (feedback.What == logic::ExerciseRun::Verdict::None)
         return;
     m_said = feedback;

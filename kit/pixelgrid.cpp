@@ -36,6 +36,11 @@ void TPixelGrid::setScale(qreal factor, qreal density)
 
 int TPixelGrid::edge(int at, qreal scale, Qt::Orientation axis, int acrossFrom, int acrossTo) const
 {
+    // At a whole number of device pixels to a layout pixel every wire is
+    // exactly its width times the scale, so an edge on a wire lands where
+    // any other does: no wire need be looked for.
+    if (std::abs(scale - std::round(scale)) < kEpsilon)
+        return qRound(at * scale);
     const bool horizontal = axis == Qt::Horizontal;
     for (const QRect& wire : m_wires) {
         // Only a wire that runs across this axis can be ended on.

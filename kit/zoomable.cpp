@@ -19,6 +19,8 @@ void TZoomable::moveInLayout(const QPoint& position)
         m_self->move(position);
         return;
     }
+    if (m_layout.topLeft() == position)
+        return;
     m_layout.moveTopLeft(position);
     m_self->setGeometry(shownGeometry());
 }

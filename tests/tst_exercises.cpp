@@ -95,16 +95,6 @@ void whenModal(std::function<void(QWidget*)> act)
     poll->start();
 }
 
-// Chooses `path` in a file dialog as a student does, by typing it into the
-// name box: selectFile() leaves that box alone once it has the keyboard focus,
-// which it may or may not have yet when the dialog has just opened.
-void chooseFile(QFileDialog* files, const QString& path)
-{
-    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setText(path);
-}
-
 // The feedback announced to a screen reader.
 QList<QObject*> alerts;
 void recordAlert(QAccessibleEvent* event)
@@ -559,10 +549,15 @@ void TestExercises::teachersFile()
     whenModal([path](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
-        chooseFile(files, path);
-        // The dialog lists the folder in the background; the choice stands
-        // once it has.
-        QTRY_COMPARE(files->selectedFiles().value(0), path);
+        // Typed, as a student does: selectFile() leaves the name box alone
+        // once the box has the focus, which depends on when the dialog got it.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(path);
+        const bool chosen = files->selectedFiles().value(0) == path;
+        if (!chosen)
+            static_cast<QDialog*>(files)->reject();
+        QVERIFY(chosen);
         static_cast<QDialog*>(files)->accept();
     });
     press(exercises, "btOpen");
@@ -697,10 +692,15 @@ void TestExercises::resultsOnlyWithAName()
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files);
         suggested = files->selectedFiles().value(0);
-        chooseFile(files, path);
-        // The dialog lists the folder in the background; the choice stands
-        // once it has.
-        QTRY_COMPARE(files->selectedFiles().value(0), path);
+        // Typed, as a student does: selectFile() leaves the name box alone
+        // once the box has the focus, which depends on when the dialog got it.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(path);
+        const bool chosen = files->selectedFiles().value(0) == path;
+        if (!chosen)
+            static_cast<QDialog*>(files)->reject();
+        QVERIFY(chosen);
         static_cast<QDialog*>(files)->accept();
     });
     press(exercises, "btSave");

@@ -591,19 +591,19 @@ void TestStepping::diagramReadsAsATable()
     // As a screen reader meets a cell: with its row's and column's headers.
     QAccessibleTableCellInterface* cell = grid->cellAt(13, 3)->tableCellInterface();
     QVERIFY(cell);
-    // Qt makes these header cells anew for each call and keeps no hold of
-    // them; handed to its cache, they are freed through it.
-    const auto freed = [](QAccessibleInterface* header) {
+    // Qt makes the header cells anew for each question and leaves them to the
+    // one who asked.
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    const QString rowHeader =
+        rowHeaders.value(0) ? rowHeaders[0]->text(QAccessible::Name) : QString();
+    const QString columnHeader =
+        columnHeaders.value(0) ? columnHeaders[0]->text(QAccessible::Name) : QString();
+    // Qt deletes an interface only by the id it registered it under.
+    for (QAccessibleInterface* header : rowHeaders + columnHeaders)
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
-    };
-    QAccessibleInterface* const rowHeader = cell->rowHeaderCells().value(0);
-    QAccessibleInterface* const columnHeader = cell->columnHeaderCells().value(0);
-    const QString rowName = rowHeader->text(QAccessible::Name);
-    const QString columnName = columnHeader->text(QAccessible::Name);
-    freed(rowHeader);
-    freed(columnHeader);
-    QCOMPARE(rowName, QStringLiteral("Carry into bit 1"));
-    QCOMPARE(columnName, QStringLiteral("moment 3"));
+    QCOMPARE(rowHeader, QStringLiteral("Carry into bit 1"));
+    QCOMPARE(columnHeader, QStringLiteral("moment 3"));
     // The carry into bit 1 dips for one delay at moment 3: a glitch.
     QString carry;
     for (int t = 0; t <= 10; ++t)
