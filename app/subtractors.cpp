@@ -6,6 +6,7 @@
 #include "ui_subtractors.h"
 
 #include "addsub4f.h"
+#include "circuits.h"
 #include "common.h"
 #include "exercisewindow.h"
 #include "help.h"
@@ -13,6 +14,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "windowlayout.h"
+#include "windowset.h"
 #include "zoompadding.h"
 
 #include <QLabel>
@@ -27,18 +29,16 @@ TfSubtractors* fSubtractors = nullptr;
 
 namespace {
 
-// Replaces the first "S3 S2 S1 S0" of a memo with the subscript form S₃ S₂ S₁ S₀.
+// A description with its first "S3 S2 S1 S0" in the subscript form S₃ S₂ S₁ S₀.
 // The token is the same in every language: the translated descriptions keep it
 // as it is, so that the substitution finds it.
-void SubstituteSubscripts(QPlainTextEdit* memo, const QString& label)
+QString WithSubscripts(QString text, const QString& label)
 {
     static const QString token = QStringLiteral("S3 S2 S1 S0");
-    QString text = memo->toPlainText();
     const qsizetype at = text.indexOf(token);
-    if (at < 0)
-        return;
-    text.replace(at, token.size(), label);
-    memo->setPlainText(text);
+    if (at >= 0)
+        text.replace(at, token.size(), label);
+    return text;
 }
 
 // Menus and message boxes are windows of their own, which take neither the
@@ -81,13 +81,13 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     connect(ui->mHelpHelp, &QAction::triggered, this, &TfSubtractors::mHelpHelpClick);
     connect(ui->mHelpAbout, &QAction::triggered, this, &TfSubtractors::mHelpAboutClick);
     connect(ui->mExercisesSubtractor1h, &QAction::triggered, this,
-            [this] { mExercisesClick(fSubtractor1h); });
+            [this] { mExercisesClick(Subtractor1hWindow()); });
     connect(ui->mExercisesSubtractor1f, &QAction::triggered, this,
-            [this] { mExercisesClick(fSubtractor1f); });
+            [this] { mExercisesClick(Subtractor1fWindow()); });
     connect(ui->mExercisesSubtractor4f, &QAction::triggered, this,
-            [this] { mExercisesClick(fSubtractor4f); });
+            [this] { mExercisesClick(Subtractor4fWindow()); });
     connect(ui->mExercisesAddSub4f, &QAction::triggered, this,
-            [this] { mExercisesClick(fAddSub4f); });
+            [this] { mExercisesClick(AddSub4fWindow()); });
 
     FormCreate();
     ui->btSubtractor1h->setFocus();
@@ -104,28 +104,32 @@ void TfSubtractors::FormCreate()
     const QString label = QStringLiteral("S") + Subscripts[3] + QStringLiteral(" S") +
                           Subscripts[2] + QStringLiteral(" S") + Subscripts[1] +
                           QStringLiteral(" S") + Subscripts[0];
-    SubstituteSubscripts(ui->Memo3, label);
-    SubstituteSubscripts(ui->Memo4, label);
+    // The descriptions come as the memos' "description" property, not as
+    // their text, so that each is laid out once, in its final face and with
+    // its subscripts: a text that setupUi set would be laid out in the
+    // designed face, again at its pixel height and again for the subscripts.
+    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4})
+        memo->setPlainText(WithSubscripts(memo->property("description").toString(), label));
 }
 
 void TfSubtractors::btSubtractor1hClick()
 {
-    fSubtractor1h->exec();
+    Subtractor1hWindow()->exec();
 }
 
 void TfSubtractors::btSubtractor1fClick()
 {
-    fSubtractor1f->exec();
+    Subtractor1fWindow()->exec();
 }
 
 void TfSubtractors::btSubtractor4fClick()
 {
-    fSubtractor4f->exec();
+    Subtractor4fWindow()->exec();
 }
 
 void TfSubtractors::btAddSub4fClick()
 {
-    fAddSub4f->exec();
+    AddSub4fWindow()->exec();
 }
 
 void TfSubtractors::mExercisesClick(TCircuitWindow* window)
@@ -138,14 +142,20 @@ void TfSubtractors::mExercisesClick(TCircuitWindow* window)
 
 void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
 {
-    TCircuitWindow* const windows[] = {fSubtractor1h, fSubtractor1f, fSubtractor4f, fAddSub4f};
-    for (TCircuitWindow* window : windows) {
-        if (window->circuit()->netlist().Id == set.Circuit->Id) {
-            window->exercises()->useSet(std::move(set), source);
-            mExercisesClick(window);
-            return;
-        }
-    }
+    // Only the window of the set's circuit is built.
+    TCircuitWindow* window = nullptr;
+    if (set.Circuit == &logic::HalfSubtractorCircuit)
+        window = Subtractor1hWindow();
+    else if (set.Circuit == &logic::FullSubtractorCircuit)
+        window = Subtractor1fWindow();
+    else if (set.Circuit == &logic::Subtractor4Circuit)
+        window = Subtractor4fWindow();
+    else if (set.Circuit == &logic::AddSub4Circuit)
+        window = AddSub4fWindow();
+    if (!window)
+        return;
+    window->exercises()->useSet(std::move(set), source);
+    mExercisesClick(window);
 }
 
 void TfSubtractors::openExercisesFile(const QString& path)
@@ -168,9 +178,10 @@ void TfSubtractors::mFileExitClick()
 
 void TfSubtractors::mHelpHelpClick()
 {
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
+    TfHelp* const help = HelpWindow();
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void TfSubtractors::mHelpAboutClick()

@@ -17,16 +17,92 @@
 #include <array>
 #include <map>
 
-WindowSet::WindowSet()
-    : m_subtractors(std::make_unique<TfSubtractors>()),
-      m_subtractor1h(std::make_unique<TfSubtractor1h>()),
-      m_subtractor1f(std::make_unique<TfSubtractor1f>()),
-      m_subtractor4f(std::make_unique<TfSubtractor4f>()),
-      m_addSub4f(std::make_unique<TfAddSub4f>()), m_help(std::make_unique<TfHelp>())
+WindowSet* WindowSet::s_current = nullptr;
+
+namespace {
+
+template <class Window> Window* builtOnFirstUse(std::unique_ptr<Window>& window)
 {
+    if (!window)
+        window = std::make_unique<Window>();
+    return window.get();
 }
 
-WindowSet::~WindowSet() = default;
+template <class Window> Window* ofCurrentSet(Window* (WindowSet::*window)())
+{
+    WindowSet* const set = WindowSet::current();
+    return set ? (set->*window)() : nullptr;
+}
+
+} // namespace
+
+WindowSet::WindowSet() : m_subtractors(std::make_unique<TfSubtractors>())
+{
+    s_current = this;
+}
+
+WindowSet::~WindowSet()
+{
+    // A test may build the next set before it drops this one.
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+TfSubtractor1h* WindowSet::subtractor1h()
+{
+    return builtOnFirstUse(m_subtractor1h);
+}
+
+TfSubtractor1f* WindowSet::subtractor1f()
+{
+    return builtOnFirstUse(m_subtractor1f);
+}
+
+TfSubtractor4f* WindowSet::subtractor4f()
+{
+    return builtOnFirstUse(m_subtractor4f);
+}
+
+TfAddSub4f* WindowSet::addSub4f()
+{
+    return builtOnFirstUse(m_addSub4f);
+}
+
+TfHelp* WindowSet::help()
+{
+    return builtOnFirstUse(m_help);
+}
+
+TfSubtractors* MainWindow()
+{
+    WindowSet* const set = WindowSet::current();
+    return set ? set->mainWindow() : nullptr;
+}
+
+TfSubtractor1h* Subtractor1hWindow()
+{
+    return ofCurrentSet(&WindowSet::subtractor1h);
+}
+
+TfSubtractor1f* Subtractor1fWindow()
+{
+    return ofCurrentSet(&WindowSet::subtractor1f);
+}
+
+TfSubtractor4f* Subtractor4fWindow()
+{
+    return ofCurrentSet(&WindowSet::subtractor4f);
+}
+
+TfAddSub4f* AddSub4fWindow()
+{
+    return ofCurrentSet(&WindowSet::addSub4f);
+}
+
+TfHelp* HelpWindow()
+{
+    return ofCurrentSet(&WindowSet::help);
+}
 
 namespace {
 

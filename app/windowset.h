@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The program's six windows, created once in a fixed order (the main window
-// first) and freed together when the program ends. No window is created or
-// destroyed in between; code reaches them through their global instances.
+// The program's six windows, freed together when the program ends. The main
+// window is built with the set, each other window the first time it is asked
+// for: a start then costs only what its first frame shows, and a window no one
+// opens costs nothing. No window is destroyed before the set. Code reaches the
+// windows through the accessors below; their global instances stay null until
+// a window is built.
 #pragma once
 
 #include <memory>
@@ -24,8 +27,18 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     TfSubtractors* mainWindow() const { return m_subtractors.get(); }
+    TfSubtractor1h* subtractor1h();
+    TfSubtractor1f* subtractor1f();
+    TfSubtractor4f* subtractor4f();
+    TfAddSub4f* addSub4f();
+    TfHelp* help();
+
+    // The set built last that still lives, or null.
+    static WindowSet* current() { return s_current; }
 
 private:
+    static WindowSet* s_current;
+
     // Destroyed in reverse order of declaration: the main window last.
     std::unique_ptr<TfSubtractors> m_subtractors;
     std::unique_ptr<TfSubtractor1h> m_subtractor1h;
@@ -34,6 +47,15 @@ private:
     std::unique_ptr<TfAddSub4f> m_addSub4f;
     std::unique_ptr<TfHelp> m_help;
 };
+
+// The windows of the current set, each built on first use; null while no set
+// lives.
+TfSubtractors* MainWindow();
+TfSubtractor1h* Subtractor1hWindow();
+TfSubtractor1f* Subtractor1fWindow();
+TfSubtractor4f* Subtractor4fWindow();
+TfAddSub4f* AddSub4fWindow();
+TfHelp* HelpWindow();
 
 // The application icon in all its sizes; every window shows it.
 QIcon ApplicationIcon();

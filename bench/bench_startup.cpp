@@ -14,6 +14,11 @@ private Q_SLOTS:
         QBENCHMARK
         {
             WindowSet windows;
+            windows.subtractor1h();
+            windows.subtractor1f();
+            windows.subtractor4f();
+            windows.addSub4f();
+            windows.help();
         }
     }
 };

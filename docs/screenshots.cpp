@@ -221,8 +221,8 @@ int main(int argc, char* argv[])
     }
     WindowSet windows;
 
-    save(fSubtractors, dir, QStringLiteral("main-window"));
-    save(fHelp, dir, QStringLiteral("help"));
+    save(MainWindow(), dir, QStringLiteral("main-window"));
+    save(HelpWindow(), dir, QStringLiteral("help"));
 
     struct Shot {
         QWidget* window;
@@ -230,12 +230,12 @@ int main(int argc, char* argv[])
         QStringList switches;
     };
     const Shot shots[] = {
-        {fSubtractor1h, "half-subtractor", {"imSwitchB"}},
-        {fSubtractor1f, "full-subtractor", {"imSwitchB", "imSwitchC"}},
-        {fSubtractor4f,
+        {Subtractor1hWindow(), "half-subtractor", {"imSwitchB"}},
+        {Subtractor1fWindow(), "full-subtractor", {"imSwitchB", "imSwitchC"}},
+        {Subtractor4fWindow(),
          "subtractor-4bit",
          {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"}},
-        {fAddSub4f,
+        {AddSub4fWindow(),
          "adder-subtractor-4bit",
          {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB8"}},
     };
@@ -244,7 +244,7 @@ int main(int argc, char* argv[])
         click(shot.window, shot.switches);
         save(shot.window, dir, QLatin1String(shot.name));
         // A translator also sees the subtraction's caption and the About box.
-        if (forTranslator && shot.window == fAddSub4f) {
+        if (forTranslator && shot.window == AddSub4fWindow()) {
             click(shot.window, {QStringLiteral("imSwitchM")});
             save(shot.window, dir, QStringLiteral("adder-subtractor-4bit-subtraction"));
         }
@@ -252,31 +252,32 @@ int main(int argc, char* argv[])
     }
     // 1 - 0 becomes 1 - 1: the carries fall and rise again one after another,
     // and the sum bits flicker; six gate delays after B₀ closed.
-    saveStepping(fAddSub4f, {"imSwitchM", "imSwitchA1"}, QStringLiteral("imSwitchB1"), 6, dir,
-                 QStringLiteral("stepping"));
+    saveStepping(AddSub4fWindow(), {"imSwitchM", "imSwitchA1"}, QStringLiteral("imSwitchB1"), 6,
+                 dir, QStringLiteral("stepping"));
     if (forTranslator) {
-        saveStepping(fSubtractor1h, {"imSwitchB"}, QStringLiteral("imSwitchA"), 1, dir,
+        saveStepping(Subtractor1hWindow(), {"imSwitchB"}, QStringLiteral("imSwitchA"), 1, dir,
                      QStringLiteral("stepping-half-subtractor"));
-        saveStepping(fSubtractor1f, {"imSwitchB"}, QStringLiteral("imSwitchA"), 2, dir,
+        saveStepping(Subtractor1fWindow(), {"imSwitchB"}, QStringLiteral("imSwitchA"), 2, dir,
                      QStringLiteral("stepping-full-subtractor"));
-        saveStepping(fSubtractor4f, {}, QStringLiteral("imSwitchB1"), 5, dir,
+        saveStepping(Subtractor4fWindow(), {}, QStringLiteral("imSwitchB1"), 5, dir,
                      QStringLiteral("stepping-subtractor-4bit"));
     }
     // 7 - 5, the mouse on the carry out of bit 1 into bit 2.
-    saveProbe(fSubtractor4f, {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"},
-              "shC2Climb", dir, QStringLiteral("probe"));
+    saveProbe(Subtractor4fWindow(),
+              {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"}, "shC2Climb",
+              dir, QStringLiteral("probe"));
     if (forTranslator) {
-        if (auto* about = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout")))
+        if (auto* about = MainWindow()->findChild<QAction*>(QStringLiteral("mHelpAbout")))
             saveMessageBox(about, dir, QStringLiteral("about"));
     }
 
     // Exercise 2 of the 4-bit subtractor, 4 − 14, solved by its last click.
-    fSubtractor4f->show();
-    fSubtractor4f->showExercises();
-    TExercisesWindow* exercises = fSubtractor4f->exercises();
+    Subtractor4fWindow()->show();
+    Subtractor4fWindow()->showExercises();
+    TExercisesWindow* exercises = Subtractor4fWindow()->exercises();
     press(exercises, "btNext");
-    click(fSubtractor4f, {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"});
-    saveBeside(fSubtractor4f, dir, QStringLiteral("exercise-solved"));
+    click(Subtractor4fWindow(), {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"});
+    saveBeside(Subtractor4fWindow(), dir, QStringLiteral("exercise-solved"));
     if (!language.isEmpty()) {
         // Each exercise as it opens and with its hint, for the translator.
         press(exercises, "btBack");
@@ -288,6 +289,6 @@ int main(int argc, char* argv[])
         }
     }
     exercises->hide();
-    fSubtractor4f->hide();
+    Subtractor4fWindow()->hide();
     return 0;
 }

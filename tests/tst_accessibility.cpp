@@ -14,6 +14,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "windownames.h"
 #include "windowset.h"
 
 #include <QAccessible>
@@ -383,9 +384,11 @@ void TestAccessibility::escapeLeavesWindowOpen()
     QFETCH(QString, button);
     QFETCH(int, window);
     WindowSet windows;
-    fSubtractors->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
-    QDialog* const circuitWindows[] = {fSubtractor1h, fSubtractor1f, fSubtractor4f, fAddSub4f};
+    ProgramWindow<TfSubtractors>()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ProgramWindow<TfSubtractors>()));
+    QDialog* const circuitWindows[] = {
+        ProgramWindow<TfSubtractor1h>(), ProgramWindow<TfSubtractor1f>(),
+        ProgramWindow<TfSubtractor4f>(), ProgramWindow<TfAddSub4f>()};
 
     QWidget* opened = nullptr;
     bool active = false;
@@ -405,7 +408,8 @@ void TestAccessibility::escapeLeavesWindowOpen()
                           Qt::LeftButton);
     });
     inModalLoop.start(0);
-    QTest::mouseClick(fSubtractors->findChild<QPushButton*>(button), Qt::LeftButton);
+    QTest::mouseClick(ProgramWindow<TfSubtractors>()->findChild<QPushButton*>(button),
+                      Qt::LeftButton);
 
     QCOMPARE(opened, circuitWindows[window]);
     QVERIFY(active);

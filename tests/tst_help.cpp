@@ -5,6 +5,7 @@
 // main window: shown without blocking, hidden by Close, brought back as it was.
 #include "help.h"
 #include "subtractors.h"
+#include "windownames.h"
 #include "windowset.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,12 +27,12 @@ namespace {
 
 QPlainTextEdit* memo()
 {
-    return fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    return ProgramWindow<TfHelp>()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
 }
 
 QPushButton* closeButton()
 {
-    return fHelp->findChild<QPushButton*>(QStringLiteral("btClose"));
+    return ProgramWindow<TfHelp>()->findChild<QPushButton*>(QStringLiteral("btClose"));
 }
 
 QStringList memoLines()
@@ -68,7 +69,7 @@ QStringList sectionBody(const QStringList& lines, const QString& heading)
 
 void triggerHelpMenu()
 {
-    fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
+    ProgramWindow<TfSubtractors>()->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
 }
 
 } // namespace
@@ -108,8 +109,8 @@ private:
 void TestHelp::init()
 {
     m_windows = std::make_unique<WindowSet>();
-    fSubtractors->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
+    ProgramWindow<TfSubtractors>()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ProgramWindow<TfSubtractors>()));
 }
 
 void TestHelp::cleanup()
@@ -508,7 +509,7 @@ void TestHelp::controls_data()
 void TestHelp::controls()
 {
     QFETCH(QString, name);
-    QWidget* w = fHelp->findChild<QWidget*>(name);
+    QWidget* w = ProgramWindow<TfHelp>()->findChild<QWidget*>(name);
     QVERIFY(w);
     QTEST(w->geometry(), "geometry");
     QCOMPARE(w->font().pixelSize(), 17);
@@ -522,7 +523,7 @@ void TestHelp::controls()
 void TestHelp::memoWrapsAtWordBoundaries()
 {
     triggerHelpMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(fHelp));
+    QVERIFY(QTest::qWaitForWindowExposed(ProgramWindow<TfHelp>()));
     QPlainTextEdit* m = memo();
     QVERIFY(m->isReadOnly());
     // The text is longer than the memo: the vertical bar is there from the
@@ -557,7 +558,7 @@ void TestHelp::memoWrapsAtWordBoundaries()
 void TestHelp::keyboardLeavesTextAlone()
 {
     triggerHelpMenu();
-    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    QVERIFY(QTest::qWaitForWindowActive(ProgramWindow<TfHelp>()));
     QCOMPARE(QApplication::focusWidget(), closeButton());
 
     QPlainTextEdit* m = memo();
@@ -580,7 +581,7 @@ void TestHelp::keyboardLeavesTextAlone()
 
 void TestHelp::besideMainWindow()
 {
-    TfHelp* const help = fHelp;
+    TfHelp* const help = ProgramWindow<TfHelp>();
     triggerHelpMenu(); // returns at once
     QVERIFY(help->isVisible());
     QVERIFY(!help->isModal());
@@ -588,8 +589,8 @@ void TestHelp::besideMainWindow()
     QVERIFY(QTest::qWaitForWindowActive(help));
 
     // The main window takes keyboard input while the help stays open.
-    fSubtractors->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fSubtractors));
+    ProgramWindow<TfSubtractors>()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ProgramWindow<TfSubtractors>()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btSubtractor1f"));
     QVERIFY(help->isVisible());
@@ -597,7 +598,7 @@ void TestHelp::besideMainWindow()
     // Asking again brings the same window to the front.
     triggerHelpMenu();
     QVERIFY(QTest::qWaitForWindowActive(help));
-    QCOMPARE(fHelp, help);
+    QCOMPARE(ProgramWindow<TfHelp>(), help);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
                            [](QWidget* w) { return qobject_cast<TfHelp*>(w) != nullptr; }),
@@ -616,7 +617,7 @@ void TestHelp::hidingKeepsTextAndScrollPosition()
 {
     QFETCH(bool, byCloseButton);
     triggerHelpMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(fHelp));
+    QVERIFY(QTest::qWaitForWindowExposed(ProgramWindow<TfHelp>()));
     QScrollBar* bar = memo()->verticalScrollBar();
     QVERIFY(bar->maximum() > 2);
     bar->setValue(bar->maximum() / 2);
@@ -626,12 +627,12 @@ void TestHelp::hidingKeepsTextAndScrollPosition()
     if (byCloseButton)
         QTest::mouseClick(closeButton(), Qt::LeftButton);
     else
-        fHelp->close(); // what the close box does
-    QVERIFY(!fHelp->isVisible());
-    QVERIFY(fSubtractors->isVisible());
+        ProgramWindow<TfHelp>()->close(); // what the close box does
+    QVERIFY(!ProgramWindow<TfHelp>()->isVisible());
+    QVERIFY(ProgramWindow<TfSubtractors>()->isVisible());
 
     triggerHelpMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(fHelp));
+    QVERIFY(QTest::qWaitForWindowExposed(ProgramWindow<TfHelp>()));
     QCOMPARE(bar->value(), position);
     QCOMPARE(memo()->toPlainText(), text);
 }

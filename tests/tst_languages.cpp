@@ -346,8 +346,9 @@ void TestLanguages::initTestCase()
                 m_accessibleNames[QLatin1String(name)][widget->objectName()] =
                     widget->accessibleName();
     }
-    m_help = fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-    const auto memos = fSubtractors->findChildren<QPlainTextEdit*>();
+    m_help =
+        ProgramWindow<TfHelp>()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    const auto memos = ProgramWindow<TfSubtractors>()->findChildren<QPlainTextEdit*>();
     for (const QPlainTextEdit* memo : memos)
         m_descriptions[memo->objectName()] = memo->toPlainText();
     QCOMPARE(m_descriptions.size(), std::size_t(4));
@@ -358,12 +359,13 @@ void TestLanguages::initTestCase()
     for (const char* name : {"4-bit subtractor", "adder-subtractor"})
         m_diagrams[QLatin1String(name)] = diagram(WindowNamed(QLatin1String(name)));
     // The operation captions, again click by click.
-    fAddSub4f->show();
+    ProgramWindow<TfAddSub4f>()->show();
     for (const QString& area : clicksFor(QStringLiteral("adder-subtractor"))) {
-        QTest::mouseClick(fAddSub4f->findChild<QAbstractButton*>(area), Qt::LeftButton);
-        m_operations << fAddSub4f->laOperation()->text();
+        QTest::mouseClick(ProgramWindow<TfAddSub4f>()->findChild<QAbstractButton*>(area),
+                          Qt::LeftButton);
+        m_operations << ProgramWindow<TfAddSub4f>()->laOperation()->text();
     }
-    fAddSub4f->hide();
+    ProgramWindow<TfAddSub4f>()->hide();
     QVERIFY(m_operations.contains(QStringLiteral("4 bits binary SUBTRACTION:")));
 }
 
@@ -432,19 +434,22 @@ void TestLanguages::englishUnlessOurs()
     QCOMPARE(chosen, QString());
     QVERIFY(useLanguage(chosen));
 
-    QCOMPARE(fSubtractors->windowTitle(),
+    QCOMPARE(ProgramWindow<TfSubtractors>()->windowTitle(),
              QStringLiteral("Logic gates application: Binary subtractors"));
-    QCOMPARE(fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(), m_help);
+    QCOMPARE(
+        ProgramWindow<TfHelp>()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(),
+        m_help);
     for (const auto& [memo, text] : m_descriptions)
-        QCOMPARE(fSubtractors->findChild<QPlainTextEdit*>(memo)->toPlainText(), text);
+        QCOMPARE(ProgramWindow<TfSubtractors>()->findChild<QPlainTextEdit*>(memo)->toPlainText(),
+                 text);
     for (const char* name : kWindowNames)
         QVERIFY(windowTexts(WindowNamed(QLatin1String(name))) == m_texts[QLatin1String(name)]);
     // Qt's own texts too.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    fAddSub4f->show();
-    QCOMPARE(fAddSub4f->findChild<TShape*>(QStringLiteral("shLedM"))->stateText(),
+    ProgramWindow<TfAddSub4f>()->show();
+    QCOMPARE(ProgramWindow<TfAddSub4f>()->findChild<TShape*>(QStringLiteral("shLedM"))->stateText(),
              QStringLiteral("dark"));
-    fAddSub4f->hide();
+    ProgramWindow<TfAddSub4f>()->hide();
 }
 
 void TestLanguages::everyCatalogueBuiltIn()
@@ -647,7 +652,8 @@ void TestLanguages::helpStructure()
 {
     QFETCH(QString, language);
     QVERIFY(useLanguage(language));
-    const QString text = fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    const QString text =
+        ProgramWindow<TfHelp>()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
     QVERIFY2(text != m_help && text == translation(QStringLiteral("TfHelp"), m_help),
              "the help text is not translated");
 
@@ -721,7 +727,8 @@ void TestLanguages::descriptions()
     const QString subscripts = QStringLiteral("S₃ S₂ S₁ S₀");
     QStringList wrong;
     for (const auto& [name, english] : m_descriptions) {
-        const QString text = fSubtractors->findChild<QPlainTextEdit*>(name)->toPlainText();
+        const QString text =
+            ProgramWindow<TfSubtractors>()->findChild<QPlainTextEdit*>(name)->toPlainText();
         const QString where = name + QStringLiteral(" \"") + shortened(english) + "\": ";
         // The catalogue holds the text with the token, as the description has it.
         QString source = english;
@@ -766,12 +773,14 @@ void TestLanguages::formulaBox()
             at[m.capturedStart()] = m.captured();
         return at;
     };
-    const QString shown =
-        fSubtractor1f->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    const QString shown = ProgramWindow<TfSubtractor1f>()
+                              ->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+                              ->toPlainText();
     const QStringList lines = shown.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 7);
-    const QString description =
-        fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+    const QString description = ProgramWindow<TfSubtractors>()
+                                    ->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))
+                                    ->toPlainText();
     QStringList wrong;
     std::map<int, qsizetype> columns; // token index, its column on the first line that has it
     for (qsizetype i = 2; i < lines.size(); ++i) {
@@ -809,12 +818,15 @@ void TestLanguages::helpNamedAlike()
     // title and the description that points to it all use it.
     QFETCH(QString, language);
     QVERIFY(useLanguage(language));
-    QString entry = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->text();
+    QString entry =
+        ProgramWindow<TfSubtractors>()->findChild<QAction*>(QStringLiteral("mHelpHelp"))->text();
     entry.remove(QLatin1Char('&'));
     QVERIFY(!entry.isEmpty());
-    QVERIFY2(fHelp->windowTitle().contains(entry), qPrintable(fHelp->windowTitle()));
-    const QString description =
-        fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText();
+    QVERIFY2(ProgramWindow<TfHelp>()->windowTitle().contains(entry),
+             qPrintable(ProgramWindow<TfHelp>()->windowTitle()));
+    const QString description = ProgramWindow<TfSubtractors>()
+                                    ->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))
+                                    ->toPlainText();
     QVERIFY2(description.contains(entry), qPrintable(shortened(description.section('\n', 2, 2))));
 }
 
@@ -853,11 +865,11 @@ void TestLanguages::accessibleNames()
     for (const char* state : {"lit", "dark"})
         if (translation(QStringLiteral("TShape"), QLatin1String(state)).isEmpty())
             wrong << QStringLiteral("TShape \"%1\": not translated").arg(state);
-    fSubtractor1h->show();
-    const auto* led = fSubtractor1h->findChild<TShape*>(QStringLiteral("shLedA"));
+    ProgramWindow<TfSubtractor1h>()->show();
+    const auto* led = ProgramWindow<TfSubtractor1h>()->findChild<TShape*>(QStringLiteral("shLedA"));
     if (led->stateText() != translation(QStringLiteral("TShape"), QStringLiteral("dark")))
         wrong << QStringLiteral("a dark LED reads \"%1\"").arg(led->stateText());
-    fSubtractor1h->hide();
+    ProgramWindow<TfSubtractor1h>()->hide();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
@@ -900,7 +912,7 @@ void TestLanguages::aboutBox()
     QVERIFY2(!title.isEmpty(), "the About box's title is not translated");
     QVERIFY2(!text.isEmpty(), "the About box's text is not translated");
 
-    fSubtractors->show();
+    ProgramWindow<TfSubtractors>()->show();
     QString shownTitle, shownText, shownButton;
     int shownHeight = 0, linesHeight = 0;
     whenModal([&](QWidget* modal) {
@@ -920,7 +932,7 @@ void TestLanguages::aboutBox()
         }
         modal->close();
     });
-    fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+    ProgramWindow<TfSubtractors>()->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
     QCOMPARE(shownTitle, title);
     QCOMPARE(shownText, text.arg(QLatin1String(kVoltaro4Version)));
     QCOMPARE(shownButton, QCoreApplication::translate("QPlatformTheme", "OK"));
@@ -958,7 +970,7 @@ void TestLanguages::clicksAsInEnglish()
             const QString expected = translation(QStringLiteral("TfAddSub4f"), m_operations[i]);
             QVERIFY2(!expected.isEmpty(),
                      qPrintable(QStringLiteral("\"%1\" is not translated").arg(m_operations[i])));
-            QCOMPARE(fAddSub4f->laOperation()->text(), expected);
+            QCOMPARE(ProgramWindow<TfAddSub4f>()->laOperation()->text(), expected);
         }
         w->hide();
     }

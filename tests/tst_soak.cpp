@@ -16,6 +16,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "windownames.h"
 #include "windowset.h"
 #include "zoom.h"
 
@@ -239,26 +240,29 @@ private:
     {
         const int choice = pick(10);
         if (choice == 9 && pick(4) == 0) {
-            zoom(fSubtractors);
+            zoom(ProgramWindow<TfSubtractors>());
             return next();
         }
         if (choice == 0) {
             m_lastAction = QStringLiteral("Help, Help");
-            fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
-            if (!fHelp->isVisible())
+            ProgramWindow<TfSubtractors>()
+                ->findChild<QAction*>(QStringLiteral("mHelpHelp"))
+                ->trigger();
+            if (!ProgramWindow<TfHelp>()->isVisible())
                 fail(QStringLiteral("help window not shown"));
             return next();
         }
         if (choice == 1) {
             m_lastAction = QStringLiteral("help closed");
-            if (fHelp->isVisible()) {
+            if (ProgramWindow<TfHelp>()->isVisible()) {
                 if (pick(2))
-                    QTest::mouseClick(fHelp->findChild<QPushButton*>(QStringLiteral("btClose")),
-                                      Qt::LeftButton);
+                    QTest::mouseClick(
+                        ProgramWindow<TfHelp>()->findChild<QPushButton*>(QStringLiteral("btClose")),
+                        Qt::LeftButton);
                 else
-                    fHelp->windowHandle()->close();
+                    ProgramWindow<TfHelp>()->windowHandle()->close();
             }
-            if (fHelp->isVisible())
+            if (ProgramWindow<TfHelp>()->isVisible())
                 fail(QStringLiteral("help window still shown"));
             return next();
         }
@@ -271,8 +275,9 @@ private:
             opened();
             step();
         });
-        QTest::mouseClick(fSubtractors->findChild<QPushButton*>(QLatin1String(c.button)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            ProgramWindow<TfSubtractors>()->findChild<QPushButton*>(QLatin1String(c.button)),
+            Qt::LeftButton);
     }
 
     // Right after an opening: every switch open, at the place it first stood.
@@ -335,7 +340,7 @@ std::vector<Circuit> circuits()
 {
     std::vector<Circuit> list;
 
-    list.push_back({fSubtractor1h,
+    list.push_back({ProgramWindow<TfSubtractor1h>(),
                     "btSubtractor1h",
                     {"imSwitchA", "imSwitchB"},
                     [](unsigned closed) {
@@ -349,7 +354,7 @@ std::vector<Circuit> circuits()
                     nullptr,
                     nullptr});
 
-    list.push_back({fSubtractor1f,
+    list.push_back({ProgramWindow<TfSubtractor1f>(),
                     "btSubtractor1f",
                     {"imSwitchA", "imSwitchB", "imSwitchC"},
                     [](unsigned closed) {
@@ -367,7 +372,7 @@ std::vector<Circuit> circuits()
                     nullptr,
                     nullptr});
 
-    list.push_back({fSubtractor4f, "btSubtractor4f", fourBitSwitches(false),
+    list.push_back({ProgramWindow<TfSubtractor4f>(), "btSubtractor4f", fourBitSwitches(false),
                     [](unsigned closed) {
                         const int a = operand(closed, 0), b = operand(closed, 4);
                         return fourBitLeds(a, b, a - b + 16, a >= b);
@@ -392,7 +397,7 @@ std::vector<Circuit> circuits()
                     },
                     nullptr});
 
-    list.push_back({fAddSub4f, "btAddSub4f", fourBitSwitches(true),
+    list.push_back({ProgramWindow<TfAddSub4f>(), "btAddSub4f", fourBitSwitches(true),
                     [](unsigned closed) {
                         const int a = operand(closed, 0), b = operand(closed, 4);
                         const bool m = on(closed, 8);
@@ -455,8 +460,8 @@ private Q_SLOTS:
         const quint32 seed = qEnvironmentVariableIntValue("VOLTARO4_SOAK_SEED", &ok);
         g_testHandler = qInstallMessageHandler(dropPlatformNotices);
         WindowSet windows;
-        fSubtractors->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
+        ProgramWindow<TfSubtractors>()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ProgramWindow<TfSubtractors>()));
         Walk walk(ok ? seed : kDefaultSeed, circuits());
         const QString failure = walk.run();
         qInstallMessageHandler(g_testHandler);

@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void windowSet_data();
     void windowSet();
     void onlyMainWindowVisible();
+    void windowBuiltOnFirstOpening_data();
+    void windowBuiltOnFirstOpening();
     void applicationIcon();
     void mainWindowLayout_data();
     void mainWindowLayout();
@@ -98,29 +101,29 @@ void TestStartup::cleanup()
 
 void TestStartup::windowSet_data()
 {
-    QTest::addColumn<int>("index"); // creation order
+    QTest::addColumn<int>("index"); // in the set's order
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<bool>("minimise");
-    QTest::newRow("main") << 0 << "Logic gates application: Binary subtractors"
-                          << QSize(1077, 724) << QPoint(175, 6) << true;
-    QTest::newRow("1h") << 1 << "1-bit-half-subtractor" << QSize(889, 399)
-                        << QPoint(269, 141) << false;
-    QTest::newRow("1f") << 2 << "1-bit-full-subtractor" << QSize(1497, 704)
-                        << QPoint(10, 14) << false;
-    QTest::newRow("4f") << 3 << "4-bit-full-subtractor" << QSize(1339, 739)
-                        << QPoint(61, 13) << false;
-    QTest::newRow("addsub") << 4 << "4-bit-full-adder-subtractor"
-                            << QSize(1366, 772) << QPoint(61, 10) << false;
-    QTest::newRow("help") << 5 << "Voltaro4 Help" << QSize(955, 547)
-                          << QPoint(303, 143) << false;
+    QTest::newRow("main") << 0 << "Logic gates application: Binary subtractors" << QSize(1077, 724)
+                          << QPoint(175, 6) << true;
+    QTest::newRow("1h") << 1 << "1-bit-half-subtractor" << QSize(889, 399) << QPoint(269, 141)
+                        << false;
+    QTest::newRow("1f") << 2 << "1-bit-full-subtractor" << QSize(1497, 704) << QPoint(10, 14)
+                        << false;
+    QTest::newRow("4f") << 3 << "4-bit-full-subtractor" << QSize(1339, 739) << QPoint(61, 13)
+                        << false;
+    QTest::newRow("addsub") << 4 << "4-bit-full-adder-subtractor" << QSize(1366, 772)
+                            << QPoint(61, 10) << false;
+    QTest::newRow("help") << 5 << "Voltaro4 Help" << QSize(955, 547) << QPoint(303, 143) << false;
 }
 
 void TestStartup::windowSet()
 {
-    QWidget* const windows[] = {fSubtractors, fSubtractor1h, fSubtractor1f,
-                                fSubtractor4f, fAddSub4f,    fHelp};
+    QWidget* const windows[] = {m_windows->mainWindow(),   m_windows->subtractor1h(),
+                                m_windows->subtractor1f(), m_windows->subtractor4f(),
+                                m_windows->addSub4f(),     m_windows->help()};
     QFETCH(int, index);
     QWidget* window = windows[index];
     QVERIFY(window);
@@ -146,11 +149,68 @@ void TestStartup::windowSet()
 void TestStartup::onlyMainWindowVisible()
 {
     QVERIFY(fSubtractors->isVisible());
-    for (QWidget* w : {static_cast<QWidget*>(fSubtractor1h), static_cast<QWidget*>(fSubtractor1f),
-                       static_cast<QWidget*>(fSubtractor4f), static_cast<QWidget*>(fAddSub4f),
-                       static_cast<QWidget*>(fHelp)})
+    // The others are not even built before a student opens them.
+    QCOMPARE(fSubtractor1h, nullptr);
+    QCOMPARE(fSubtractor1f, nullptr);
+    QCOMPARE(fSubtractor4f, nullptr);
+    QCOMPARE(fAddSub4f, nullptr);
+    QCOMPARE(fHelp, nullptr);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_windows->subtractor1h()),
+          static_cast<QWidget*>(m_windows->subtractor1f()),
+          static_cast<QWidget*>(m_windows->subtractor4f()),
+          static_cast<QWidget*>(m_windows->addSub4f()), static_cast<QWidget*>(m_windows->help())})
         QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
     QCOMPARE(QApplication::focusWidget(), button(fSubtractors, "btSubtractor1h"));
+}
+
+void TestStartup::windowBuiltOnFirstOpening_data()
+{
+    QTest::addColumn<QString>("opener"); // a button or menu entry of the main window
+    QTest::addColumn<int>("window");     // in the set's order, the main window 0
+    QTest::newRow("half-subtractor, button") << "btSubtractor1h" << 1;
+    QTest::newRow("full-subtractor, button") << "btSubtractor1f" << 2;
+    QTest::newRow("4-bit subtractor, button") << "btSubtractor4f" << 3;
+    QTest::newRow("adder-subtractor, button") << "btAddSub4f" << 4;
+    QTest::newRow("adder-subtractor, Exercises menu") << "mExercisesAddSub4f" << 4;
+    QTest::newRow("help, Help menu") << "mHelpHelp" << 5;
+}
+
+void TestStartup::windowBuiltOnFirstOpening()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, window);
+    const auto globals = [] {
+        return std::array<QWidget*, 6>{fSubtractors,  fSubtractor1h, fSubtractor1f,
+                                       fSubtractor4f, fAddSub4f,     fHelp};
+    };
+    const auto open = [&] {
+        // A circuit window opens modally; the help window does not.
+        if (window != 5)
+            whenModal([](QWidget* modal) { modal->close(); });
+        if (auto* action = fSubtractors->findChild<QAction*>(opener))
+            action->trigger();
+        else
+            QTest::mouseClick(button(fSubtractors, qPrintable(opener)), Qt::LeftButton);
+        return globals()[window];
+    };
+
+    QWidget* const first = open();
+    QVERIFY(first);
+    QVERIFY(first->isWindow());
+    // Only that window was built, and the set gives the same one.
+    const std::array built = globals();
+    for (int i = 1; i < int(built.size()); ++i)
+        QCOMPARE(built[i] != nullptr, i == window);
+    QWidget* const fromSet[] = {nullptr,
+                                m_windows->subtractor1h(),
+                                m_windows->subtractor1f(),
+                                m_windows->subtractor4f(),
+                                m_windows->addSub4f(),
+                                m_windows->help()};
+    QCOMPARE(fromSet[window], first);
+    // Opened again, it is the same window, not a second one.
+    QCOMPARE(open(), first);
 }
 
 void TestStartup::applicationIcon()
@@ -184,8 +244,8 @@ void TestStartup::mainWindowLayout_data()
                                << "4-bit full-subtractor";
     QTest::newRow("memo 4") << "Memo4" << QRect(16, 552, 1048, 126)
                             << "n-bit-full-adder-subtractor.";
-    QTest::newRow("button addsub") << "btAddSub4f" << QRect(814, 688, 250, 31)
-                                   << "4-bit full-adder-subtractor";
+    QTest::newRow("button addsub")
+        << "btAddSub4f" << QRect(814, 688, 250, 31) << "4-bit full-adder-subtractor";
 }
 
 void TestStartup::mainWindowLayout()
@@ -211,7 +271,8 @@ void TestStartup::mainWindowLayout()
         QTextCursor end(memo->document());
         end.movePosition(QTextCursor::End);
         QVERIFY2(memo->cursorRect(end).bottom() < memo->viewport()->height(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(memo->cursorRect(end).bottom())
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(memo->cursorRect(end).bottom())
                                 .arg(memo->viewport()->height())));
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         QCOMPARE(label->text(), text);

@@ -912,9 +912,11 @@ void TestStepping::textsFitInEveryLanguage()
     const QString entry = w->stepMode()->toggleAction()->text();
     QCOMPARE(entry == QLatin1String("Step through gate delays"), english);
     // The help's section on gate delays names the entry as the menu shows it.
-    QVERIFY2(
-        fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().contains(entry),
-        qPrintable(entry));
+    QVERIFY2(ProgramWindow<TfHelp>()
+                 ->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+                 ->toPlainText()
+                 .contains(entry),
+             qPrintable(entry));
     w->stepMode()->setOn(true);
     TfTiming* timing = w->stepMode()->diagram();
     QVERIFY(QTest::qWaitForWindowExposed(timing));

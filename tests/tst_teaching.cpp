@@ -11,6 +11,7 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "windownames.h"
 #include "windowset.h"
 
 #include <QAbstractButton>
@@ -73,7 +74,9 @@ QString toBinary(int value, int width)
 
 QString helpText()
 {
-    return fHelp->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    return ProgramWindow<TfHelp>()
+        ->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+        ->toPlainText();
 }
 
 // The main window's four descriptions and the help text, as shown.
@@ -81,7 +84,9 @@ QStringList allTexts()
 {
     QStringList texts;
     for (const char* name : {"Memo1", "Memo2", "Memo3", "Memo4"})
-        texts << fSubtractors->findChild<QPlainTextEdit*>(QLatin1String(name))->toPlainText();
+        texts << ProgramWindow<TfSubtractors>()
+                     ->findChild<QPlainTextEdit*>(QLatin1String(name))
+                     ->toPlainText();
     return texts << helpText();
 }
 
@@ -440,7 +445,8 @@ void TestTeaching::resultTables()
 
     // Then as a student sees it. The adder-subtractor's table has a carry
     // column before the bits.
-    QWidget* window = adderSubtractor ? static_cast<QWidget*>(fAddSub4f) : fSubtractor4f;
+    QWidget* window = adderSubtractor ? static_cast<QWidget*>(ProgramWindow<TfAddSub4f>())
+                                      : ProgramWindow<TfSubtractor4f>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (int bit = 0; bit < 4; ++bit) {
@@ -477,7 +483,8 @@ void TestTeaching::resultTables()
 // A = 0, B = 1: its truth table shows it so.
 void TestTeaching::halfSubtractorTruthTable()
 {
-    const auto* table = fSubtractor1h->findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
+    const auto* table =
+        ProgramWindow<TfSubtractor1h>()->findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
     QStringList heading;
     for (int col = 0; col < table->columnCount(); ++col)
         heading << table->cell(col, 0).trimmed();
@@ -501,7 +508,8 @@ void TestTeaching::halfSubtractorTruthTable()
 // borrow, and Dout, a three-input XOR, is 1 for an odd number of 1 inputs.
 void TestTeaching::fullSubtractorTruthTable()
 {
-    const auto* table = fSubtractor1f->findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
+    const auto* table =
+        ProgramWindow<TfSubtractor1f>()->findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
     QStringList heading;
     for (int col = 0; col < table->columnCount(); ++col)
         heading << table->cell(col, 0).trimmed();

@@ -58,15 +58,17 @@ struct Circuit {
 const QList<Circuit>& circuits()
 {
     static const QList<Circuit> all = {
-        {"half-subtractor", [] { return static_cast<QWidget*>(fSubtractor1h); }, {"imSwitchB"}},
+        {"half-subtractor",
+         [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractor1h>()); },
+         {"imSwitchB"}},
         {"full-subtractor",
-         [] { return static_cast<QWidget*>(fSubtractor1f); },
+         [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractor1f>()); },
          {"imSwitchB", "imSwitchC"}},
         {"4-bit subtractor",
-         [] { return static_cast<QWidget*>(fSubtractor4f); },
+         [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractor4f>()); },
          {"imSwitchA4", "imSwitchB8", "imSwitchB2", "imSwitchB1"}},
         {"adder-subtractor",
-         [] { return static_cast<QWidget*>(fAddSub4f); },
+         [] { return static_cast<QWidget*>(ProgramWindow<TfAddSub4f>()); },
          {"imSwitchA1", "imSwitchA8", "imSwitchB2", "imSwitchM"}},
     };
     return all;
@@ -627,7 +629,7 @@ void TestZoom::ctrl0AfterASwitchChanged()
 
 void TestZoom::reopeningKeepsTheChosenZoom()
 {
-    QWidget* w = fSubtractor1h;
+    QWidget* w = ProgramWindow<TfSubtractor1h>();
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));

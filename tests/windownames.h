@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// For the tests: the program's six windows by the names their data rows use.
-// The windows are looked up when asked for, so a test may build its window
-// set anew between rows.
+// For the tests: the one way to the program's six windows, by type or by the
+// names their data rows use. A window is built on first use, as the program
+// builds it, so a test that asks for a window gets the same one that the
+// program's own buttons and menus open; a test may build its window set anew
+// between rows.
 #pragma once
 
 #include "addsub4f.h"
@@ -10,9 +12,31 @@
 #include "subtractor1h.h"
 #include "subtractor4f.h"
 #include "subtractors.h"
+#include "windowset.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <type_traits>
+
+// The window of that type in the current window set.
+template <class Window> Window* ProgramWindow()
+{
+    if constexpr (std::is_same_v<Window, TfSubtractors>)
+        return MainWindow();
+    else if constexpr (std::is_same_v<Window, TfHelp>)
+        return HelpWindow();
+    else if constexpr (std::is_same_v<Window, TfSubtractor1h>)
+        return Subtractor1hWindow();
+    else if constexpr (std::is_same_v<Window, TfSubtractor1f>)
+        return Subtractor1fWindow();
+    else if constexpr (std::is_same_v<Window, TfSubtractor4f>)
+        return Subtractor4fWindow();
+    else {
+        static_assert(std::is_same_v<Window, TfAddSub4f>, "not one of the program's windows");
+        return AddSub4fWindow();
+    }
+}
 
 inline constexpr const char* kWindowNames[] = {
     "main", "help", "half-subtractor", "full-subtractor", "4-bit subtractor", "adder-subtractor"};
@@ -20,11 +44,16 @@ inline constexpr const char* kWindowNames[] = {
 // The window of that name in the current window set; null for another name.
 inline QWidget* WindowNamed(const QString& name)
 {
-    QWidget* const windows[] = {fSubtractors,  fHelp,         fSubtractor1h,
-                                fSubtractor1f, fSubtractor4f, fAddSub4f};
+    QWidget* (*const windows[])() = {
+        [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractors>()); },
+        [] { return static_cast<QWidget*>(ProgramWindow<TfHelp>()); },
+        [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractor1h>()); },
+        [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractor1f>()); },
+        [] { return static_cast<QWidget*>(ProgramWindow<TfSubtractor4f>()); },
+        [] { return static_cast<QWidget*>(ProgramWindow<TfAddSub4f>()); }};
     for (std::size_t i = 0; i < std::size(kWindowNames); ++i) {
         if (name == QLatin1String(kWindowNames[i]))
-            return windows[i];
+            return windows[i]();
     }
     return nullptr;
 }
