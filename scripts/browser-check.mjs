@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MIT
+// Drives the browser build in headless Chromium as a student would, and says what it found.
+//
+// Run by browser-check.sh, which serves the folders and brings Chromium and
+// playwright-core. Every check prints one line, "ok" or "FAILED"; the
+// screenshots go to the output folder for a person to look at. Positions are
+// the windows' designed ones (their .ui files), at 100 % on a 1920 x 1080 page.
+
+import { createRequire } from 'node:module';
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const args = Object.fromEntries(process.argv.slice(2).map(a => a.replace(/^--/, '').split(/=(.*)/s)));
+const require = createRequire(join(args.tools, 'package.json'));
+const { chromium } = require('playwright-core');
+
+const appUrl = args.url;
+const floorUrl = args.floor || '';
+const out = args.out;
+const folder = args.folder;
+const runs = Number(args.runs || 3);
+mkdirSync(out, { recursive: true });
+
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync'];
+const viewport = { width: 1920, height: 1080 };
+const mainTitle = 'Logic gates application: Binary subtractors';
+const circuits = [
+    // Button on the main window (client position), and the window it opens.
+    { button: 'btSubtractor1h', at: [939, 166], title: '1-bit-half-subtractor' },
+    { button: 'btSubtractor1f', at: [939, 308], title: '1-bit-full-subtractor' },
+    { button: 'btSubtractor4f', at: [939, 519], title: '4-bit-full-subtractor' },
+    { button: 'btAddSub4f', at: [939, 703], title: '4-bit-full-adder-subtractor' },
+];
+// In the half-subtractor: switch B's click area and LED D (difference), client positions.
+const switchB = [129, 281];
+const ledD = [533, 140];
+
+let failures = 0;
+const report = [];
+function check(ok, what, detail = '') {
+    const line = `${ok ? 'ok     ' : 'FAILED '} ${what}${detail ? ': ' + detail : ''}`;
+    console.log(line);
+    report.push(line);
+    if (!ok)
+        failures++;
+    return ok;
+}
+function note(line) {
+    console.log(`       ${line}`);
+    report.push(`        ${line}`);
+}
+
+// The program's windows as the page shows them: Qt gives each its own element.
+async function windows(page) {
+    return page.evaluate(() => [...document.querySelectorAll('.qt-window')]
+        .filter(w => w.style.display !== 'none')
+        .map(w => {
+            const canvas = w.querySelector('canvas.qt-window-content');
+            const r = canvas.getBoundingClientRect();
+            return { id: w.id, title: w.querySelector('.window-name')?.innerText ?? '',
+                     x: r.x, y: r.y, width: r.width, height: r.height,
+                     blocked: w.classList.contains('blocked') };
+        }));
+}
+
+async function waitForWindow(page, title, timeout = 20000) {
+    const handle = await page.waitForFunction(t => {
+        for (const w of document.querySelectorAll('.qt-window')) {
+            if (w.style.display === 'none' || w.querySelector('.window-name')?.innerText !== t)
+                continue;
+            const canvas = w.querySelector('canvas.qt-window-content');
+            if (!canvas.width || !canvas.height)
+                continue;
+            // Painted: not one colour all over.
+            const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            for (let i = 4; i < d.length; i += 4)
+                if (d[i] !== d[0] || d[i + 1] !== d[1] || d[i + 2] !== d[2])
+                    return w.id;
+        }
+        return false;
+    }, title, { polling: 'raf', timeout });
+    return handle.jsonValue();
+}
+
+async function windowNamed(page, title) {
+    return (await windows(page)).find(w => w.title === title);
+}
+
+// A pixel of a window's client area, as it is drawn now.
+async function pixel(page, id, [x, y]) {
+    return page.evaluate(([id, x, y]) => {
+        const canvas = document.querySelector(`#${id} canvas.qt-window-content`);
+        const ratio = canvas.width / canvas.getBoundingClientRect().width;
+        return [...canvas.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data];
+    }, [id, x, y]);
+}
+
+async function clickIn(page, win, [x, y], options = {}) {
+    await page.mouse.click(win.x + x, win.y + y, options);
+}
+
+async function closeWindow(page, win) {
+    await page.click(`#${win.id} .title-bar .image-button:last-of-type`);
+    await page.waitForFunction(id => {
+        const w = document.getElementById(id);
+        return !w || w.style.display === 'none';
+    }, win.id, { timeout: 5000 });
+}
+
+async function shoot(page, name) {
+    const path = join(out, `${name}.png`);
+    await page.screenshot({ path });
+    note(`screenshot ${path}`);
+}
+
+// Time from navigation to the first painted frame of the window titled `title`.
+async function firstFrame(browser, url, title, locale = 'en-US') {
+    const context = await browser.newContext({ viewport, locale });
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'commit' });
+    await waitForWindow(page, title, 120000);
+    const ms = await page.evaluate(() => performance.now());
+    await context.close();
+    return ms;
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function main() {
+    const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                            args: [...flags, '--lang=en-US'] });
+    const context = await browser.newContext({ viewport, locale: 'en-US' });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(appUrl).origin });
+    const page = await context.newPage();
+    const console_ = [];
+    page.on('console', m => console_.push(`${m.type()}: ${m.text()}`));
+    page.on('pageerror', e => console_.push(`pageerror: ${e.message}`));
+
+    await page.goto(appUrl);
+    check(await page.title() === 'Voltaro4', 'the page is titled Voltaro4', await page.title());
+    const mainId = await waitForWindow(page, mainTitle, 120000).catch(() => null);
+    check(mainId !== null, 'the main window shows, with its title', mainTitle);
+    if (!mainId) {
+        writeFileSync(join(out, 'console.txt'), console_.join('\n') + '\n');
+        await shoot(page, 'failed-start');
+        throw new Error('the program did not start; see console.txt');
+    }
+    await shoot(page, 'main-window');
+    const main = await windowNamed(page, mainTitle);
+    check(Math.round(main.width) === 1077, 'the main window has its designed width', `${main.width} px`);
+
+    // Each circuit window opens from its button, modal, and closes again.
+    for (const c of circuits) {
+        await clickIn(page, main, c.at);
+        const id = await waitForWindow(page, c.title).catch(() => null);
+        if (!check(id !== null, `${c.button} opens the ${c.title} window`))
+            continue;
+        const mainNow = await windowNamed(page, mainTitle);
+        check(mainNow.blocked, `the ${c.title} window is modal (the main window is blocked)`);
+        await shoot(page, c.title);
+        if (c.title === '1-bit-half-subtractor') {
+            const win = await windowNamed(page, c.title);
+            const before = await pixel(page, win.id, ledD);
+            await clickIn(page, win, switchB);
+            await page.waitForTimeout(0);
+            const lit = await page.waitForFunction(
+                ([id, x, y]) => {
+                    const canvas = document.querySelector(`#${id} canvas.qt-window-content`);
+                    const [r, g, b] = canvas.getContext('2d').getImageData(x, y, 1, 1).data;
+                    return r > 200 && g < 60 && b < 60;
+                }, [win.id, ...ledD], { polling: 'raf', timeout: 5000 }).then(() => true, () => false);
+            check(lit, 'a click on switch B lights LED D (0 − 1: difference 1)',
+                  `LED D was rgb(${before.slice(0, 3)}), now rgb(${(await pixel(page, win.id, ledD)).slice(0, 3)})`);
+            await shoot(page, 'half-subtractor-B-closed');
+
+            // Zoom: the program's keys zoom the window, not the page.
+            await clickIn(page, win, [300, 20]);
+            const width = win.width;
+            await page.keyboard.press('Control+Equal');
+            const grown = await page.waitForFunction(([id, w]) =>
+                document.querySelector(`#${id} canvas.qt-window-content`).getBoundingClientRect().width > w + 10,
+                [win.id, width], { timeout: 5000 }).then(() => true, () => false);
+            const pageZoom = await page.evaluate(() => window.devicePixelRatio);
+            check(grown && pageZoom === 1, 'Ctrl+Plus zooms the circuit window, not the page',
+                  `width ${width} → ${(await windowNamed(page, c.title)).width}, page ratio ${pageZoom}`);
+            await page.keyboard.press('Control+0');
+            await page.waitForFunction(([id, w]) =>
+                Math.abs(document.querySelector(`#${id} canvas.qt-window-content`).getBoundingClientRect().width - w) < 1,
+                [win.id, width], { timeout: 5000 }).catch(() => {});
+
+            // Copy as a picture: a PNG on the clipboard, where the browser lets the page write one.
+            await page.keyboard.press('Control+c');
+            const types = await page.waitForFunction(async () => {
+                try {
+                    const items = await navigator.clipboard.read();
+                    const found = items.flatMap(i => i.types);
+                    return found.includes('image/png') ? found : false;
+                } catch (e) {
+                    return false;
+                }
+            }, null, { timeout: 10000 }).then(h => h.jsonValue(), () => []);
+            check(types.includes('image/png'), 'Ctrl+C puts the window on the clipboard as a PNG',
+                  types.join(', ') || 'nothing');
+
+            // Exercises beside the circuit.
+            await clickIn(page, win, [300, 20]);
+            await page.keyboard.press('Control+e');
+            const exercises = await waitForWindow(page, `Exercises: ${c.title}`).catch(() => null);
+            check(exercises !== null, 'Ctrl+E opens the exercises window beside the circuit');
+            await shoot(page, 'exercises');
+            if (exercises)
+                await closeWindow(page, await windowNamed(page, `Exercises: ${c.title}`));
+        }
+        if (c.title === '4-bit-full-adder-subtractor') {
+            // Step mode from the board's menu (the browser keeps Ctrl+T for a new tab).
+            const win = await windowNamed(page, c.title);
+            await clickIn(page, win, [400, 300], { button: 'right' });
+            await page.waitForTimeout(300);
+            await page.keyboard.press('ArrowUp');
+            await page.keyboard.press('Enter');
+            const timing = await waitForWindow(page, `Timing diagram: ${c.title}`).catch(() => null);
+            check(timing !== null, 'step mode opens its timing diagram beside the circuit');
+            await shoot(page, 'stepping');
+            if (timing) {
+                const diagram = await windowNamed(page, `Timing diagram: ${c.title}`);
+                await closeWindow(page, diagram);
+            }
+        }
+        const win = await windowNamed(page, c.title);
+        await closeWindow(page, win);
+        check(!(await windowNamed(page, mainTitle)).blocked, `closing the ${c.title} window frees the main window`);
+    }
+    const bad = console_.filter(l => /exec\(\) is not supported|Aborted|RuntimeError|pageerror/.test(l));
+    check(bad.length === 0, 'no nested event loop, abort or page error in the console', bad.join(' | '));
+    writeFileSync(join(out, 'console.txt'), console_.join('\n') + '\n');
+    await context.close();
+    await browser.close();
+
+    // German, with a German browser.
+    const german = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                           args: [...flags, '--lang=de'] });
+    const deContext = await german.newContext({ viewport, locale: 'de-DE' });
+    const dePage = await deContext.newPage();
+    await dePage.goto(appUrl);
+    const deTitle = 'Anwendung von Logikgattern: Binäre Subtrahierer';
+    const deMain = await waitForWindow(dePage, deTitle, 120000).then(() => true, () => false);
+    check(deMain, 'German browser: the main window speaks German', deTitle);
+    await shoot(dePage, 'main-window-de');
+    await deContext.close();
+    await german.close();
+
+    // Time to the first frame, beside a bare Qt program built the same way.
+    const timing = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                           args: [...flags, '--lang=en-US'] });
+    const ours = [], floor = [];
+    for (let i = 0; i < runs; i++) {
+        ours.push(await firstFrame(timing, appUrl, mainTitle));
+        if (floorUrl)
+            floor.push(await firstFrame(timing, floorUrl, 'QtFloor main'));
+    }
+    await timing.close();
+    note(`first frame: Voltaro4 ${ours.map(Math.round).join(', ')} ms (median ${Math.round(median(ours))})`);
+    if (floor.length) {
+        note(`first frame: bare Qt ${floor.map(Math.round).join(', ')} ms (median ${Math.round(median(floor))})`);
+        note(`ratio ${(median(ours) / median(floor)).toFixed(2)}`);
+    }
+
+    // The download: every file of the folder, as a server compresses it.
+    let raw = 0, packed = 0;
+    for (const name of readdirSync(folder)) {
+        const path = join(folder, name);
+        if (!statSync(path).isFile())
+            continue;
+        const bytes = readFileSync(path);
+        raw += bytes.length;
+        packed += gzipSync(bytes, { level: 9 }).length;
+    }
+    for (const name of readdirSync(join(folder, 'translations'))) {
+        const bytes = readFileSync(join(folder, 'translations', name));
+        raw += bytes.length;
+        packed += gzipSync(bytes, { level: 9 }).length;
+    }
+    const mb = n => (n / 1e6).toFixed(1) + ' MB';
+    check(packed < 15e6, 'the download is under 15 MB compressed', `${mb(raw)} as files, ${mb(packed)} gzipped`);
+
+    writeFileSync(join(out, 'report.txt'), report.join('\n') + '\n');
+    console.log(failures ? `\n${failures} check(s) FAILED` : '\nall checks passed');
+    process.exit(failures ? 1 : 0);
+}
+
+main().catch(e => {
+    console.error(e);
+    process.exit(2);
+});
