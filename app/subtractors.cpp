@@ -10,6 +10,7 @@
 #include "common.h"
 #include "exercisewindow.h"
 #include "help.h"
+#include "modal.h"
 #include "subtractor1f.h"
 #include "subtractor1h.h"
 #include "subtractor4f.h"
@@ -114,30 +115,30 @@ void TfSubtractors::FormCreate()
 
 void TfSubtractors::btSubtractor1hClick()
 {
-    Subtractor1hWindow()->exec();
+    OpenModal(Subtractor1hWindow());
 }
 
 void TfSubtractors::btSubtractor1fClick()
 {
-    Subtractor1fWindow()->exec();
+    OpenModal(Subtractor1fWindow());
 }
 
 void TfSubtractors::btSubtractor4fClick()
 {
-    Subtractor4fWindow()->exec();
+    OpenModal(Subtractor4fWindow());
 }
 
 void TfSubtractors::btAddSub4fClick()
 {
-    AddSub4fWindow()->exec();
+    OpenModal(AddSub4fWindow());
 }
 
 void TfSubtractors::mExercisesClick(TCircuitWindow* window)
 {
-    // Queued, so that it runs once the modal loop has shown the circuit
-    // window: the exercises stand beside it and above it.
+    // Queued, so that it runs once the circuit window is shown: the exercises
+    // stand beside it and above it.
     QMetaObject::invokeMethod(window, &TCircuitWindow::showExercises, Qt::QueuedConnection);
-    window->exec();
+    OpenModal(window);
 }
 
 void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
@@ -168,7 +169,8 @@ void TfSubtractors::openExercisesFile(const QString& path)
     const QString& message = std::get<QString>(loaded);
     // Also where a teacher who starts the program from a terminal looks.
     std::fprintf(stderr, "voltaro4: %s\n", qPrintable(message));
-    QMessageBox::warning(this, TExercisesWindow::tr("Exercises not opened"), message);
+    AskModal(NewMessageBox(this, QMessageBox::Warning, TExercisesWindow::tr("Exercises not opened"),
+                           message));
 }
 
 void TfSubtractors::mFileExitClick()
@@ -195,12 +197,12 @@ void TfSubtractors::mHelpAboutClick()
                             "\n"
                             "Version %1, the Qt edition for Linux and Windows.")
                              .arg(QLatin1String(kVoltaro4Version));
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    KeepDesignedLook(&box, ui->mHelp->font());
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    KeepDesignedLook(box, ui->mHelp->font());
     // The box wraps a text wider than about 500 px, the width of the icon
     // and frame depending on the desktop; its lines are short enough to stand
     // whole, as they were written.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setMinimumWidth(label->sizeHint().width());
-    box.exec();
+    AskModal(box);
 }

@@ -4,6 +4,7 @@
 #include "ui_exercisewindow.h"
 
 #include "circuitmodel.h"
+#include "modal.h"
 #include "windowlayout.h"
 
 #include <QAccessible>
@@ -239,7 +240,12 @@ std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
             .arg(QFileInfo(path).fileName(), file.errorString());
     // One byte more than a set may hold tells the reader the file is too large,
     // without reading all of a huge one.
-    const QByteArray bytes = file.read(qint64(logic::kMostFileBytes) + 1);
+    return ExerciseSetFromBytes(file.read(qint64(logic::kMostFileBytes) + 1), path);
+}
+
+std::variant<logic::ExerciseSet, QString> ExerciseSetFromBytes(const QByteArray& bytes,
+                                                               const QString& path)
+{
     auto read =
         logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* fault = std::get_if<logic::ReadFault>(&read))
@@ -360,27 +366,45 @@ bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QSt
 
 bool TExercisesWindow::openFile(const QString& path)
 {
-    auto loaded = LoadExerciseSet(path);
+    return useLoaded(LoadExerciseSet(path), path);
+}
+
+bool TExercisesWindow::useLoaded(std::variant<logic::ExerciseSet, QString> loaded,
+                                 const QString& source)
+{
     QString message;
     if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
-        if (useSet(std::move(*set), path, &message))
+        if (useSet(std::move(*set), source, &message))
             return true;
     } else {
         message = std::get<QString>(loaded);
     }
-    QMessageBox::warning(this, tr("Exercises not opened"), message);
+    AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Exercises not opened"), message));
     return false;
 }
 
 void TExercisesWindow::chooseFile()
 {
+    const QString filter = tr("Exercise sets (*.txt);;All files (*)");
+#ifdef Q_OS_WASM
+    // The browser's own file chooser: the page gets the file's bytes, never a path.
+    QFileDialog::getOpenFileContent(
+        filter,
+        [this](const QString& name, const QByteArray& bytes) {
+            if (!name.isEmpty())
+                useLoaded(
+                    ExerciseSetFromBytes(bytes.left(qsizetype(logic::kMostFileBytes) + 1), name),
+                    name);
+        },
+        this);
+#else
     const QString dir = m_source.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                             : QFileInfo(m_source).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir,
-                                                      tr("Exercise sets (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir, filter);
     if (!path.isEmpty())
         openFile(path);
+#endif
 }
 
 void TExercisesWindow::go(int index)
@@ -643,22 +667,31 @@ void TExercisesWindow::showHint()
 
 void TExercisesWindow::startOver()
 {
-    if (m_run->started() &&
-        QMessageBox::question(this, tr("Start over"),
-                              tr("Start the exercises over? What you have solved so far is "
-                                 "cleared.")) != QMessageBox::Yes)
+    const auto restart = [this] {
+        m_run->restart();
+        go(0);
+    };
+    if (!m_run->started()) {
+        restart();
         return;
-    m_run->restart();
-    go(0);
+    }
+    AskModal(NewMessageBox(this, QMessageBox::Question, tr("Start over"),
+                           tr("Start the exercises over? What you have solved so far is "
+                              "cleared."),
+                           QMessageBox::Yes | QMessageBox::No),
+             [restart](QMessageBox::StandardButton answer) {
+                 if (answer == QMessageBox::Yes)
+                     restart();
+             });
 }
 
 void TExercisesWindow::chooseResultsFile()
 {
     const QString name = ui->edName->text().simplified();
     if (name.isEmpty()) {
-        QMessageBox::information(this, tr("Save results"),
-                                 tr("Type your name in the Name box first, so that your teacher "
-                                    "knows whose results these are."));
+        AskModal(NewMessageBox(this, QMessageBox::Information, tr("Save results"),
+                               tr("Type your name in the Name box first, so that your teacher "
+                                  "knows whose results these are.")));
         ui->edName->setFocus();
         return;
     }
@@ -667,6 +700,10 @@ void TExercisesWindow::chooseResultsFile()
                                                .arg(name, text(m_run->set().Title),
                                                     QDate::currentDate().toString(Qt::ISODate))) +
                               QStringLiteral(".csv");
+#ifdef Q_OS_WASM
+    // The browser saves it where its downloads go, or asks where, as it is set.
+    QFileDialog::saveFileContent(resultsFile(name), suggested, this);
+#else
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
@@ -674,11 +711,23 @@ void TExercisesWindow::chooseResultsFile()
         return;
     QString error;
     if (!saveResults(path, name, &error))
-        QMessageBox::warning(this, tr("Save results"),
-                             tr("The results could not be saved: %1").arg(error));
+        AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Save results"),
+                               tr("The results could not be saved: %1").arg(error)));
+#endif
 }
 
 bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+{
+    QSaveFile file(path);
+    const QByteArray bytes = resultsFile(name);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
+}
+
+QByteArray TExercisesWindow::resultsFile(const QString& name) const
 {
     // Spreadsheets split a line at the separator of the user's region: a
     // semicolon where the comma is the decimal sign.
@@ -700,13 +749,8 @@ bool TExercisesWindow::saveResults(const QString& path, const QString& name, QSt
         csv += line({name, date, title, QString::number(i + 1), task,
                      p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
     }
-    QSaveFile file(path);
     // A byte-order mark, so that spreadsheets read the file as UTF-8.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write("\xEF\xBB\xBF") == 3 &&
-                         file.write(csv.toUtf8()) >= 0 && file.commit();
-    if (!written && error)
-        *error = file.errorString();
-    return written;
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
 }
 
 QString TExercisesWindow::text(const logic::LocalText& text) const

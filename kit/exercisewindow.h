@@ -43,6 +43,10 @@ QKeySequence ExercisesKey();
 // Reads an exercise set from a file: the set, or what is wrong with it in
 // one message that names the file and the line.
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path);
+// The same from a file's bytes, read elsewhere (the browser hands over bytes,
+// not a path); `path` names the file in the message.
+std::variant<logic::ExerciseSet, QString> ExerciseSetFromBytes(const QByteArray& bytes,
+                                                               const QString& path);
 
 class TExercisesWindow : public QWidget
 {
@@ -67,6 +71,8 @@ public:
     const logic::ExerciseRun& run() const { return *m_run; }
     // Writes the results, as Save results… does after asking where.
     bool saveResults(const QString& path, const QString& name, QString* error = nullptr) const;
+    // The results file's bytes, as Save results… writes them.
+    QByteArray resultsFile(const QString& name) const;
 
     // The text shown as feedback, without its markup.
     QString feedbackText() const;
@@ -85,6 +91,8 @@ private:
     void showHint();
     void startOver();
     void chooseFile();
+    // Shows a set that was read, or says in a message box why it cannot be.
+    bool useLoaded(std::variant<logic::ExerciseSet, QString> loaded, const QString& source);
     void chooseResultsFile();
     void setInputs(logic::Inputs inputs);
     void announce();
