@@ -27,7 +27,7 @@ const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-b
 const viewport = { width: 1920, height: 1080 };
 const mainTitle = 'Logic gates application: Binary subtractors';
 const circuits = [
-    // Button on the main window (client position), and the window it opens.
+    // Button on the main window (position below the menu bar), and the window it opens.
     { button: 'btSubtractor1h', at: [939, 166], title: '1-bit-half-subtractor' },
     { button: 'btSubtractor1f', at: [939, 308], title: '1-bit-full-subtractor' },
     { button: 'btSubtractor4f', at: [939, 519], title: '4-bit-full-subtractor' },
@@ -52,9 +52,24 @@ function note(line) {
     report.push(`        ${line}`);
 }
 
+// Qt keeps its windows in a shadow tree of the page's screen element; these
+// find them from the page's scripts.
+function installFinders() {
+    window.__qtWindows = () => {
+        const found = [];
+        const walk = root => {
+            root.querySelectorAll('.qt-window').forEach(w => found.push(w));
+            root.querySelectorAll('*').forEach(e => e.shadowRoot && walk(e.shadowRoot));
+        };
+        walk(document);
+        return found;
+    };
+    window.__qtCanvas = id => window.__qtWindows().find(w => w.id === id)?.querySelector('canvas.qt-window-content');
+}
+
 // The program's windows as the page shows them: Qt gives each its own element.
 async function windows(page) {
-    return page.evaluate(() => [...document.querySelectorAll('.qt-window')]
+    return page.evaluate(() => window.__qtWindows()
         .filter(w => w.style.display !== 'none')
         .map(w => {
             const canvas = w.querySelector('canvas.qt-window-content');
@@ -67,7 +82,7 @@ async function windows(page) {
 
 async function waitForWindow(page, title, timeout = 20000) {
     const handle = await page.waitForFunction(t => {
-        for (const w of document.querySelectorAll('.qt-window')) {
+        for (const w of window.__qtWindows()) {
             if (w.style.display === 'none' || w.querySelector('.window-name')?.innerText !== t)
                 continue;
             const canvas = w.querySelector('canvas.qt-window-content');
@@ -88,12 +103,19 @@ async function windowNamed(page, title) {
     return (await windows(page)).find(w => w.title === title);
 }
 
-// A pixel of a window's client area, as it is drawn now.
-async function pixel(page, id, [x, y]) {
+// Whether an LED is lit: a lit one is red all over, a dark one only a hatch of red.
+async function ledLit(page, id, [x, y]) {
     return page.evaluate(([id, x, y]) => {
-        const canvas = document.querySelector(`#${id} canvas.qt-window-content`);
+        const canvas = window.__qtCanvas(id);
         const ratio = canvas.width / canvas.getBoundingClientRect().width;
-        return [...canvas.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data];
+        const side = Math.round(24 * ratio);
+        const d = canvas.getContext('2d').getImageData(Math.round(x * ratio) - side / 2,
+                                                       Math.round(y * ratio) - side / 2, side, side).data;
+        let red = 0;
+        for (let i = 0; i < d.length; i += 4)
+            if (d[i] > 200 && d[i + 1] < 60 && d[i + 2] < 60)
+                red++;
+        return red / (d.length / 4) > 0.9;
     }, [id, x, y]);
 }
 
@@ -104,7 +126,7 @@ async function clickIn(page, win, [x, y], options = {}) {
 async function closeWindow(page, win) {
     await page.click(`#${win.id} .title-bar .image-button:last-of-type`);
     await page.waitForFunction(id => {
-        const w = document.getElementById(id);
+        const w = window.__qtWindows().find(w => w.id === id);
         return !w || w.style.display === 'none';
     }, win.id, { timeout: 5000 });
 }
@@ -119,6 +141,7 @@ async function shoot(page, name) {
 async function firstFrame(browser, url, title, locale = 'en-US') {
     const context = await browser.newContext({ viewport, locale });
     const page = await context.newPage();
+    await page.addInitScript(installFinders);
     await page.goto(url, { waitUntil: 'commit' });
     await waitForWindow(page, title, 120000);
     const ms = await page.evaluate(() => performance.now());
@@ -137,6 +160,7 @@ async function main() {
     const context = await browser.newContext({ viewport, locale: 'en-US' });
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(appUrl).origin });
     const page = await context.newPage();
+    await page.addInitScript(installFinders);
     const console_ = [];
     page.on('console', m => console_.push(`${m.type()}: ${m.text()}`));
     page.on('pageerror', e => console_.push(`pageerror: ${e.message}`));
@@ -153,6 +177,8 @@ async function main() {
     await shoot(page, 'main-window');
     const main = await windowNamed(page, mainTitle);
     check(Math.round(main.width) === 1077, 'the main window has its designed width', `${main.width} px`);
+    // The designed positions are below the menu bar, which adds its own height.
+    main.y += main.height - 724;
 
     // Each circuit window opens from its button, modal, and closes again.
     for (const c of circuits) {
@@ -165,17 +191,15 @@ async function main() {
         await shoot(page, c.title);
         if (c.title === '1-bit-half-subtractor') {
             const win = await windowNamed(page, c.title);
-            const before = await pixel(page, win.id, ledD);
+            const before = await ledLit(page, win.id, ledD);
             await clickIn(page, win, switchB);
-            await page.waitForTimeout(0);
-            const lit = await page.waitForFunction(
-                ([id, x, y]) => {
-                    const canvas = document.querySelector(`#${id} canvas.qt-window-content`);
-                    const [r, g, b] = canvas.getContext('2d').getImageData(x, y, 1, 1).data;
-                    return r > 200 && g < 60 && b < 60;
-                }, [win.id, ...ledD], { polling: 'raf', timeout: 5000 }).then(() => true, () => false);
-            check(lit, 'a click on switch B lights LED D (0 − 1: difference 1)',
-                  `LED D was rgb(${before.slice(0, 3)}), now rgb(${(await pixel(page, win.id, ledD)).slice(0, 3)})`);
+            let lit = false;
+            for (let i = 0; i < 50 && !lit; i++) {
+                await page.waitForTimeout(100);
+                lit = await ledLit(page, win.id, ledD);
+            }
+            check(!before && lit, 'a click on switch B lights LED D (0 − 1: difference 1)',
+                  `dark before: ${!before}, lit after: ${lit}`);
             await shoot(page, 'half-subtractor-B-closed');
 
             // Zoom: the program's keys zoom the window, not the page.
@@ -183,27 +207,29 @@ async function main() {
             const width = win.width;
             await page.keyboard.press('Control+Equal');
             const grown = await page.waitForFunction(([id, w]) =>
-                document.querySelector(`#${id} canvas.qt-window-content`).getBoundingClientRect().width > w + 10,
+                window.__qtCanvas(id).getBoundingClientRect().width > w + 10,
                 [win.id, width], { timeout: 5000 }).then(() => true, () => false);
             const pageZoom = await page.evaluate(() => window.devicePixelRatio);
             check(grown && pageZoom === 1, 'Ctrl+Plus zooms the circuit window, not the page',
                   `width ${width} → ${(await windowNamed(page, c.title)).width}, page ratio ${pageZoom}`);
             await page.keyboard.press('Control+0');
             await page.waitForFunction(([id, w]) =>
-                Math.abs(document.querySelector(`#${id} canvas.qt-window-content`).getBoundingClientRect().width - w) < 1,
+                Math.abs(window.__qtCanvas(id).getBoundingClientRect().width - w) < 1,
                 [win.id, width], { timeout: 5000 }).catch(() => {});
 
             // Copy as a picture: a PNG on the clipboard, where the browser lets the page write one.
             await page.keyboard.press('Control+c');
-            const types = await page.waitForFunction(async () => {
-                try {
-                    const items = await navigator.clipboard.read();
-                    const found = items.flatMap(i => i.types);
-                    return found.includes('image/png') ? found : false;
-                } catch (e) {
-                    return false;
-                }
-            }, null, { timeout: 10000 }).then(h => h.jsonValue(), () => []);
+            let types = [];
+            for (let i = 0; i < 50 && !types.includes('image/png'); i++) {
+                await page.waitForTimeout(200);
+                types = await page.evaluate(async () => {
+                    try {
+                        return (await navigator.clipboard.read()).flatMap(item => item.types);
+                    } catch (e) {
+                        return [`(${e.name}: ${e.message})`];
+                    }
+                });
+            }
             check(types.includes('image/png'), 'Ctrl+C puts the window on the clipboard as a PNG',
                   types.join(', ') || 'nothing');
 
@@ -246,6 +272,7 @@ async function main() {
                                            args: [...flags, '--lang=de'] });
     const deContext = await german.newContext({ viewport, locale: 'de-DE' });
     const dePage = await deContext.newPage();
+    await dePage.addInitScript(installFinders);
     await dePage.goto(appUrl);
     const deTitle = 'Anwendung von Logikgattern: Binäre Subtrahierer';
     const deMain = await waitForWindow(dePage, deTitle, 120000).then(() => true, () => false);
@@ -261,7 +288,7 @@ async function main() {
     for (let i = 0; i < runs; i++) {
         ours.push(await firstFrame(timing, appUrl, mainTitle));
         if (floorUrl)
-            floor.push(await firstFrame(timing, floorUrl, 'QtFloor main'));
+            floor.push(await firstFrame(timing, floorUrl, 'QtFloor main (basic)'));
     }
     await timing.close();
     note(`first frame: Voltaro4 ${ours.map(Math.round).join(', ')} ms (median ${Math.round(median(ours))})`);

@@ -226,8 +226,18 @@ tail -n 1 "$logs/voltaro4-build.log"
 floor_src=${VOLTARO4_PERF_FLOOR:-$repo/../shared/perf/floor}
 step 7/8 "the bare Qt program (build-browser/floor)"
 if [[ -f "$floor_src/main.cpp" ]]; then
-    rm -rf "$root/src/qtfloor"
-    cp -r "$floor_src" "$root/src/qtfloor"
+    # Its CMake file makes a plain executable, which for the browser misses
+    # what qt_add_executable adds (embind, the loader, the page). Copied only
+    # when it changed, so that a second run does not build it again.
+    staged=$cache/qtfloor-source
+    rm -rf "$staged"
+    cp -r "$floor_src" "$staged"
+    chmod -R u+w "$staged"
+    sed -i 's/^add_executable(qtfloor /qt_add_executable(qtfloor /' "$staged/CMakeLists.txt"
+    if ! diff -rq "$staged" "$root/src/qtfloor" >/dev/null 2>&1; then
+        rm -rf "$root/src/qtfloor"
+        cp -r "$staged" "$root/src/qtfloor"
+    fi
     if [[ ! -f "$root/build/qtfloor/build.ninja" ]]; then
         logged floor-configure in_tree "$qt_prefix/bin/qt-cmake" -S /src/qtfloor -B /build/qtfloor -G Ninja \
             -DCMAKE_BUILD_TYPE=Release
@@ -235,7 +245,8 @@ if [[ -f "$floor_src/main.cpp" ]]; then
     logged floor-build in_tree nice -n 19 cmake --build /build/qtfloor -j"$jobs"
     rm -rf "$repo/build-browser/floor"
     mkdir -p "$repo/build-browser/floor"
-    cp "$root"/build/qtfloor/qtfloor.{html,js,wasm} "$root/build/qtfloor/qtloader.js" "$repo/build-browser/floor/"
+    cp "$root"/build/qtfloor/qtfloor.{html,js,wasm} "$root"/build/qtfloor/qt{loader.js,logo.svg} \
+        "$repo/build-browser/floor/"
 else
     echo "no $floor_src: skipped"
 fi
