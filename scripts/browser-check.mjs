@@ -36,6 +36,8 @@ const circuits = [
 // In the half-subtractor: switch B's click area and LED D (difference), client positions.
 const switchB = [129, 281];
 const ledD = [533, 140];
+// In the exercises window: the Name box.
+const nameBox = [174, 559];
 
 let failures = 0;
 const report = [];
@@ -278,6 +280,25 @@ async function main() {
     const deMain = await waitForWindow(dePage, deTitle, 120000).then(() => true, () => false);
     check(deMain, 'German browser: the main window speaks German', deTitle);
     await shoot(dePage, 'main-window-de');
+    if (deMain) {
+        // Qt's own texts too (from the catalogues the page loads): the Name box's context menu.
+        const deMainWin = await windowNamed(dePage, deTitle);
+        deMainWin.y += deMainWin.height - 724;
+        await clickIn(dePage, deMainWin, circuits[0].at);
+        const deCircuit = await waitForWindow(dePage, '1-Bit-Halbsubtrahierer').catch(() => null);
+        if (check(deCircuit !== null, 'German: the half-subtractor opens', '1-Bit-Halbsubtrahierer')) {
+            await clickIn(dePage, await windowNamed(dePage, '1-Bit-Halbsubtrahierer'), [300, 20]);
+            await dePage.keyboard.press('Control+e');
+            await dePage.waitForTimeout(1000);
+            const exercises = (await windows(dePage)).find(w => w.title.includes('1-Bit-Halbsubtrahierer') &&
+                                                              w.title !== '1-Bit-Halbsubtrahierer');
+            if (check(exercises !== undefined, 'German: its exercises open', exercises?.title ?? '')) {
+                await clickIn(dePage, exercises, nameBox, { button: 'right' });
+                await dePage.waitForTimeout(1000);
+                await shoot(dePage, 'exercises-de-context-menu');
+            }
+        }
+    }
     await deContext.close();
     await german.close();
 
