@@ -4,11 +4,11 @@
 // repainted; and repainting the whole timing diagram at 200 %, as it shows
 // the latest change, and as it shows the last four side by side with the
 // nets inside the full adders.
-#include "addsub4f.h"
-#include "stepmode.h"
-#include "timingdiagram.h"
-#include "timingwindow.h"
-#include "zoom.h"
+#include "circuits/addsub4f.h"
+#include "layout/zoom.h"
+#include "stepping/stepmode.h"
+#include "stepping/timingdiagram.h"
+#include "stepping/timingwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,8 +45,8 @@ void Bench::init()
     m_mode->setOn(true);
     // Wholly on the screen, over the circuit window's right edge, so that
     // every change of the diagram is painted.
-    m_mode->diagram()->move(1920 - m_mode->diagram()->frameGeometry().width(), 0);
-    QVERIFY(QTest::qWaitForWindowExposed(m_mode->diagram()));
+    m_mode->timingWindow()->move(1920 - m_mode->timingWindow()->frameGeometry().width(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(m_mode->timingWindow()));
     // The slowest change of all, in a subtraction: 1 - 0 becomes 1 - 1, ten
     // gate delays, with glitches.
     click("imSwitchM");
@@ -93,7 +93,7 @@ void Bench::diagramRepaint_data()
 void Bench::diagramRepaint()
 {
     QFETCH(bool, everything);
-    TfTiming* timing = m_mode->diagram();
+    TTimingWindow* timing = m_mode->timingWindow();
     if (everything) {
         click("imSwitchA2");
         click("imSwitchB2");

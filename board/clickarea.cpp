@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "clickarea.h"
+// The click area: a checkable button that paints only its focus frame.
+#include "board/clickarea.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -10,7 +10,7 @@
 // focus frame only while it has the keyboard focus.
 #pragma once
 
-#include "zoomable.h"
+#include "layout/zoomable.h"
 
 #include <QAbstractButton>
 

@@ -1,32 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "common.h"
+// Lighting LEDs and moving switches, in layout pixels at any zoom.
+#include "board/ledsandswitches.h"
 
-#include "circuitmodel.h"
-#include "shape.h"
-#include "zoom.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QString>
-#include <QWidget>
-
-#include <cstdlib>
-
-QString BitCell(bool Bit)
-{
-    return Bit ? QStringLiteral(" 1") : QStringLiteral(" 0");
-}
-
-QString DecimalCell(int Value)
-{
-    return QString::number(Value).rightJustified(4, QLatin1Char(' '));
-}
-
-void SetBitCaptions(std::span<QLabel* const> Labels, const QString& Letter)
-{
-    for (std::size_t bit = 0; bit < Labels.size(); ++bit)
-        Labels[bit]->setText(Letter + QString::fromUtf8(Subscripts[bit]));
-}
 
 void SetLed(TShape* Led, bool On)
 {
@@ -40,10 +19,10 @@ void SetLeds(std::span<TShape* const> Leds, std::span<const bool> Status)
         SetLed(Leds[i], Status[i]);
 }
 
-void SetSwitch(std::span<const TSwitchData> SwitchTable, QWidget* Image, QWidget* Bar1,
-               QWidget* Bar2, bool On)
+void SetSwitch(std::span<const TSwitchData> SwitchTable, TClickArea* ClickArea, TShape* Lever,
+               TShape* Handle, bool On)
 {
-    const QString name = Image->objectName().mid(2);
+    const QString name = ClickArea->objectName().mid(2);
     const TSwitchData* row = nullptr;
     for (const TSwitchData& candidate : SwitchTable) {
         if (name == QLatin1StringView(candidate.Name.data(), qsizetype(candidate.Name.size())))
@@ -53,23 +32,23 @@ void SetSwitch(std::span<const TSwitchData> SwitchTable, QWidget* Image, QWidget
     if (!row)
         return;
 
-    // A click area that is a button tells keyboard and screen-reader users
-    // whether its switch is closed.
-    if (auto* button = qobject_cast<QAbstractButton*>(Image))
-        button->setChecked(On);
+    // The click area tells keyboard and screen-reader users whether its
+    // switch is closed.
+    ClickArea->setChecked(On);
 
-    // The table is in layout pixels; the parts are placed at the window's zoom.
+    // The table is in layout pixels; the parts place themselves at the
+    // window's zoom.
     const int step = On ? 10 : 0;
-    const auto place = [&](QWidget* part, int home) {
-        const QPoint at = LayoutPosition(part);
+    const auto place = [&](TZoomable* part, int home) {
+        const QPoint at = part->layoutGeometry().topLeft();
         if (row->StepX != 0)
-            MoveInLayout(part, QPoint(home + row->StepX * step, at.y()));
+            part->moveInLayout(QPoint(home + row->StepX * step, at.y()));
         else if (row->StepY != 0)
-            MoveInLayout(part, QPoint(at.x(), home + row->StepY * step));
+            part->moveInLayout(QPoint(at.x(), home + row->StepY * step));
     };
-    place(Image, row->HomeImage);
-    place(Bar1, row->HomeBar1);
-    place(Bar2, row->HomeBar2);
+    place(ClickArea, row->HomeClickArea);
+    place(Lever, row->HomeLever);
+    place(Handle, row->HomeHandle);
 }
 
 void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,
@@ -77,10 +56,6 @@ void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwit
 {
     Q_ASSERT(States.size() >= Switches.size());
     for (std::size_t i = 0; i < Switches.size(); ++i)
-        SetSwitch(SwitchTable, Switches[i].Image, Switches[i].Bar1, Switches[i].Bar2, States[i]);
-}
-
-void OperateSwitch(TCircuitModel& Circuit, int Index)
-{
-    Circuit.toggle(Index);
+        SetSwitch(SwitchTable, Switches[i].ClickArea, Switches[i].Lever, Switches[i].Handle,
+                  States[i]);
 }

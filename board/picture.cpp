@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "picture.h"
+// Gate pictures: the SVG translated, its leads found, rendered at the zoom and density.
+#include "board/picture.h"
 
-#include "boardaccessibility.h"
-#include "pixelgrid.h"
+#include "board/boardaccessibility.h"
+#include "layout/pixelgrid.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPaintEngine>
@@ -60,12 +62,22 @@ int attribute(const QString& element, const char* name)
     return qRound(value.match(element).captured(1).toDouble());
 }
 
+// A gate picture is drawing only.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TPicture"))
+        return nullptr;
+    auto* picture = qobject_cast<TPicture*>(object);
+    return picture ? new TDrawingAccessible(picture) : nullptr;
+}
+
 } // namespace
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent), TZoomable(this)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    InstallBoardAccessibility();
+    static const bool accessible = (QAccessible::installFactory(pictureAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 void TPicture::setSource(const QString& source)

@@ -14,7 +14,7 @@
 // pixels at every zoom and density; the rest is drawn smoothly around them.
 #pragma once
 
-#include "zoomable.h"
+#include "layout/zoomable.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "shape.h"
+// Painting shapes on the board's pixel grid, as LEDs, wires and dots.
+#include "board/shape.h"
 
-#include "boardaccessibility.h"
+#include "board/boardaccessibility.h"
 
 #include <QAccessible>
 #include <QLineF>
@@ -43,13 +44,43 @@ std::optional<QLineF> clipLine(QPointF p, QPointF d, const QRectF& r, bool ellip
     return QLineF(p + t0 * d, p + t1 * d);
 }
 
+class LedAccessible : public QAccessibleWidget
+{
+public:
+    explicit LedAccessible(TShape* shape) : QAccessibleWidget(shape, QAccessible::Indicator) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* shape = static_cast<const TShape*>(widget());
+        // Linux screen readers are passed the description but not the value,
+        // so both carry the state.
+        if (t == QAccessible::Description || t == QAccessible::Value)
+            return shape->stateText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A shape with an accessible name is an LED; any other is drawing.
+QAccessibleInterface* shapeAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TShape"))
+        return nullptr;
+    auto* shape = qobject_cast<TShape*>(object);
+    if (!shape)
+        return nullptr;
+    if (shape->accessibleName().isEmpty())
+        return new TDrawingAccessible(shape);
+    return new LedAccessible(shape);
+}
+
 } // namespace
 
 TShape::TShape(QWidget* parent) : QWidget(parent), TZoomable(this)
 {
     // Shapes never take input; clicks fall through to whatever lies below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    InstallBoardAccessibility();
+    static const bool accessible = (QAccessible::installFactory(shapeAccessible), true);
+    Q_UNUSED(accessible);
 }
 
 QString TShape::stateText() const

@@ -20,7 +20,7 @@
 // pixel, so a screen of twice the density shows what 200 % shows.
 #pragma once
 
-#include "zoomable.h"
+#include "layout/zoomable.h"
 
 #include <QColor>
 #include <QWidget>

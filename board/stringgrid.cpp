@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "stringgrid.h"
+// The text grid: cells, fixed headings, and columns and rows sized to the frame.
+#include "board/stringgrid.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -8,7 +8,7 @@
 // rows designed equal stay equal to within a pixel.
 #pragma once
 
-#include "zoomable.h"
+#include "layout/zoomable.h"
 
 #include <QTableWidget>
 

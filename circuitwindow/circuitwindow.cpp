@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "circuitwindow.h"
+// The circuit window base: a drawing tied to its circuit model, the board's menu and keys.
+#include "circuitwindow/circuitwindow.h"
 
-#include "circuitmodel.h"
-#include "clickarea.h"
-#include "copypicture.h"
-#include "exercisewindow.h"
-#include "shape.h"
-#include "stepmode.h"
-#include "windowlayout.h"
-#include "zoom.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "circuitwindow/copypicture.h"
+#include "circuitwindow/probes.h"
+#include "exercises/exercisewindow.h"
+#include "layout/windowlayout.h"
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
+#include "stepping/stepmode.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -49,9 +51,7 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
 
     // One connection per switch, made from the window's switch array.
     for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
-        auto* area = qobject_cast<TClickArea*>(drawing.Switches[i].Image);
-        Q_ASSERT_X(area, "TCircuitWindow", "a switch without a click area");
-        connect(area, &TClickArea::clicked, m_circuit,
+        connect(drawing.Switches[i].ClickArea, &TClickArea::clicked, m_circuit,
                 [this, i] { OperateSwitch(*m_circuit, int(i)); });
     }
     connect(m_circuit, &TCircuitModel::changed, this, [this] {
@@ -124,7 +124,7 @@ void TCircuitWindow::showSwitchesAndLeds()
             continue;
         m_drawing.SwitchStatus[i] = closed;
         const TSwitch& part = m_drawing.Switches[i];
-        SetSwitch(m_drawing.SwitchTable, part.Image, part.Bar1, part.Bar2, closed);
+        SetSwitch(m_drawing.SwitchTable, part.ClickArea, part.Lever, part.Handle, closed);
     }
     m_switchesShown = true;
     for (std::size_t k = 0; k < m_drawing.LedStatus.size(); ++k)
@@ -149,6 +149,11 @@ void TCircuitWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void OperateSwitch(TCircuitModel& Circuit, int Index)
+{
+    Circuit.toggle(Index);
 }
 
 void TCircuitWindow::copyPicture()

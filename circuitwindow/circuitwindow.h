@@ -18,9 +18,9 @@
 // travel through the gates.
 #pragma once
 
-#include "circuitmodel.h"
-#include "common.h"
-#include "probes.h"
+#include "board/ledsandswitches.h"
+#include "model/circuitmodel.h"
+#include "model/netnames.h"
 
 #include <QDialog>
 
@@ -46,6 +46,10 @@ struct TCircuitDrawing {
     // The net of every wire and dot, for the probes.
     std::span<const TNetWire> Wires;
 };
+
+// One click on switch Index: opens it if closed, closes it if open. The
+// window's switches, LEDs and tables follow the circuit's change.
+void OperateSwitch(TCircuitModel& Circuit, int Index);
 
 class TCircuitWindow : public QDialog
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "copypicture.h"
+// Rendering a window into a PNG and an SVG and putting both on the clipboard.
+#include "circuitwindow/copypicture.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "probes.h"
+// Finding the wire under the mouse and showing its net's name and level as a tooltip.
+#include "circuitwindow/probes.h"
 
-#include "circuitmodel.h"
-#include "shape.h"
-#include "zoom.h"
-#include "zoompadding.h"
+#include "board/shape.h"
+#include "layout/zoom.h"
+#include "layout/zoompadding.h"
+#include "model/circuitmodel.h"
 
 #include <QApplication>
 #include <QHash>
@@ -54,14 +55,6 @@ bool paintedAbove(const QObject* a, const QObject* b)
 }
 
 } // namespace
-
-QString NetName(const TNet& net)
-{
-    if (!net.Text)
-        return QString::fromUtf8(net.Arg);
-    const QString name = QCoreApplication::translate("TProbes", net.Text);
-    return net.Arg ? name.arg(QString::fromUtf8(net.Arg)) : name;
-}
 
 // QToolTip hides its tip on any mouse press, from an application-wide event
 // filter, before the press reaches the switch under the mouse. To know whether
@@ -121,7 +114,7 @@ TProbes::TProbes(QWidget* window, const TNetTable& table, const TCircuitModel* c
     connect(&m_pressEnd, &QTimer::timeout, this, &TProbes::endPress);
     connect(&m_refresh, &QTimer::timeout, this, &TProbes::refresh);
     // Whatever changes the circuit (mouse, keyboard, opening) is announced here.
-    connect(circuit, &TCircuitModel::changed, this, &TProbes::circuitChanged);
+    connect(circuit, &TCircuitModel::changed, this, &TProbes::reshowLater);
     window->installEventFilter(this);
 }
 
@@ -221,7 +214,7 @@ QString TProbes::text(int net) const
                              m_circuit->level(net) ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TProbes::circuitChanged()
+void TProbes::reshowLater()
 {
     // A click with no probe showing costs nothing more.
     if (m_shown.net < 0 || m_refresh.isActive())

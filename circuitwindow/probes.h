@@ -2,7 +2,7 @@
 // Probes: resting the mouse on a wire or junction dot of a circuit window shows
 // the signal that wire carries and its level now, as a tooltip ("C₁ = 1").
 // A window describes its wiring as data, a net table that names the net of
-// every wire and dot control of its description; this unit turns that table,
+// every wire and dot control of its description; the probes turn that table,
 // plus the levels of the window's circuit model, into tooltips, so that no
 // window writes a tooltip of its own.
 //
@@ -12,7 +12,7 @@
 // geometry. The probe never takes a click: it only listens.
 #pragma once
 
-#include "netlist.h"
+#include "model/netnames.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,30 +21,11 @@
 #include <QTimer>
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 class QHelpEvent;
 class QWidget;
 class TCircuitModel;
-
-// A net's name as a probe shows it (see logic::Net).
-using TNet = logic::Net;
-
-// One wire or dot of a window description and the index of its net.
-struct TNetWire {
-    std::string_view Control;
-    int Net;
-};
-
-// A window's nets, and every wire and dot control with the net it belongs to.
-struct TNetTable {
-    std::span<const TNet> Nets;
-    std::span<const TNetWire> Wires;
-};
-
-// The name of a net in the program's language ("Carry into bit 2").
-QString NetName(const TNet& net);
 
 class TProbes : public QObject
 {
@@ -69,7 +50,7 @@ private:
         QPointer<QWidget> control;
         int net;
     };
-    struct Shown {
+    struct ShownProbe {
         int net = -1;
         QPoint globalPos;
         QRect rect; // of the probed control, in window coordinates, reach included
@@ -82,7 +63,9 @@ private:
     bool probeVisible() const;
     const Wire* wireAt(const QPoint& globalPos);
     QString text(int net) const;
-    void circuitChanged();
+    // After a change of the circuit: the probe showing is shown anew with
+    // its level, once the click that changed it has been handled.
+    void reshowLater();
     void refresh();
     void endPress();
 
@@ -91,7 +74,7 @@ private:
     std::span<const TNetWire> m_table;
     const TCircuitModel* m_circuit;
     std::vector<Wire> m_wires; // found in the window on the first request
-    Shown m_shown;
+    ShownProbe m_shown;
     bool m_shownAtPress = false; // until the press's release has been handled
     QTimer m_pressEnd;
     QTimer m_refresh; // the probe shown anew once a click has been handled

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: MIT
-#include "exercisewindow.h"
+// The exercises window: showing an exercise, judging clicks and answers, moving through a set.
+#include "exercises/exercisewindow.h"
 
 #include "ui_exercisewindow.h"
 
-#include "circuitmodel.h"
-#include "windowlayout.h"
+#include "exercises/exerciseloading.h"
+#include "exercises/resultsfile.h"
+#include "layout/placement.h"
+#include "layout/windowlayout.h"
+#include "model/circuitmodel.h"
+#include "model/netnames.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLocale>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -55,164 +54,6 @@ QString circuitName(std::string_view id)
     return TExercisesWindow::tr("4-bit full-adder-subtractor");
 }
 
-// What is wrong with a file, in the user's language.
-QString faultText(const logic::FormulaFault& fault)
-{
-    using logic::Fault;
-    const QString detail = fromStd(fault.Detail);
-    const QString other = fromStd(fault.Other);
-    switch (fault.Kind) {
-    case Fault::Syntax:
-        return detail.isEmpty()
-                   ? TExercisesWindow::tr("the condition ends too early.")
-                   : TExercisesWindow::tr("the condition cannot be read from “%1” on.").arg(detail);
-    case Fault::UnknownSignal:
-        return other.isEmpty()
-                   ? TExercisesWindow::tr(
-                         "there is no signal “%1” in this circuit (the README lists its "
-                         "signals).")
-                         .arg(detail)
-                   : TExercisesWindow::tr("there is no signal “%1”; did you mean “%2”?")
-                         .arg(detail, other);
-    case Fault::NumberTooLarge:
-        return TExercisesWindow::tr("the number %1 is too large.").arg(detail);
-    case Fault::ImpossibleValue:
-        //: %1 is a signal, %2 a value it cannot take (Cout can never be 2)
-        return TExercisesWindow::tr("%1 can never be %2.").arg(detail, other);
-    case Fault::ExpectedCondition:
-        return TExercisesWindow::tr("a condition is needed here, such as Cout = 1.");
-    case Fault::ExpectedNumber:
-        return TExercisesWindow::tr("a number is needed here, such as A - B, not a condition.");
-    case Fault::TooComplex:
-        return TExercisesWindow::tr("the formula is too long or too deeply nested.");
-    case Fault::Empty:
-        return TExercisesWindow::tr("the file is empty.");
-    case Fault::TooLarge:
-        return TExercisesWindow::tr(
-                   "the file is larger than %1 MiB; a set of exercises takes a few kilobytes.")
-            .arg(logic::kMostFileBytes / (1024 * 1024));
-    case Fault::NotText:
-        return TExercisesWindow::tr("this line is not UTF-8 text; save the file as UTF-8.");
-    case Fault::LineTooLong:
-        return TExercisesWindow::tr("the line is longer than %1 bytes.").arg(logic::kMostLineBytes);
-    case Fault::ExpectedKey:
-        return TExercisesWindow::tr("“%1” is not of the form key: value.").arg(detail);
-    case Fault::UnknownKey:
-        return TExercisesWindow::tr(
-                   "there is no key “%1”; the keys are circuit, title, exercise, task, hint, "
-                   "explain, goal, count, inputs and answer.")
-            .arg(detail);
-    case Fault::KeyTwice:
-        return TExercisesWindow::tr("“%1” is given twice.").arg(detail);
-    case Fault::KeyNotForKind:
-        //: %1 is a key of the file, %2 a kind of exercise: make, predict or find
-        return TExercisesWindow::tr("“%1” does not belong in a “%2” exercise.").arg(detail, other);
-    case Fault::SetKeyLate:
-        return TExercisesWindow::tr(
-                   "“%1” belongs at the top of the file, before the first exercise.")
-            .arg(detail);
-    case Fault::BeforeExercise:
-        return TExercisesWindow::tr(
-                   "“%1” belongs to an exercise: start one first with “exercise: make”, "
-                   "“exercise: predict” or “exercise: find”.")
-            .arg(detail);
-    case Fault::MissingKey:
-        return TExercisesWindow::tr("“%1” is missing.").arg(detail);
-    case Fault::BadLanguageTag:
-        return TExercisesWindow::tr("“%1” is not a language code such as de or pt_BR.").arg(detail);
-    case Fault::NoPlainText:
-        return TExercisesWindow::tr(
-                   "“%1” is given only with language codes; give it once without one too, "
-                   "as in “%1: …”.")
-            .arg(detail);
-    case Fault::UnknownCircuit:
-        return TExercisesWindow::tr("there is no circuit “%1”; the circuits are half-subtractor, "
-                                    "full-subtractor, subtractor4 and addsub4.")
-            .arg(detail);
-    case Fault::UnknownKind:
-        return TExercisesWindow::tr(
-                   "there is no kind of exercise “%1”; the kinds are make, predict and find.")
-            .arg(detail);
-    case Fault::TooManyExercises:
-        return TExercisesWindow::tr("a set holds at most %1 exercises.").arg(detail);
-    case Fault::NoExercise:
-        return TExercisesWindow::tr("the file holds no exercise.");
-    case Fault::NeverHolds:
-        return TExercisesWindow::tr("no setting of the switches makes this condition true.");
-    case Fault::HoldsAtStart:
-        return TExercisesWindow::tr(
-            "the condition is true already with every switch open, where each "
-            "exercise starts.");
-    case Fault::InputsNotOne:
-        return TExercisesWindow::tr(
-                   "these inputs fit %1 settings of the switches; name every switch, so "
-                   "that exactly one fits.")
-            .arg(detail);
-    case Fault::BadCount:
-        return TExercisesWindow::tr("“%1” is not a count; write a whole number from 1 on, or all.")
-            .arg(detail);
-    case Fault::CountTooLarge:
-        return TExercisesWindow::tr("%1 settings are asked for, but only %2 have the property.")
-            .arg(detail, other);
-    case Fault::UnknownAnswer:
-        return TExercisesWindow::tr(
-                   "“%1” is not an answer; write number and a formula, bits and a bus, or "
-                   "lights and signals.")
-            .arg(detail);
-    case Fault::NotABus:
-        return detail.isEmpty()
-                   ? TExercisesWindow::tr("bits needs a bus, such as S.")
-                   : TExercisesWindow::tr("“%1” is a single signal; bits needs a bus, such as S.")
-                         .arg(detail);
-    case Fault::NotANet:
-        return detail.isEmpty()
-                   ? TExercisesWindow::tr(
-                         "lights needs the signals whose LEDs to tick, such as S0, Cout.")
-                   : TExercisesWindow::tr("“%1” is a bus; lights needs single signals, such as S0.")
-                         .arg(detail);
-    case Fault::TooManyLights:
-        return TExercisesWindow::tr("at most %1 lights can be asked for.").arg(detail);
-    case Fault::LightTwice:
-        return TExercisesWindow::tr("“%1” is named twice.").arg(detail);
-    }
-    return {};
-}
-
-QString faultMessage(const QString& path, const logic::ReadFault& fault)
-{
-    const QString file = QFileInfo(path).fileName();
-    if (fault.Line == 0)
-        //: %1 is the file's name, %2 what is wrong with it
-        return TExercisesWindow::tr("%1: %2").arg(file, faultText(fault.What));
-    //: %1 is the file's name, %2 the line, %3 what is wrong with it
-    return TExercisesWindow::tr("%1, line %2: %3")
-        .arg(file)
-        .arg(fault.Line)
-        .arg(faultText(fault.What));
-}
-
-// A cell of a results file: quoted where it holds the separator, a quote
-// or a line break.
-QString csvCell(QString text, QChar separator)
-{
-    if (text.contains(separator) || text.contains(QLatin1Char('"')) ||
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-        text.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    return text;
-}
-
-// A file name without the characters that file systems refuse.
-QString fileNamePart(QString text)
-{
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : text)
-        if (refused.contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char('-');
-    return text.simplified();
-}
-
 } // namespace
 
 void SetExerciseLanguage(const QString& language)
@@ -228,23 +69,6 @@ QString ExerciseLanguage()
 QKeySequence ExercisesKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_E);
-}
-
-std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        //: %1 is the file's name, %2 why it cannot be read (from the system)
-        return TExercisesWindow::tr("%1: the file cannot be read (%2).")
-            .arg(QFileInfo(path).fileName(), file.errorString());
-    // One byte more than a set may hold tells the reader the file is too large,
-    // without reading all of a huge one.
-    const QByteArray bytes = file.read(qint64(logic::kMostFileBytes) + 1);
-    auto read =
-        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (const auto* fault = std::get_if<logic::ReadFault>(&read))
-        return faultMessage(path, *fault);
-    return std::get<logic::ExerciseSet>(std::move(read));
 }
 
 TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindow)
@@ -272,7 +96,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindo
     connect(ui->btOpen, &QPushButton::clicked, this, &TExercisesWindow::chooseFile);
     connect(ui->btSave, &QPushButton::clicked, this, &TExercisesWindow::chooseResultsFile);
     connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
-    connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::circuitChanged);
+    connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::checkClick);
     // Closing the circuit window closes its exercises too.
     circuitWindow->installEventFilter(this);
     // The same key that opened this window goes back to the circuit.
@@ -282,15 +106,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindo
         circuitWindow->activateWindow();
     });
 
-    QFile builtIn(
-        QStringLiteral(":/exercises/%1.txt").arg(fromStd(std::string(circuit->netlist().Id))));
-    builtIn.open(QIODevice::ReadOnly);
-    const QByteArray bytes = builtIn.readAll();
-    auto read =
-        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    Q_ASSERT_X(std::holds_alternative<logic::ExerciseSet>(read), "TExercisesWindow",
-               "a built-in set that does not read");
-    if (auto* set = std::get_if<logic::ExerciseSet>(&read))
+    if (auto set = BuiltInExerciseSet(circuit->netlist()))
         useSet(std::move(*set), QString());
 }
 
@@ -299,27 +115,8 @@ TExercisesWindow::~TExercisesWindow() = default;
 void TExercisesWindow::showBeside()
 {
     if (!m_placed) {
-        // Right of the circuit window where the screen has room, else left
-        // of it, else at the screen's edge over the circuit's right side;
-        // the zoom keeps it wholly on the screen.
-        QWidget* circuitWindow = parentWidget();
-        const QRect circuit = circuitWindow->frameGeometry();
-        const QMargins frame(circuitWindow->geometry().left() - circuit.left(),
-                             circuitWindow->geometry().top() - circuit.top(),
-                             circuit.right() - circuitWindow->geometry().right(),
-                             circuit.bottom() - circuitWindow->geometry().bottom());
-        const QSize outer = size().grownBy(frame);
-        QScreen* screen = circuitWindow->screen();
-        const QRect room = screen ? screen->availableGeometry() : circuit;
-        QPoint at(circuit.right() + 1, circuit.top());
-        if (at.x() + outer.width() > room.right() + 1 &&
-            circuit.left() - outer.width() >= room.left())
-            at.setX(circuit.left() - outer.width());
-        at.setX(std::clamp(at.x(), room.left(),
-                           std::max(room.left(), room.right() + 1 - outer.width())));
-        at.setY(std::clamp(at.y(), room.top(),
-                           std::max(room.top(), room.bottom() + 1 - outer.height())));
-        move(at);
+        // The zoom keeps it wholly on the screen when it shows.
+        move(PositionBeside(parentWidget(), size()));
         m_placed = true;
     }
     show();
@@ -412,15 +209,15 @@ void TExercisesWindow::showExercise()
     const bool predict = e.Kind == ExerciseKind::Predict;
     const bool done = p.Solved || p.Answered;
 
-    ui->laSet->setText(text(set.Title));
+    ui->laSet->setText(localText(set.Title));
     const QString kind = e.Kind == ExerciseKind::Make      ? tr("make it happen")
                          : e.Kind == ExerciseKind::Predict ? tr("predict")
                                                            : tr("find them all");
     //: %1 is the exercise's number, %2 how many the set has, %3 its kind
     ui->laNumber->setText(
         tr("Exercise %1 of %2: %3").arg(m_run->current() + 1).arg(m_run->count()).arg(kind));
-    if (ui->edTask->toPlainText() != shown(e.Task))
-        ui->edTask->setPlainText(shown(e.Task));
+    if (ui->edTask->toPlainText() != shownText(e.Task))
+        ui->edTask->setPlainText(shownText(e.Task));
 
     if (predict) {
         //: %1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1
@@ -567,11 +364,11 @@ void TExercisesWindow::showFeedback()
         html += QStringLiteral("<p><b style=\"color:%1\">%2</b></p>")
                     .arg(QLatin1String(colour), verdict.toHtmlEscaped());
     }
-    const QString hint = shown(e.Hint);
+    const QString hint = shownText(e.Hint);
     const bool hintDue = !done && (m_hintShown || p.Tries >= logic::kTriesBeforeHint);
     if (hintDue && !hint.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
-    const QString why = shown(e.Explain);
+    const QString why = shownText(e.Explain);
     if (done && !why.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
     ui->edFeedback->setHtml(html);
@@ -591,7 +388,7 @@ void TExercisesWindow::announce()
     QAccessible::updateAccessibility(&event);
 }
 
-void TExercisesWindow::circuitChanged()
+void TExercisesWindow::checkClick()
 {
     const logic::Inputs inputs = m_circuit->inputs();
     // A change of moment with the same switches (stepping through the gate
@@ -663,8 +460,8 @@ void TExercisesWindow::chooseResultsFile()
         return;
     }
     //: The suggested file name: %1 the student's name, %2 the set's title, %3 the date
-    const QString suggested = fileNamePart(tr("%1 - %2 - %3")
-                                               .arg(name, text(m_run->set().Title),
+    const QString suggested = FileNamePart(tr("%1 - %2 - %3")
+                                               .arg(name, localText(m_run->set().Title),
                                                     QDate::currentDate().toString(Qt::ISODate))) +
                               QStringLiteral(".csv");
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -680,52 +477,36 @@ void TExercisesWindow::chooseResultsFile()
 
 bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
 {
-    // Spreadsheets split a line at the separator of the user's region: a
-    // semicolon where the comma is the decimal sign.
-    const QChar separator =
-        QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
-    const auto line = [separator](const QStringList& cells) {
-        QStringList quoted;
-        for (const QString& cell : cells)
-            quoted << csvCell(cell, separator);
-        return quoted.join(separator) + QStringLiteral("\r\n");
-    };
+    const QChar separator = CsvSeparator();
+    const auto line = [separator](const QStringList& cells) { return CsvLine(cells, separator); };
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const QString title = text(m_run->set().Title);
+    const QString title = localText(m_run->set().Title);
     QString csv = line(
         {tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"), tr("Tries")});
     for (int i = 0; i < m_run->count(); ++i) {
         const logic::ExerciseRun::Progress& p = m_run->progress(i);
-        const QString task = text(m_run->set().Exercises[std::size_t(i)].Task).simplified();
+        const QString task = localText(m_run->set().Exercises[std::size_t(i)].Task).simplified();
         csv += line({name, date, title, QString::number(i + 1), task,
                      p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
     }
-    QSaveFile file(path);
-    // A byte-order mark, so that spreadsheets read the file as UTF-8.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write("\xEF\xBB\xBF") == 3 &&
-                         file.write(csv.toUtf8()) >= 0 && file.commit();
-    if (!written && error)
-        *error = file.errorString();
-    return written;
+    return WriteCsvFile(path, csv, error);
 }
 
-QString TExercisesWindow::text(const logic::LocalText& text) const
+QString TExercisesWindow::localText(const logic::LocalText& text) const
 {
     return fromStd(text.in(exerciseLanguage.toStdString()));
 }
 
-QString TExercisesWindow::shown(const logic::LocalText& text) const
+QString TExercisesWindow::shownText(const logic::LocalText& text) const
 {
     // "Cout = 0" is read as one word: a line never breaks inside it.
     static const QString nonBreaking = QStringLiteral("\u00A0=\u00A0");
-    return this->text(text).replace(QLatin1String(" = "), nonBreaking);
+    return localText(text).replace(QLatin1String(" = "), nonBreaking);
 }
 
 QString TExercisesWindow::signalName(int net) const
 {
-    const logic::Net& n = m_circuit->netlist().Nets[std::size_t(net)];
-    const QString arg = QString::fromUtf8(n.Arg);
-    return n.Text ? QCoreApplication::translate("TProbes", n.Text).arg(arg) : arg;
+    return NetName(m_circuit->netlist().Nets[std::size_t(net)]);
 }
 
 QString TExercisesWindow::pattern(std::int64_t value, int width) const

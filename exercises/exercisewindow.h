@@ -15,14 +15,13 @@
 // not change what counts.
 #pragma once
 
-#include "exercises.h"
+#include "logic/exerciserun.h"
 
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <variant>
 
 namespace Ui {
 class TExercisesWindow;
@@ -39,10 +38,6 @@ QString ExerciseLanguage();
 // The key that opens a circuit window's exercises and, in them, goes back
 // to the circuit: Ctrl+E.
 QKeySequence ExercisesKey();
-
-// Reads an exercise set from a file: the set, or what is wrong with it in
-// one message that names the file and the line.
-std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path);
 
 class TExercisesWindow : public QWidget
 {
@@ -79,7 +74,8 @@ private:
     void showExercise();
     void showProgress();
     void showFeedback();
-    void circuitChanged();
+    // Judges a change of the switches that the student made.
+    void checkClick();
     void go(int index);
     void checkAnswer();
     void showHint();
@@ -98,8 +94,8 @@ private:
     QString circuitAnswer() const;
     QString givenAnswer() const;
     // A text of the set in the program's language, and as the window shows it.
-    QString text(const logic::LocalText& text) const;
-    QString shown(const logic::LocalText& text) const;
+    QString localText(const logic::LocalText& text) const;
+    QString shownText(const logic::LocalText& text) const;
 
     std::unique_ptr<Ui::TExercisesWindow> ui;
     TCircuitModel* m_circuit;

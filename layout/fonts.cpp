@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "fonts.h"
+// Registering the shipped faces and making fonts of them.
+#include "layout/fonts.h"
 
 #include <QApplication>
 #include <QFont>

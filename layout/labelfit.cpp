@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "labelfit.h"
+// Widening or heightening a label to its text's ink.
+#include "layout/labelfit.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "pixelgrid.h"
+// Rounding a board's parts onto device pixels, wire by wire.
+#include "layout/pixelgrid.h"
 
 #include <algorithm>
 #include <cmath>

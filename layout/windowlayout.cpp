@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "windowlayout.h"
+// Applying a window description's pixel fonts and first position, and the designed palette.
+#include "layout/windowlayout.h"
 
-#include "fonts.h"
-#include "zoom.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
-// What a window description says that Qt Designer cannot store on its own:
-// font heights in pixels (dynamic property "fontPixelSize" on any widget,
-// the window included) and the window's first screen position (dynamic
-// property "firstPosition" on the window). Every window calls this right after
-// setupUi, so the description stays the single place where layout lives; it
-// also gives the window its zoom (see zoom.h), which scales that layout.
+// A window as its description lays it out: the layout stored in it, the
+// colours it was laid out in, and its title bar.
 #pragma once
 
 // The windows fit their labels as they set their texts.
-#include "labelfit.h"
+#include "layout/labelfit.h"
 
 class QWidget;
 
+// Applies what a window description says that Qt Designer cannot store on its
+// own: font heights in pixels (dynamic property "fontPixelSize" on any
+// widget, the window included) and the window's first screen position
+// (dynamic property "firstPosition" on the window). Every window calls this
+// right after setupUi, so the description stays the single place where
+// layout lives; it also gives the window its zoom (see zoom.h), which scales
+// that layout.
 void ApplyStoredLayout(QWidget* window);
 
 // Gives a window the light colours it was laid out in, whatever the desktop's

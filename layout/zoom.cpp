@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "zoom.h"
+// The zoom of one window: recording its layout, applying a factor, the keys, wheel and pinch.
+#include "layout/zoom.h"
 
-#include "labelfit.h"
-#include "zoomable.h"
+#include "layout/labelfit.h"
+#include "layout/zoomable.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <QNativeGestureEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr qreal kMinFactor = TZoom::kSteps.front();
-constexpr qreal kMaxFactor = TZoom::kSteps.back();
+constexpr qreal kMinFactor = kZoomSteps.front();
+constexpr qreal kMaxFactor = kZoomSteps.back();
 // One notch of an ordinary mouse wheel.
 constexpr int kWheelNotch = 120;
 // Before a window manager has framed any of our windows, a frame is taken to
@@ -61,58 +61,9 @@ QMargins frameMarginsFor(const QWidget* window)
 
 } // namespace
 
-TWindowFit FitWindow(QSize layout, int fixedHeight, QMargins frame, QRect available,
-                     QPoint position, std::optional<qreal> chosen)
-{
-    const auto frameSize = [&](qreal factor) {
-        return QSize(qRound(layout.width() * factor) + frame.left() + frame.right(),
-                     qRound(layout.height() * factor) + fixedHeight + frame.top() + frame.bottom());
-    };
-    qreal factor = 1.0;
-    if (chosen) {
-        factor = *chosen;
-    } else {
-        const QSize whole = frameSize(1.0);
-        if (whole.width() > available.width() || whole.height() > available.height()) {
-            const qreal across =
-                qreal(available.width() - frame.left() - frame.right()) / layout.width();
-            const qreal down =
-                qreal(available.height() - fixedHeight - frame.top() - frame.bottom()) /
-                layout.height();
-            // Rounded down to a hundredth: a plain figure that still fits.
-            factor = std::clamp(std::floor(std::min(across, down) * 100) / 100, kMinFactor, 1.0);
-        }
-    }
-    // Past the screen's size the window stops growing; its client area scrolls.
-    const QSize size = frameSize(factor).boundedTo(available.size());
-    QPoint topLeft = position;
-    if (!available.contains(QRect(topLeft, size))) {
-        topLeft.setX(std::max(available.left(),
-                              std::min(topLeft.x(), available.right() + 1 - size.width())));
-        topLeft.setY(std::max(available.top(),
-                              std::min(topLeft.y(), available.bottom() + 1 - size.height())));
-    }
-    return {factor, topLeft,
-            size.shrunkBy(QMargins(frame.left(), frame.top(), frame.right(), frame.bottom()))};
-}
-
-QRect ScaledRect(const QRect& layout, qreal factor)
-{
-    const int left = qRound(layout.x() * factor);
-    const int top = qRound(layout.y() * factor);
-    const int right = qRound((layout.x() + layout.width()) * factor);
-    const int bottom = qRound((layout.y() + layout.height()) * factor);
-    // A control never vanishes, however thin it is drawn.
-    return QRect(left, top, std::max(right - left, std::min(layout.width(), 1)),
-                 std::max(bottom - top, std::min(layout.height(), 1)));
-}
-
-int ScaledPixelSize(int pixels, qreal factor)
-{
-    return std::max(1, int(std::floor(pixels * factor + 1e-6)));
-}
-
-TZoom::TZoom(QWidget* window) : QObject(window), m_window(window)
+TZoom::TZoom(QWidget* window)
+    : QObject(window), m_window(window),
+      m_scrollBars(this, [this](const QPoint& position) { scrollTo(position); })
 {
     const QVariant client = window->property("clientSize");
     m_layoutSize = client.isValid() ? client.toSize() : window->size();
@@ -254,13 +205,8 @@ bool TZoom::eventFilter(QObject* watched, QEvent* event)
         if (!(wheel->modifiers() & Qt::ControlModifier)) {
             // Over the board (not a text box or table of its own), the
             // wheel scrolls a window cut to the screen.
-            const bool sideways =
-                wheel->angleDelta().x() != 0 || (wheel->modifiers() & Qt::ShiftModifier);
-            QScrollBar* bar = sideways ? m_horizontalBar : m_verticalBar;
-            if ((watched == m_window || watched == surface()) && bar && bar->isVisible()) {
-                QCoreApplication::sendEvent(bar, event);
+            if ((watched == m_window || watched == surface()) && m_scrollBars.scroll(wheel))
                 return true;
-            }
             break;
         }
         m_wheelAngle += wheel->angleDelta().y();
@@ -396,55 +342,10 @@ void TZoom::fitWindow()
     updateScrollBars();
 }
 
-QScrollBar* TZoom::scrollBar(Qt::Orientation orientation)
-{
-    QScrollBar*& bar = orientation == Qt::Horizontal ? m_horizontalBar : m_verticalBar;
-    if (!bar) {
-        // Made when first needed, after the layout was recorded: not a control of it.
-        bar = new QScrollBar(orientation, surface());
-        bar->setObjectName(orientation == Qt::Horizontal ? QStringLiteral("zoomScrollH")
-                                                         : QStringLiteral("zoomScrollV"));
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            scrollTo(QPoint(m_horizontalBar ? m_horizontalBar->value() : 0,
-                            m_verticalBar ? m_verticalBar->value() : 0));
-        });
-    }
-    return bar;
-}
-
 void TZoom::updateScrollBars()
 {
-    const QSize content = contentSize();
-    const QSize view = surface()->size();
-    bool across = content.width() > view.width();
-    bool down = content.height() > view.height();
-    // A bar takes room from the other direction.
     const int thickness = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    across = across || (down && content.width() > view.width() - thickness);
-    down = down || (across && content.height() > view.height() - thickness);
-    const QSize seen(view.width() - (down ? thickness : 0),
-                     view.height() - (across ? thickness : 0));
-    const auto set = [&](Qt::Orientation orientation, bool needed, const QRect& at, int range,
-                         int page) {
-        QScrollBar* existing = orientation == Qt::Horizontal ? m_horizontalBar : m_verticalBar;
-        if (!needed) {
-            if (existing)
-                existing->hide();
-            return;
-        }
-        QScrollBar* bar = scrollBar(orientation);
-        bar->setGeometry(at);
-        bar->setRange(0, range);
-        bar->setPageStep(page);
-        bar->setSingleStep(std::max(1, qRound(20 * m_factor)));
-        bar->show();
-        bar->raise();
-    };
-    set(Qt::Horizontal, across, QRect(0, seen.height(), seen.width(), thickness),
-        content.width() - seen.width(), seen.width());
-    set(Qt::Vertical, down, QRect(seen.width(), 0, thickness, seen.height()),
-        content.height() - seen.height(), seen.height());
-    scrollTo(QPoint(across ? m_horizontalBar->value() : 0, down ? m_verticalBar->value() : 0));
+    scrollTo(m_scrollBars.update(surface(), contentSize(), thickness, m_factor));
 }
 
 void TZoom::scrollTo(const QPoint& position)
@@ -459,31 +360,4 @@ void TZoom::scrollTo(const QPoint& position)
         else
             it.key()->move(it.key()->pos() + by);
     }
-}
-
-void MoveInLayout(QWidget* widget, const QPoint& position)
-{
-    // A switch's parts are board controls that know their zoom.
-    if (auto* part = dynamic_cast<TZoomable*>(widget)) {
-        part->moveInLayout(position);
-        return;
-    }
-    if (TZoom* zoom = TZoom::of(widget); zoom && zoom->m_recorded) {
-        if (auto it = zoom->m_designed.find(widget); it != zoom->m_designed.end()) {
-            it->geometry.moveTopLeft(position);
-            widget->setGeometry(
-                ScaledRect(it->geometry, zoom->m_factor).translated(-zoom->m_scroll));
-            return;
-        }
-    }
-    widget->move(position);
-}
-
-QPoint LayoutPosition(const QWidget* widget)
-{
-    if (const auto* part = dynamic_cast<const TZoomable*>(widget))
-        return part->layoutGeometry().topLeft();
-    if (const TZoom* zoom = TZoom::of(widget))
-        return zoom->layoutGeometry(widget).topLeft();
-    return widget->pos();
 }

@@ -14,51 +14,20 @@
 // unless the user chose a zoom for it earlier in the run. Zoomed, a window
 // moves as far as needed to stay wholly on its screen; zoomed past the
 // screen's size, it stops growing there and its client area scrolls.
-//
-// Board operations move a switch's parts in layout pixels through
-// MoveInLayout, so they need not know the zoom.
 #pragma once
 
-#include "pixelgrid.h"
+#include "layout/pixelgrid.h"
+#include "layout/zoomgeometry.h"
+#include "layout/zoomscrollbars.h"
 
 #include <QHash>
-#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-#include <array>
-#include <optional>
-
-class QScrollBar;
 class QWidget;
 class TZoomable;
-
-// Where a window opens and at which zoom.
-struct TWindowFit {
-    qreal factor;
-    QPoint position;
-    // The client area, fixed height included: the zoomed layout, or as much
-    // of it as the screen holds.
-    QSize size;
-};
-
-// The zoom and frame position (as QWidget::move takes it) at which a window
-// opens: its client area at 100 % is `layout` plus `fixedHeight` that does
-// not zoom (a menu bar), its frame adds `frame`, and it should stand at
-// `position` within `available`. At 100 % when it fits there, else at the
-// largest factor that fits (never below the smallest step); moved only as
-// far as needed to lie wholly inside `available`. A factor the user chose is
-// kept as it is; where the window is then larger than `available`, it is
-// cut to it (its client area scrolls).
-TWindowFit FitWindow(QSize layout, int fixedHeight, QMargins frame, QRect available,
-                     QPoint position, std::optional<qreal> chosen = std::nullopt);
-
-// A rectangle of the layout as shown at `factor`: each edge rounded on its own.
-QRect ScaledRect(const QRect& layout, qreal factor);
-// A font height in pixels as shown at `factor`.
-int ScaledPixelSize(int pixels, qreal factor);
 
 class TZoom : public QObject
 {
@@ -66,8 +35,7 @@ class TZoom : public QObject
 
 public:
     // The steps of Ctrl+Plus and Ctrl+Minus; the ends clamp.
-    static constexpr std::array<qreal, 13> kSteps = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
-                                                     1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+    static constexpr auto kSteps = kZoomSteps;
 
     // Zoom for `window`, whose controls are laid out at 100 % as its
     // description gives them; owned by the window.
@@ -122,13 +90,10 @@ private:
     void fitWindow();
     void updateScrollBars();
     void scrollTo(const QPoint& position);
-    QScrollBar* scrollBar(Qt::Orientation orientation);
     QWidget* surface() const;
     int menuHeight() const;
     QSize contentSize() const;
     qreal density() const;
-
-    friend void MoveInLayout(QWidget* widget, const QPoint& position);
 
     QWidget* m_window;
     qreal m_factor = 1.0;
@@ -140,14 +105,7 @@ private:
     QHash<QWidget*, Designed> m_designed;
     TPixelGrid m_grid;
     QPoint m_scroll;
-    QScrollBar* m_horizontalBar = nullptr;
-    QScrollBar* m_verticalBar = nullptr;
+    TZoomScrollBars m_scrollBars;
     // Wheel steps of high-resolution wheels add up to one notch.
     int m_wheelAngle = 0;
 };
-
-// Moves a control to `position` in layout pixels (at 100 %), shown at the
-// window's zoom.
-void MoveInLayout(QWidget* widget, const QPoint& position);
-// Where a control stands in layout pixels.
-QPoint LayoutPosition(const QWidget* widget);

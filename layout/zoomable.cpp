@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "zoomable.h"
+// Placing and painting a zoomable control from its layout rectangle.
+#include "layout/zoomable.h"
 
-#include "pixelgrid.h"
-#include "zoom.h"
+#include "layout/pixelgrid.h"
+#include "layout/zoomgeometry.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "zoompadding.h"
+// Menu bar and tooltip padding scaled by the window's zoom.
+#include "layout/zoompadding.h"
 
-#include "zoom.h"
+#include "layout/zoom.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The gate networks of the circuit windows as pure Boolean functions, and the
-// constant tables used to show values. Each function is one concrete network
-// of gates, so it returns the network's intermediate signals as well as its
-// outputs. Inputs by value, outputs by reference in the order of the drawn
-// network.
+// Bits as the windows show them: four bits and their two's complement, a
+// value read from bits, and the digits of captions (subscripts such as S₃).
+// The circuits themselves are netlists (netlist.h); this is arithmetic on
+// what they show.
 #pragma once
 
 #include <array>
 #include <span>
-
-// An XOR gate and an AND gate on the same two inputs.
-void HalfAdder(bool A, bool B, bool& S, bool& C);
-// Two half adders and an OR gate; the intermediate signals are returned too.
-void FullAdder(bool A, bool B, bool Cin, bool& S1, bool& C1, bool& S2, bool& C2, bool& S,
-               bool& Cout);
-// D = A xor B; C, the borrow, = (not A) and B.
-void HalfSubtractor(bool A, bool B, bool& D, bool& C);
-// C is the borrow coming in; Cout the borrow going out.
-void FullSubtractor(bool A, bool B, bool C, bool& C1, bool& C2, bool& C3, bool& D, bool& Cout);
 
 // Four bits, most significant first (index 0 is bit 3).
 using TBits4 = std::array<bool, 4>;

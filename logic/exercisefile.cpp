@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "exercises.h"
+// Reading an exercise file line by line into a set, every condition tried on every setting.
+#include "logic/exercisefile.h"
 
-#include "circuits.h"
+#include "logic/circuits.h"
+#include "logic/text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,39 +13,13 @@ namespace logic {
 
 namespace {
 
+using text::isLetter;
+using text::isSpace;
+using text::lowered;
+using text::trimmed;
+
 constexpr std::array<const Netlist*, 4> kCircuits = {&HalfSubtractorCircuit, &FullSubtractorCircuit,
                                                      &Subtractor4Circuit, &AddSub4Circuit};
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-std::string lowered(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), lower);
-    return out;
-}
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 // A language tag as the program's catalogues name languages: "de", "pt_BR",
 // also written "pt-BR".
@@ -545,56 +521,6 @@ private:
     std::vector<Levels> m_settings;
 };
 
-// A number as a student types it: digits after an optional sign, which may
-// be the minus sign U+2212 that the program itself shows.
-std::optional<std::int64_t> readNumber(std::string_view text)
-{
-    text = trimmed(text);
-    bool negative = false;
-    if (text.substr(0, 3) == "\xE2\x88\x92") {
-        negative = true;
-        text.remove_prefix(3);
-    } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    text = trimmed(text);
-    if (text.empty() || text.size() > 9 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : text)
-        value = value * 10 + (c - '0');
-    return negative ? -value : value;
-}
-
-// A bit pattern as a student types it, blanks allowed between the bits.
-std::optional<std::int64_t> readBits(std::string_view text, int width)
-{
-    std::int64_t value = 0;
-    int bits = 0;
-    for (char c : text) {
-        if (isSpace(c))
-            continue;
-        if (c != '0' && c != '1')
-            return std::nullopt;
-        value = value * 2 + (c - '0');
-        if (++bits > width)
-            return std::nullopt;
-    }
-    if (bits != width)
-        return std::nullopt;
-    return value;
-}
-
-std::string pattern(std::int64_t value, int width)
-{
-    std::string bits;
-    for (int k = width - 1; k >= 0; --k)
-        bits += ((value >> k) & 1) ? '1' : '0';
-    return bits;
-}
-
 } // namespace
 
 std::span<const Netlist* const> ExerciseCircuits()
@@ -618,126 +544,6 @@ const std::string& LocalText::in(std::string_view language) const
 std::variant<ExerciseSet, ReadFault> ReadExerciseSet(std::string_view text)
 {
     return SetReader().read(text);
-}
-
-std::uint32_t LitLights(const Exercise& exercise, const Levels& levels)
-{
-    std::uint32_t lit = 0;
-    for (std::size_t k = 0; k < exercise.Lights.size(); ++k)
-        if (levels[std::size_t(exercise.Lights[k])])
-            lit |= std::uint32_t(1) << k;
-    return lit;
-}
-
-std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
-{
-    switch (exercise.Answer) {
-    case AnswerKind::Number:
-        return std::to_string(exercise.Number.value(levels));
-    case AnswerKind::Bits: {
-        const Bus& bus = circuit.Buses[std::size_t(exercise.Bus)];
-        return pattern(circuit.value(bus, levels), bus.Width);
-    }
-    case AnswerKind::Lights:
-        break;
-    }
-    return {};
-}
-
-AnswerCheck CheckAnswer(const Netlist& circuit, const Exercise& exercise, std::string_view text,
-                        std::uint32_t ticked, const Levels& levels)
-{
-    std::optional<std::int64_t> given;
-    std::int64_t shown = 0;
-    switch (exercise.Answer) {
-    case AnswerKind::Number:
-        given = readNumber(text);
-        shown = exercise.Number.value(levels);
-        break;
-    case AnswerKind::Bits: {
-        const Bus& bus = circuit.Buses[std::size_t(exercise.Bus)];
-        given = readBits(text, bus.Width);
-        shown = circuit.value(bus, levels);
-        break;
-    }
-    case AnswerKind::Lights:
-        given = ticked;
-        shown = LitLights(exercise, levels);
-        break;
-    }
-    if (!given)
-        return AnswerCheck::Unreadable;
-    return *given == shown ? AnswerCheck::Right : AnswerCheck::Wrong;
-}
-
-ExerciseRun::ExerciseRun(ExerciseSet set)
-    : m_set(std::move(set)), m_progress(m_set.Exercises.size())
-{
-}
-
-int ExerciseRun::solvedCount() const
-{
-    return int(std::count_if(m_progress.begin(), m_progress.end(),
-                             [](const Progress& p) { return p.Solved; }));
-}
-
-bool ExerciseRun::started() const
-{
-    return std::any_of(m_progress.begin(), m_progress.end(),
-                       [](const Progress& p) { return p.Tries > 0; });
-}
-
-void ExerciseRun::go(int index)
-{
-    m_current = std::clamp(index, 0, count() - 1);
-}
-
-void ExerciseRun::restart()
-{
-    m_progress.assign(m_set.Exercises.size(), Progress{});
-    m_current = 0;
-}
-
-ExerciseRun::Feedback ExerciseRun::click(Inputs inputs, const Levels& levels)
-{
-    const Exercise& e = exercise();
-    Progress& p = m_progress[std::size_t(m_current)];
-    if (e.Kind == ExerciseKind::Predict || p.Solved)
-        return {};
-    ++p.Tries;
-    Feedback feedback;
-    if (!e.Goal.holds(levels)) {
-        feedback.What = e.Kind == ExerciseKind::Make ? Verdict::NotYet : Verdict::NotThisOne;
-        feedback.Differs = e.Goal.failing(levels);
-    } else if (e.Kind == ExerciseKind::Make) {
-        feedback.What = Verdict::Solved;
-    } else if (std::find(p.Found.begin(), p.Found.end(), inputs) != p.Found.end()) {
-        feedback.What = Verdict::FoundAgain;
-    } else {
-        p.Found.push_back(inputs);
-        feedback.What = int(p.Found.size()) >= e.Count ? Verdict::Solved : Verdict::Found;
-    }
-    p.Solved = feedback.What == Verdict::Solved;
-    feedback.Hint = !p.Solved && p.Tries >= kTriesBeforeHint;
-    return feedback;
-}
-
-ExerciseRun::Feedback ExerciseRun::answer(std::string_view text, std::uint32_t ticked,
-                                          const Levels& levels)
-{
-    const Exercise& e = exercise();
-    Progress& p = m_progress[std::size_t(m_current)];
-    if (e.Kind != ExerciseKind::Predict || p.Answered)
-        return {};
-    const AnswerCheck check = CheckAnswer(*m_set.Circuit, e, text, ticked, levels);
-    if (check == AnswerCheck::Unreadable)
-        return {Verdict::Unreadable, {}, false};
-    p.Answered = true;
-    p.Tries = 1;
-    p.Given = text;
-    p.Ticked = ticked;
-    p.Solved = check == AnswerCheck::Right;
-    return {p.Solved ? Verdict::Right : Verdict::Wrong, {}, false};
 }
 
 } // namespace logic

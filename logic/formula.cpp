@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "formula.h"
+// Reading a formula into a tree of nodes and evaluating it on a circuit's levels.
+#include "logic/formula.h"
+
+#include "logic/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +11,9 @@
 namespace logic {
 
 namespace {
+
+using text::lower;
+using text::trimmed;
 
 // Far below what 64 bits hold, and far above any sensible formula: every
 // value a formula can take is checked against it once, when it is read.
@@ -52,11 +58,6 @@ bool isNameStart(char c)
 bool isNamePart(char c)
 {
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '.';
-}
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b)
@@ -136,15 +137,6 @@ std::vector<Token> tokenize(std::string_view text)
     }
     tokens.push_back({Tok::End, text.size(), text.size()});
     return tokens;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 // first as the LEDs stand: "S = 0110" is S = 6. Every other number is decimal.
 #pragma once
 
-#include "netlist.h"
+#include "logic/netlist.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "netlist.h"
+// Settling a netlist, and stepping it one gate delay at a time.
+#include "logic/netlist.h"
 
 #include <cassert>
 

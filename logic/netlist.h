@@ -55,8 +55,8 @@ constexpr Gate Xor(int out, int a, int b, int c = -1)
 }
 
 // A net: how exercises and tests name it (ASCII: "A0", "Carry2", "FA1.C1"),
-// and how a probe or a timing diagram shows it: Text, marked with
-// QT_TRANSLATE_NOOP("TProbes", ...), whose %1 is filled with Arg; a net that
+// and how the windows show it (model/netnames.h): Text, marked with
+// QT_TRANSLATE_NOOP("NetNames", ...), whose %1 is filled with Arg; a net that
 // is a signal of the drawing has no Text, only its drawn name in Arg ("A₀",
 // "Cout", "+Vs"), which reads the same in every language. A net inside a
 // block of the drawing (a full adder's half sums and carries) has no wire.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "circuitmodel.h"
+// The circuit model: settling on every change, and the moments of a change in step mode.
+#include "model/circuitmodel.h"
 
 #include <algorithm>
 
@@ -21,10 +22,10 @@ void TCircuitModel::setInputs(logic::Inputs inputs)
     Q_EMIT changed();
 }
 
-void TCircuitModel::toggle(int Switch)
+void TCircuitModel::toggle(int index)
 {
-    Q_ASSERT(Switch >= 0 && Switch < switchCount());
-    setInputs(m_inputs ^ (logic::Inputs(1) << Switch));
+    Q_ASSERT(index >= 0 && index < switchCount());
+    setInputs(m_inputs ^ (logic::Inputs(1) << index));
 }
 
 void TCircuitModel::beginChange(logic::Inputs inputs)

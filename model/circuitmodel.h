@@ -12,7 +12,7 @@
 // the change ends. The last few changes are kept for comparison.
 #pragma once
 
-#include "netlist.h"
+#include "logic/netlist.h"
 
 #include <QObject>
 
@@ -45,7 +45,7 @@ public:
     int switchCount() const { return int(m_netlist.Inputs.size()); }
 
     logic::Inputs inputs() const { return m_inputs; }
-    bool isClosed(int Switch) const { return (m_inputs >> Switch) & 1U; }
+    bool isClosed(int index) const { return (m_inputs >> index) & 1U; }
     // The level of every net, by the netlist's net index: settled, or in step
     // mode the moment shown.
     const logic::Levels& levels() const { return m_levels; }
@@ -57,7 +57,7 @@ public:
     // a window opening shows its circuit whatever it showed before.
     void setInputs(logic::Inputs inputs);
     // Opens a closed switch or closes an open one.
-    void toggle(int Switch);
+    void toggle(int index);
 
     bool isStepping() const { return m_stepping; }
     // Entering step mode starts with the circuit settled, at moment 0 of no

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "stepmode.h"
+// Step mode: its menu entries and keys, the wires' levels, Play, and the timing window beside.
+#include "stepping/stepmode.h"
 
-#include "circuitmodel.h"
-#include "shape.h"
-#include "timingwindow.h"
+#include "board/shape.h"
+#include "model/circuitmodel.h"
+#include "stepping/timingwindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -16,38 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-// Keys that nothing else in a circuit window uses: Tab, Space and Enter
-// operate the switches, Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom, Ctrl+C copies.
-QKeySequence TStepMode::toggleKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_T);
-}
-
-QKeySequence TStepMode::stepKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Right);
-}
-
-QKeySequence TStepMode::backKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Left);
-}
-
-QKeySequence TStepMode::playKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_P);
-}
-
-QKeySequence TStepMode::settleKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_End);
-}
-
-QKeySequence TStepMode::restartKey()
-{
-    return QKeySequence(Qt::CTRL | Qt::Key_Home);
-}
-
 TStepMode::TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TNetWire> wires,
                      QMenu* boardMenu)
     : QObject(window), m_window(window), m_circuit(circuit), m_wireTable(wires), m_menu(boardMenu)
@@ -58,12 +27,12 @@ TStepMode::TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TN
     m_toggle = m_menu->addAction(tr("Step through gate delays"));
     m_toggle->setCheckable(true);
     // Shown in the menu; the window's own shortcut does the work elsewhere.
-    m_toggle->setShortcut(toggleKey());
+    m_toggle->setShortcut(StepModeKey());
     m_toggle->setShortcutContext(Qt::WidgetShortcut);
     connect(m_toggle, &QAction::triggered, this, &TStepMode::setOn);
-    auto* key = new QShortcut(toggleKey(), window);
+    auto* key = new QShortcut(StepModeKey(), window);
     connect(key, &QShortcut::activated, this, [this] { setOn(!isOn()); });
-    connect(circuit, &TCircuitModel::steppingChanged, this, &TStepMode::steppingChanged);
+    connect(circuit, &TCircuitModel::steppingChanged, this, &TStepMode::showStepMode);
     // Closing the window ends step mode, so that it opens as always.
     window->installEventFilter(this);
 }
@@ -96,21 +65,29 @@ void TStepMode::build()
         return action;
     };
     //: Board menu: show the circuit one gate delay later
-    m_stepAction = add(tr("Step"), stepKey(), &TStepMode::step);
+    m_stepAction = add(tr("Step"), StepKey(), &TStepMode::step);
     //: Board menu: show the circuit one gate delay earlier
-    m_backAction = add(tr("Back"), backKey(), &TStepMode::back);
+    m_backAction = add(tr("Back"), BackKey(), &TStepMode::back);
     //: Board menu: step on by itself, one gate delay after another
-    m_playAction = add(tr("Play"), playKey(), [this] { setPlaying(!m_playing); });
+    m_playAction = add(tr("Play"), PlayKey(), [this] { setPlaying(!m_playing); });
     //: Board menu: jump to the moment the circuit has settled
-    m_settleAction = add(tr("Settle"), settleKey(), &TStepMode::settle);
+    m_settleAction = add(tr("Settle"), SettleKey(), &TStepMode::settle);
 
     m_player = new QTimer(this);
     connect(m_player, &QTimer::timeout, this, &TStepMode::tick);
-    connect(m_circuit, &TCircuitModel::changed, this, &TStepMode::circuitChanged);
+    connect(m_circuit, &TCircuitModel::changed, this, &TStepMode::showMoment);
     addKeys(m_window);
 
-    m_diagram = new TfTiming(this, m_window);
-    connect(m_diagram, &TfTiming::closedByUser, this, [this] { setOn(false); });
+    m_timingWindow = new TTimingWindow(m_circuit, m_speed, m_window);
+    connect(m_timingWindow, &TTimingWindow::stepClicked, this, &TStepMode::step);
+    connect(m_timingWindow, &TTimingWindow::backClicked, this, &TStepMode::back);
+    connect(m_timingWindow, &TTimingWindow::playClicked, this, [this] { setPlaying(!m_playing); });
+    connect(m_timingWindow, &TTimingWindow::settleClicked, this, &TStepMode::settle);
+    connect(m_timingWindow, &TTimingWindow::speedChosen, this, &TStepMode::setSpeed);
+    connect(this, &TStepMode::speedChanged, m_timingWindow, &TTimingWindow::showSpeed);
+    connect(this, &TStepMode::playingChanged, m_timingWindow, &TTimingWindow::showPlaying);
+    addKeys(m_timingWindow);
+    connect(m_timingWindow, &TTimingWindow::closedByUser, this, [this] { setOn(false); });
 }
 
 TStepMode::~TStepMode()
@@ -118,7 +95,7 @@ TStepMode::~TStepMode()
     // The diagram is a window of the circuit window's, but reads the circuit:
     // it goes first, while the circuit is whole, not among the window's
     // children after the circuit model.
-    delete m_diagram;
+    delete m_timingWindow;
 }
 
 void TStepMode::addKeys(QWidget* window)
@@ -129,20 +106,20 @@ void TStepMode::addKeys(QWidget* window)
         connect(shortcut, &QShortcut::activated, this, slot);
         m_keys.push_back(shortcut);
     };
-    key(stepKey(), &TStepMode::step);
-    key(backKey(), &TStepMode::back);
-    key(playKey(), [this] { setPlaying(!m_playing); });
-    key(settleKey(), &TStepMode::settle);
-    key(restartKey(), &TStepMode::restart);
+    key(StepKey(), &TStepMode::step);
+    key(BackKey(), &TStepMode::back);
+    key(PlayKey(), [this] { setPlaying(!m_playing); });
+    key(SettleKey(), &TStepMode::settle);
+    key(RestartKey(), &TStepMode::restart);
     if (window != m_window) {
         // Another window needs the step mode key too; in the circuit window
         // it works in and out of step mode.
-        auto* toggle = new QShortcut(toggleKey(), window);
+        auto* toggle = new QShortcut(StepModeKey(), window);
         connect(toggle, &QShortcut::activated, this, [this] { setOn(!isOn()); });
     }
 }
 
-void TStepMode::steppingChanged(bool on)
+void TStepMode::showStepMode(bool on)
 {
     if (on) {
         build();
@@ -160,10 +137,10 @@ void TStepMode::steppingChanged(bool on)
         key->setEnabled(on);
     m_toggle->setChecked(on);
     if (on) {
-        circuitChanged();
-        m_diagram->showBeside();
-    } else if (m_diagram) {
-        m_diagram->hide();
+        showMoment();
+        m_timingWindow->showBeside();
+    } else if (m_timingWindow) {
+        m_timingWindow->hide();
     }
 }
 
@@ -186,7 +163,7 @@ void TStepMode::findWires()
     }
 }
 
-void TStepMode::circuitChanged()
+void TStepMode::showMoment()
 {
     if (!isOn())
         return;

@@ -13,13 +13,12 @@
 // first turned on.
 #pragma once
 
-#include "probes.h"
+#include "model/netnames.h"
+#include "stepping/stepkeys.h"
 
-#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -28,7 +27,7 @@ class QMenu;
 class QShortcut;
 class QTimer;
 class TCircuitModel;
-class TfTiming;
+class TTimingWindow;
 class TShape;
 
 class TStepMode : public QObject
@@ -36,10 +35,6 @@ class TStepMode : public QObject
     Q_OBJECT
 
 public:
-    // The speeds of Play, slowest first: seconds from one moment to the next.
-    static constexpr std::array<double, 5> kSecondsPerDelay = {2, 1, 0.5, 0.25, 0.1};
-    static constexpr int kDefaultSpeed = 2;
-
     // Offers step mode for `window` in its board menu; `wires` names the net
     // of every wire and dot of its drawing. Owned by the window.
     TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TNetWire> wires,
@@ -66,18 +61,7 @@ public:
     // The menu entry that turns step mode on and off.
     QAction* toggleAction() const { return m_toggle; }
     // The timing diagram window, once step mode has been on.
-    TfTiming* diagram() const { return m_diagram; }
-    // The keys of step mode and of moving through a change.
-    static QKeySequence toggleKey();
-    static QKeySequence stepKey();
-    static QKeySequence backKey();
-    static QKeySequence playKey();
-    static QKeySequence settleKey();
-    static QKeySequence restartKey();
-
-    // Gives `window` the keys of Step, Back, Play, Settle and moment 0, and
-    // of step mode itself.
-    void addKeys(QWidget* window);
+    TTimingWindow* timingWindow() const { return m_timingWindow; }
 
 Q_SIGNALS:
     void playingChanged(bool playing);
@@ -93,9 +77,15 @@ private:
     };
 
     void build();
+    // Gives `window` the keys of Step, Back, Play, Settle and moment 0, and
+    // of step mode itself (stepkeys.h).
+    void addKeys(QWidget* window);
     void findWires();
-    void steppingChanged(bool on);
-    void circuitChanged();
+    // Shows or hides all of step mode as the circuit model enters or leaves it.
+    void showStepMode(bool on);
+    // Shows the moment the circuit model is at: every wire's level, and
+    // which ways through the change are open.
+    void showMoment();
     void tick();
 
     QWidget* m_window;
@@ -111,7 +101,7 @@ private:
     QAction* m_settleAction = nullptr;
     std::vector<QShortcut*> m_keys; // the stepping keys, working only in step mode
     std::vector<Wire> m_wires;
-    TfTiming* m_diagram = nullptr;
+    TTimingWindow* m_timingWindow = nullptr;
     QTimer* m_player = nullptr;
     bool m_playing = false;
     int m_speed = kDefaultSpeed;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "timingwindow.h"
+// The timing diagram window: its buttons, speed slider and status line.
+#include "stepping/timingwindow.h"
 
 #include "ui_timingwindow.h"
 
-#include "circuitmodel.h"
-#include "stepmode.h"
-#include "timingdiagram.h"
-#include "windowlayout.h"
-#include "zoom.h"
+#include "layout/windowlayout.h"
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
+#include "model/timingtable.h"
+#include "stepping/stepkeys.h"
+#include "stepping/timingdiagram.h"
 
 #include <QCloseEvent>
 
@@ -18,7 +20,7 @@ namespace {
 // The speeds' seconds per gate delay, as fractions that read the same in
 // every language.
 const char* const kSpeedTexts[] = {"2", "1", "1/2", "1/4", "1/10"};
-static_assert(std::size(kSpeedTexts) == TStepMode::kSecondsPerDelay.size());
+static_assert(std::size(kSpeedTexts) == kSecondsPerDelay.size());
 
 // A button's tooltip: what it does and its key.
 QString withKey(const QString& text, const QKeySequence& keys)
@@ -28,8 +30,8 @@ QString withKey(const QString& text, const QKeySequence& keys)
 
 } // namespace
 
-TfTiming::TfTiming(TStepMode* stepMode, QWidget* circuitWindow)
-    : QWidget(circuitWindow), ui(std::make_unique<Ui::TfTiming>()), m_stepMode(stepMode),
+TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuitWindow)
+    : QWidget(circuitWindow), ui(std::make_unique<Ui::TTimingWindow>()), m_circuit(circuit),
       m_circuitWindow(circuitWindow)
 {
     SetDesignedPalette(this);
@@ -41,30 +43,26 @@ TfTiming::TfTiming(TStepMode* stepMode, QWidget* circuitWindow)
     //: Title of the timing diagram window; %1 is the circuit window's title
     setWindowTitle(tr("Timing diagram: %1").arg(circuitWindow->windowTitle()));
 
-    TCircuitModel* circuit = stepMode->circuit();
     ui->diagram->setCircuit(circuit);
     connect(TZoom::of(this), &TZoom::factorChanged, ui->diagram, &TTimingDiagram::applyZoom);
 
     //: Tooltip of the Back button; its key follows in brackets
-    ui->btBack->setToolTip(withKey(tr("One gate delay earlier"), TStepMode::backKey()));
+    ui->btBack->setToolTip(withKey(tr("One gate delay earlier"), BackKey()));
     //: Tooltip of the Step button; its key follows in brackets
-    ui->btStep->setToolTip(withKey(tr("One gate delay later"), TStepMode::stepKey()));
+    ui->btStep->setToolTip(withKey(tr("One gate delay later"), StepKey()));
     //: Tooltip of the Play button; its key follows in brackets
-    ui->btPlay->setToolTip(withKey(tr("Step on by itself, or stop"), TStepMode::playKey()));
+    ui->btPlay->setToolTip(withKey(tr("Step on by itself, or stop"), PlayKey()));
     //: Tooltip of the Settle button; its key follows in brackets
-    ui->btSettle->setToolTip(
-        withKey(tr("To the moment the circuit has settled"), TStepMode::settleKey()));
-    connect(ui->btBack, &QPushButton::clicked, stepMode, &TStepMode::back);
-    connect(ui->btStep, &QPushButton::clicked, stepMode, &TStepMode::step);
-    connect(ui->btPlay, &QPushButton::clicked, stepMode,
-            [stepMode] { stepMode->setPlaying(!stepMode->isPlaying()); });
-    connect(ui->btSettle, &QPushButton::clicked, stepMode, &TStepMode::settle);
-    connect(ui->btClose, &QPushButton::clicked, this, &TfTiming::close);
+    ui->btSettle->setToolTip(withKey(tr("To the moment the circuit has settled"), SettleKey()));
+    connect(ui->btBack, &QPushButton::clicked, this, &TTimingWindow::backClicked);
+    connect(ui->btStep, &QPushButton::clicked, this, &TTimingWindow::stepClicked);
+    connect(ui->btPlay, &QPushButton::clicked, this, &TTimingWindow::playClicked);
+    connect(ui->btSettle, &QPushButton::clicked, this, &TTimingWindow::settleClicked);
+    connect(ui->btClose, &QPushButton::clicked, this, &TTimingWindow::close);
 
-    ui->slSpeed->setMaximum(int(TStepMode::kSecondsPerDelay.size()) - 1);
-    ui->slSpeed->setValue(stepMode->speed());
-    connect(ui->slSpeed, &QSlider::valueChanged, stepMode, &TStepMode::setSpeed);
-    connect(stepMode, &TStepMode::speedChanged, this, &TfTiming::showSpeed);
+    ui->slSpeed->setMaximum(int(kSecondsPerDelay.size()) - 1);
+    ui->slSpeed->setValue(speed);
+    connect(ui->slSpeed, &QSlider::valueChanged, this, &TTimingWindow::speedChosen);
 
     // Only the 4-bit circuits have nets inside blocks of their drawing.
     const auto nets = circuit->netlist().Nets;
@@ -74,22 +72,20 @@ TfTiming::TfTiming(TStepMode* stepMode, QWidget* circuitWindow)
     connect(ui->cbEarlier, &QCheckBox::toggled, ui->diagram->table(),
             &TTimingTable::setShowEarlier);
 
-    connect(circuit, &TCircuitModel::changed, this, &TfTiming::showState);
-    connect(stepMode, &TStepMode::playingChanged, this, &TfTiming::showState);
-    stepMode->addKeys(this);
+    connect(circuit, &TCircuitModel::changed, this, &TTimingWindow::showState);
     showState();
-    showSpeed();
+    showSpeed(speed);
     ui->btStep->setFocus();
 }
 
-TfTiming::~TfTiming() = default;
+TTimingWindow::~TTimingWindow() = default;
 
-TTimingDiagram* TfTiming::diagram() const
+TTimingDiagram* TTimingWindow::diagram() const
 {
     return ui->diagram;
 }
 
-void TfTiming::showBeside()
+void TTimingWindow::showBeside()
 {
     if (!m_placed) {
         // The zoom keeps it on the screen when it shows.
@@ -100,14 +96,19 @@ void TfTiming::showBeside()
     show();
 }
 
-void TfTiming::showState()
+void TTimingWindow::showPlaying(bool playing)
 {
-    const TCircuitModel* circuit = m_stepMode->circuit();
-    const int moment = circuit->moment();
-    const int delays = circuit->change().delays();
+    m_playing = playing;
+    showState();
+}
+
+void TTimingWindow::showState()
+{
+    const int moment = m_circuit->moment();
+    const int delays = m_circuit->change().delays();
     // The buttons stay enabled at either end, so that the keyboard focus
     // stays where the student put it; there they do nothing.
-    ui->btPlay->setText(m_stepMode->isPlaying() ? tr("Pause") : tr("Play"));
+    ui->btPlay->setText(m_playing ? tr("Pause") : tr("Play"));
     // One gate delay or several: the only two forms the count takes here,
     // in every language the program speaks.
     QString status;
@@ -131,9 +132,8 @@ void TfTiming::showState()
     ui->laStatus->setText(status);
 }
 
-void TfTiming::showSpeed()
+void TTimingWindow::showSpeed(int speed)
 {
-    const int speed = m_stepMode->speed();
     ui->slSpeed->setValue(speed);
     //: Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)
     const QString text = tr("%1 s per gate delay").arg(QLatin1String(kSpeedTexts[speed]));
@@ -141,7 +141,7 @@ void TfTiming::showSpeed()
     ui->slSpeed->setAccessibleDescription(text);
 }
 
-void TfTiming::closeEvent(QCloseEvent* event)
+void TTimingWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())

@@ -6,14 +6,16 @@
 // between rows.
 #pragma once
 
-#include "addsub4f.h"
-#include "help.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "windowset.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
 
+#include <QApplication>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -56,4 +58,17 @@ inline QWidget* WindowNamed(const QString& name)
             return windows[i]();
     }
     return nullptr;
+}
+
+// The windows of that type that live now, whichever set built them: a window
+// is built on first use and goes with its set.
+template <class Window> QList<QWidget*> LiveWindows()
+{
+    QList<QWidget*> live;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (qobject_cast<Window*>(window))
+            live << window;
+    }
+    return live;
 }

@@ -5,16 +5,16 @@
 // text is set in the program's own faces and stands wholly in its box; on a
 // light or a dark theme every text keeps a contrast of 4.5:1 to its ground, as
 // painted; and the labels at the boards' edges stay clear of them.
-#include "addsub4f.h"
-#include "fonts.h"
-#include "help.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "textfit.h"
-#include "windownames.h"
-#include "windowset.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "layout/fonts.h"
+#include "tests/textfit.h"
+#include "tests/windownames.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // memo (headings, worked examples, the complement table, the numbered lists,
 // the facts each section must carry), and how the window lives beside the
 // main window: shown without blocking, hidden by Close, brought back as it was.
-#include "help.h"
-#include "subtractors.h"
-#include "windownames.h"
-#include "windowset.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "tests/windownames.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -6,21 +6,21 @@
 // descriptions keep their structure, screen readers hear translated names,
 // and the circuits answer clicks exactly as in English. A language whose
 // translation is not finished fails here, row by row, naming what is missing.
-#include "addsub4f.h"
-#include "fonts.h"
-#include "help.h"
-#include "languages.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "textfit.h"
-#include "version.h"
-#include "windownames.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/help.h"
+#include "app/languages.h"
+#include "app/subtractors.h"
+#include "app/version.h"
+#include "app/windowset.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
+#include "tests/textfit.h"
+#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QAction>

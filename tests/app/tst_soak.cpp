@@ -8,17 +8,17 @@
 //
 // The seed comes from VOLTARO4_SOAK_SEED (a fixed default otherwise) and is
 // printed with any failure, so a failing walk can be replayed exactly.
-#include "addsub4f.h"
-#include "help.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "windownames.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "layout/zoom.h"
+#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The window set as the program creates it, the main window's contents and
 // menus, and how each window opens and closes.
-#include "addsub4f.h"
-#include "help.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "version.h"
-#include "windowset.h"
+#include "app/appicon.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/version.h"
+#include "app/windowset.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "tests/windownames.h"
 
 #include <QAction>
 #include <QIcon>
@@ -88,15 +90,20 @@ private:
 void TestStartup::init()
 {
     m_windows = std::make_unique<WindowSet>();
-    fSubtractors->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fSubtractors));
+    MainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainWindow()));
 }
 
 void TestStartup::cleanup()
 {
     m_windows.reset();
-    QCOMPARE(fSubtractors, nullptr);
-    QCOMPARE(fHelp, nullptr);
+    // Every window goes with its set.
+    QCOMPARE(LiveWindows<TfSubtractors>().size(), 0);
+    QCOMPARE(LiveWindows<TfSubtractor1h>().size(), 0);
+    QCOMPARE(LiveWindows<TfSubtractor1f>().size(), 0);
+    QCOMPARE(LiveWindows<TfSubtractor4f>().size(), 0);
+    QCOMPARE(LiveWindows<TfAddSub4f>().size(), 0);
+    QCOMPARE(LiveWindows<TfHelp>().size(), 0);
 }
 
 void TestStartup::windowSet_data()
@@ -132,8 +139,8 @@ void TestStartup::windowSet()
     QTEST(window->pos(), "position");
 
     QFETCH(QSize, client);
-    if (window == fSubtractors)
-        QCOMPARE(fSubtractors->centralWidget()->size(), client);
+    if (window == MainWindow())
+        QCOMPARE(MainWindow()->centralWidget()->size(), client);
     else
         QCOMPARE(window->size(), client);
 
@@ -143,25 +150,25 @@ void TestStartup::windowSet()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QTEST(bool(flags & Qt::WindowMinimizeButtonHint), "minimise");
     // Only the main window keeps the program alive.
-    QCOMPARE(window->testAttribute(Qt::WA_QuitOnClose), window == fSubtractors);
+    QCOMPARE(window->testAttribute(Qt::WA_QuitOnClose), window == MainWindow());
 }
 
 void TestStartup::onlyMainWindowVisible()
 {
-    QVERIFY(fSubtractors->isVisible());
+    QVERIFY(MainWindow()->isVisible());
     // The others are not even built before a student opens them.
-    QCOMPARE(fSubtractor1h, nullptr);
-    QCOMPARE(fSubtractor1f, nullptr);
-    QCOMPARE(fSubtractor4f, nullptr);
-    QCOMPARE(fAddSub4f, nullptr);
-    QCOMPARE(fHelp, nullptr);
+    QCOMPARE(LiveWindows<TfSubtractor1h>().size(), 0);
+    QCOMPARE(LiveWindows<TfSubtractor1f>().size(), 0);
+    QCOMPARE(LiveWindows<TfSubtractor4f>().size(), 0);
+    QCOMPARE(LiveWindows<TfAddSub4f>().size(), 0);
+    QCOMPARE(LiveWindows<TfHelp>().size(), 0);
     for (QWidget* w :
          {static_cast<QWidget*>(m_windows->subtractor1h()),
           static_cast<QWidget*>(m_windows->subtractor1f()),
           static_cast<QWidget*>(m_windows->subtractor4f()),
           static_cast<QWidget*>(m_windows->addSub4f()), static_cast<QWidget*>(m_windows->help())})
         QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
-    QCOMPARE(QApplication::focusWidget(), button(fSubtractors, "btSubtractor1h"));
+    QCOMPARE(QApplication::focusWidget(), button(MainWindow(), "btSubtractor1h"));
 }
 
 void TestStartup::windowBuiltOnFirstOpening_data()
@@ -180,28 +187,31 @@ void TestStartup::windowBuiltOnFirstOpening()
 {
     QFETCH(QString, opener);
     QFETCH(int, window);
-    const auto globals = [] {
-        return std::array<QWidget*, 6>{fSubtractors,  fSubtractor1h, fSubtractor1f,
-                                       fSubtractor4f, fAddSub4f,     fHelp};
+    // The windows of each type that live now.
+    const auto built = [] {
+        return std::array<QList<QWidget*>, 6>{
+            LiveWindows<TfSubtractors>(),  LiveWindows<TfSubtractor1h>(),
+            LiveWindows<TfSubtractor1f>(), LiveWindows<TfSubtractor4f>(),
+            LiveWindows<TfAddSub4f>(),     LiveWindows<TfHelp>()};
     };
     const auto open = [&] {
         // A circuit window opens modally; the help window does not.
         if (window != 5)
             whenModal([](QWidget* modal) { modal->close(); });
-        if (auto* action = fSubtractors->findChild<QAction*>(opener))
+        if (auto* action = MainWindow()->findChild<QAction*>(opener))
             action->trigger();
         else
-            QTest::mouseClick(button(fSubtractors, qPrintable(opener)), Qt::LeftButton);
-        return globals()[window];
+            QTest::mouseClick(button(MainWindow(), qPrintable(opener)), Qt::LeftButton);
+        return built()[window].value(0);
     };
 
     QWidget* const first = open();
     QVERIFY(first);
     QVERIFY(first->isWindow());
     // Only that window was built, and the set gives the same one.
-    const std::array built = globals();
-    for (int i = 1; i < int(built.size()); ++i)
-        QCOMPARE(built[i] != nullptr, i == window);
+    const auto live = built();
+    for (int i = 1; i < int(live.size()); ++i)
+        QCOMPARE(live[i].size(), i == window ? 1 : 0);
     QWidget* const fromSet[] = {nullptr,
                                 m_windows->subtractor1h(),
                                 m_windows->subtractor1f(),
@@ -252,7 +262,7 @@ void TestStartup::mainWindowLayout()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QWidget* w = fSubtractors->findChild<QWidget*>(name);
+    QWidget* w = MainWindow()->findChild<QWidget*>(name);
     QVERIFY(w);
     QTEST(w->geometry(), "geometry");
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
@@ -291,12 +301,13 @@ void TestStartup::memoSubstitution()
     const QString label = QStringLiteral("S\u2083 S\u2082 S\u2081 S\u2080");
     for (const char* name : {"Memo3", "Memo4"}) {
         const QString text =
-            fSubtractors->findChild<QPlainTextEdit*>(QLatin1String(name))->toPlainText();
+            MainWindow()->findChild<QPlainTextEdit*>(QLatin1String(name))->toPlainText();
         QVERIFY2(!text.contains(QLatin1String("S3 S2 S1 S0")), name);
         QCOMPARE(text.count(label), 1);
         QVERIFY(text.split(QLatin1Char('\n')).last().contains(label));
     }
-    QVERIFY(fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))
+    QVERIFY(MainWindow()
+                ->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))
                 ->toPlainText()
                 .split(QLatin1Char('\n'))
                 .last()
@@ -366,7 +377,7 @@ void TestStartup::memoFacts()
     QFETCH(int, paragraph);
     QFETCH(QStringList, facts);
     const QStringList lines =
-        fSubtractors->findChild<QPlainTextEdit*>(name)->toPlainText().split(QLatin1Char('\n'));
+        MainWindow()->findChild<QPlainTextEdit*>(name)->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2 + paragraphs); // under the heading and its underline
     const QString text = lines.value(1 + paragraph);
     for (const QString& fact : facts)
@@ -375,14 +386,14 @@ void TestStartup::memoFacts()
 
 void TestStartup::focusMovesThroughButtonsOnly()
 {
-    fSubtractors->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fSubtractors));
+    MainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
     const char* order[] = {"btSubtractor1h", "btSubtractor1f", "btSubtractor4f", "btAddSub4f",
                            "btSubtractor1h"};
-    QCOMPARE(QApplication::focusWidget(), button(fSubtractors, order[0]));
+    QCOMPARE(QApplication::focusWidget(), button(MainWindow(), order[0]));
     for (int i = 1; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), button(fSubtractors, order[i]));
+        QCOMPARE(QApplication::focusWidget(), button(MainWindow(), order[i]));
     }
 }
 
@@ -408,7 +419,7 @@ void TestStartup::buttonOpensItsWindowModally()
     QFETCH(QString, caption);
     QFETCH(bool, byCloseButton);
     const QString memoBefore =
-        fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText();
+        MainWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText();
 
     QWidget* opened = nullptr;
     bool wasModal = false;
@@ -420,15 +431,15 @@ void TestStartup::buttonOpensItsWindowModally()
         else
             modal->close(); // what the close box does
     });
-    QTest::mouseClick(button(fSubtractors, qPrintable(buttonName)), Qt::LeftButton);
+    QTest::mouseClick(button(MainWindow(), qPrintable(buttonName)), Qt::LeftButton);
 
     QVERIFY(*ran);
     QVERIFY(opened);
     QCOMPARE(opened->windowTitle(), caption);
     QVERIFY(wasModal);
     QVERIFY(!opened->isVisible());
-    QVERIFY(fSubtractors->isVisible());
-    QCOMPARE(fSubtractors->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText(),
+    QVERIFY(MainWindow()->isVisible());
+    QCOMPARE(MainWindow()->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))->toPlainText(),
              memoBefore);
 }
 
@@ -440,17 +451,17 @@ void TestStartup::escapeDoesNotCloseCircuitWindow()
         stillOpen = modal->isVisible();
         modal->close();
     });
-    QTest::mouseClick(button(fSubtractors, "btSubtractor4f"), Qt::LeftButton);
+    QTest::mouseClick(button(MainWindow(), "btSubtractor4f"), Qt::LeftButton);
     QVERIFY(*ran);
     QVERIFY(stillOpen);
 }
 
 void TestStartup::helpShowsOneWindowWithoutBlocking()
 {
-    auto* helpAction = fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"));
+    auto* helpAction = MainWindow()->findChild<QAction*>(QStringLiteral("mHelpHelp"));
     helpAction->trigger(); // returns at once: the help window is not modal
-    QVERIFY(fHelp->isVisible());
-    QVERIFY(!fHelp->isModal());
+    QVERIFY(HelpWindow()->isVisible());
+    QVERIFY(!HelpWindow()->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     helpAction->trigger();
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -458,13 +469,13 @@ void TestStartup::helpShowsOneWindowWithoutBlocking()
                            [](QWidget* w) { return w->isVisible() && qobject_cast<TfHelp*>(w); }),
              1);
 
-    QTest::mouseClick(button(fHelp, "btClose"), Qt::LeftButton);
-    QVERIFY(!fHelp->isVisible());
-    QVERIFY(fSubtractors->isVisible());
+    QTest::mouseClick(button(HelpWindow(), "btClose"), Qt::LeftButton);
+    QVERIFY(!HelpWindow()->isVisible());
+    QVERIFY(MainWindow()->isVisible());
     helpAction->trigger();
-    QVERIFY(fHelp->isVisible());
-    fHelp->close(); // the close box only hides it too
-    QVERIFY(!fHelp->isVisible());
+    QVERIFY(HelpWindow()->isVisible());
+    HelpWindow()->close(); // the close box only hides it too
+    QVERIFY(!HelpWindow()->isVisible());
 }
 
 void TestStartup::aboutMessage()
@@ -481,7 +492,7 @@ void TestStartup::aboutMessage()
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    fSubtractors->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+    MainWindow()->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
     QVERIFY(*ran);
     QCOMPARE(title, QStringLiteral("About \"Voltaro4\""));
     QCOMPARE(icon, QMessageBox::Information);
@@ -504,13 +515,14 @@ void TestStartup::exitEndsProgramWhileHelpVisible_data()
 void TestStartup::exitEndsProgramWhileHelpVisible()
 {
     QFETCH(bool, byMenu);
-    fSubtractors->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
-    QVERIFY(fHelp->isVisible());
-    QTimer::singleShot(0, fSubtractors, [byMenu] {
+    MainWindow()->findChild<QAction*>(QStringLiteral("mHelpHelp"))->trigger();
+    QVERIFY(HelpWindow()->isVisible());
+    TfSubtractors* main = MainWindow();
+    QTimer::singleShot(0, main, [byMenu, main] {
         if (byMenu)
-            fSubtractors->findChild<QAction*>(QStringLiteral("mFileExit"))->trigger();
+            main->findChild<QAction*>(QStringLiteral("mFileExit"))->trigger();
         else
-            fSubtractors->close();
+            main->close();
     });
     // A guard, so a program that does not end fails instead of hanging.
     bool timedOut = false;

@@ -4,15 +4,15 @@
 // arithmetic (never with the program's gate logic), the truth and result
 // tables the texts describe as the windows show them, and one notation across
 // all five texts.
-#include "addsub4f.h"
-#include "help.h"
-#include "stringgrid.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "windownames.h"
-#include "windowset.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "board/stringgrid.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>

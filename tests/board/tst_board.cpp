@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The board operations on real widgets: LEDs lit and dark, switches moved along
-// their axis of travel from their table row, and the result-table cell texts.
-#include "accessibility_on.h"
-#include "clickarea.h"
-#include "common.h"
-#include "picture.h"
-#include "shape.h"
+// The board's parts and operations on real widgets: LEDs lit and dark,
+// switches moved along their axis of travel from their table row, click areas
+// as keyboard switches, and what an LED tells a screen reader.
+#include "board/clickarea.h"
+#include "board/ledsandswitches.h"
+#include "board/picture.h"
+#include "board/shape.h"
+#include "tests/accessibility_on.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -53,9 +54,6 @@ private Q_SLOTS:
     void setLedKeepsColour();
     void emptyArraysDoNothing();
     void darkLedShowsItsColourAsHatch();
-    void cells_data();
-    void cells();
-    void bitsValue();
     void clickAreaIsKeyboardSwitch_data();
     void clickAreaIsKeyboardSwitch();
     void focusMarkOnlyWithKeyboardFocus();
@@ -202,36 +200,6 @@ void TestBoard::darkLedShowsItsColourAsHatch()
     // A criss-cross of the LED's own colour over the board's white.
     QVERIFY2(darkLime > 30 * 30 / 10, qPrintable(QString::number(darkLime)));
     QVERIFY2(darkWhite > 30 * 30 / 2, qPrintable(QString::number(darkWhite)));
-}
-
-void TestBoard::cells_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("cell");
-    QTest::newRow("5") << 5 << "   5";
-    QTest::newRow("0") << 0 << "   0";
-    QTest::newRow("12") << 12 << "  12";
-    QTest::newRow("30, the largest sum") << 30 << "  30";
-    QTest::newRow("-3") << -3 << "  -3";
-    QTest::newRow("-10") << -10 << " -10";
-    QTest::newRow("-15, the smallest difference") << -15 << " -15";
-}
-
-void TestBoard::cells()
-{
-    QFETCH(int, value);
-    QTEST(DecimalCell(value), "cell");
-    QCOMPARE(BitCell(false), QStringLiteral(" 0"));
-    QCOMPARE(BitCell(true), QStringLiteral(" 1"));
-}
-
-void TestBoard::bitsValue()
-{
-    // Least significant first: bit k weighs 2^k.
-    QCOMPARE(BitsValue(TStatus<4>{true, false, false, true}), 9);
-    QCOMPARE(BitsValue(TStatus<4>{false, true, true, true}), 14);
-    QCOMPARE(BitsValue(TStatus<4>{}), 0);
-    QCOMPARE(BitsValue(std::span<const bool>{}), 0);
 }
 
 void TestBoard::clickAreaIsKeyboardSwitch_data()

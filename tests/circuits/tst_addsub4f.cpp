@@ -2,12 +2,12 @@
 // The adder-subtractor window as a user drives it: clicks on the switches'
 // click areas, then the LEDs, switch positions, operation caption and result
 // table that the window shows, for addition and subtraction alike.
-#include "addsub4f.h"
+#include "circuits/addsub4f.h"
 
-#include "clickarea.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "switchpixels.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "tests/switchpixels.h"
 
 #include <QImage>
 #include <QLabel>

@@ -3,12 +3,12 @@
 // order light the LEDs its truth table promises, switches travel and reset,
 // the captions, table and formulas stay as written, and the board is drawn
 // where its state says.
-#include "subtractor1f.h"
+#include "circuits/subtractor1f.h"
 
-#include "clickarea.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "switchpixels.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "tests/switchpixels.h"
 
 #include <QApplication>
 #include <QHeaderView>

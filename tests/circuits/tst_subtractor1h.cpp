@@ -3,11 +3,11 @@
 // switches clicked on their click areas, bars and contacts, LEDs and levers
 // checked on the controls and on the rendered window, and the static truth
 // table checked for its texts and its look.
-#include "clickarea.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "subtractor1h.h"
-#include "switchpixels.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "circuits/subtractor1h.h"
+#include "tests/switchpixels.h"
 
 #include <QHeaderView>
 #include <QImage>

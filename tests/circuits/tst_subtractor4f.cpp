@@ -2,10 +2,10 @@
 // The 4-bit subtractor window as a user sees it: switches clicked on screen,
 // LEDs lit or hatched, the result table's exact cell texts, and what opening
 // the window again puts back.
-#include "shape.h"
-#include "stringgrid.h"
-#include "subtractor4f.h"
-#include "switchpixels.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "circuits/subtractor4f.h"
+#include "tests/switchpixels.h"
 
 #include <QAbstractButton>
 #include <QImage>

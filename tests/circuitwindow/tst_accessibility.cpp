@@ -4,18 +4,18 @@
 // exactly like a mouse click, Escape leaves a window open, every switch and LED
 // tells a reader its name and state and announces each change, the tables read
 // cell by cell, and a mouse user sees nothing of all this.
-#include "accessibility_on.h"
-#include "addsub4f.h"
-#include "clickarea.h"
-#include "help.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "windownames.h"
-#include "windowset.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "tests/accessibility_on.h"
+#include "tests/windownames.h"
 
 #include <QAccessible>
 #include <QApplication>

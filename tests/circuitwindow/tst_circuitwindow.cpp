@@ -2,13 +2,14 @@
 // What the four circuit windows share: each click announces exactly one
 // change of the window's circuit, which every view follows, and the board's
 // context menu offers the window's actions with their shortcuts, from the
-// mouse and from the keyboard.
-#include "windownames.h"
+// mouse and from the keyboard; and the texts of the result tables' cells.
+#include "tests/windownames.h"
 
-#include "circuitmodel.h"
-#include "clickarea.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/windowset.h"
+#include "board/clickarea.h"
+#include "circuitwindow/resultcells.h"
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void clickAnnouncesOneChange();
     void boardMenuOffersTheWindowsActions_data();
     void boardMenuOffersTheWindowsActions();
+    void resultCells_data();
+    void resultCells();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -137,6 +140,27 @@ void TestCircuitWindow::boardMenuOffersTheWindowsActions()
     menu->hide();
     TZoom::of(w)->reset();
     w->hide();
+}
+
+void TestCircuitWindow::resultCells_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("5") << 5 << "   5";
+    QTest::newRow("0") << 0 << "   0";
+    QTest::newRow("12") << 12 << "  12";
+    QTest::newRow("30, the largest sum") << 30 << "  30";
+    QTest::newRow("-3") << -3 << "  -3";
+    QTest::newRow("-10") << -10 << " -10";
+    QTest::newRow("-15, the smallest difference") << -15 << " -15";
+}
+
+void TestCircuitWindow::resultCells()
+{
+    QFETCH(int, value);
+    QTEST(DecimalCell(value), "cell");
+    QCOMPARE(BitCell(false), QStringLiteral(" 0"));
+    QCOMPARE(BitCell(true), QStringLiteral(" 1"));
 }
 
 QTEST_MAIN(TestCircuitWindow)

@@ -9,18 +9,18 @@
 // Runs on two offscreen screens (tests/screens/wall-beside-200.json): the
 // windows open on the standard one; the dense one gives the grab a copy is
 // compared with.
-#include "addsub4f.h"
-#include "clickarea.h"
-#include "copypicture.h"
-#include "fonts.h"
-#include "languages.h"
-#include "picture.h"
-#include "probes.h"
-#include "shape.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "zoom.h"
+#include "app/languages.h"
+#include "board/clickarea.h"
+#include "board/picture.h"
+#include "board/shape.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "circuitwindow/copypicture.h"
+#include "circuitwindow/probes.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,17 +8,17 @@
 // was); results written only when asked, as a spreadsheet reads them; every
 // control reached by Tab and named; the feedback announced; and every
 // built-in exercise whole in each language at several zooms.
-#include "accessibility_on.h"
-#include "circuitmodel.h"
-#include "clickarea.h"
-#include "exercisewindow.h"
-#include "fonts.h"
-#include "languages.h"
-#include "subtractors.h"
-#include "textfit.h"
-#include "windownames.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/languages.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "board/clickarea.h"
+#include "exercises/exercisewindow.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
+#include "tests/accessibility_on.h"
+#include "tests/textfit.h"
+#include "tests/windownames.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -6,15 +6,15 @@
 // scrolls, every control still within reach; Ctrl+0 gives back its 100 %
 // picture. CTest runs this file on a 1366 x 768 laptop screen, a 1280 x 720
 // projector and a 1920 x 1080 screen.
-#include "addsub4f.h"
-#include "help.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "windownames.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "layout/zoom.h"
+#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>

@@ -12,20 +12,20 @@
 // 1.5 and 2 device pixels per pixel, where every window fits up to 200 %.
 //
 // Where a window opens, and where it goes when zoomed, is tested in tst_fit.
-#include "addsub4f.h"
-#include "copypicture.h"
-#include "help.h"
-#include "picture.h"
-#include "shape.h"
-#include "stringgrid.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "textfit.h"
-#include "windownames.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "board/picture.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "circuitwindow/copypicture.h"
+#include "layout/zoom.h"
+#include "tests/textfit.h"
+#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -5,8 +5,9 @@
 // names its line and fault, whatever is wrong with it; and a student's way
 // through a set (tries, hints, finds, predictions) is counted as the window
 // shows it. No widget is involved.
-#include "circuits.h"
-#include "exercises.h"
+#include "logic/circuits.h"
+#include "logic/exercisefile.h"
+#include "logic/exerciserun.h"
 
 #include <QDir>
 #include <QFile>

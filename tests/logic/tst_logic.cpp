@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The four circuits' netlists against plain arithmetic, for every input
-// state: what each net settles at (every internal signal included), that a
-// change propagates gate by gate and ends where settling ends, how long the
-// slowest change takes and along which path, and that each netlist is well
-// formed. No gate function and no widget is involved.
-#include "circuits.h"
+// The four circuits' netlists against their truth tables, written out by
+// hand, and against plain arithmetic, for every input state: what each net
+// settles at (every internal signal included), that a change propagates gate
+// by gate and ends where settling ends, how long the slowest change takes and
+// along which path, and that each netlist is well formed. No widget is
+// involved.
+#include "logic/circuits.h"
 
 #include <QString>
 #include <QTest>
@@ -34,6 +35,13 @@ int busValue(const Netlist& circuit, const Levels& levels, std::string_view id)
     return circuit.value(circuit.Buses[std::size_t(circuit.bus(id))], levels);
 }
 
+QString name(std::initializer_list<std::pair<const char*, int>> inputs)
+{
+    QStringList parts;
+    for (const auto& [label, value] : inputs)
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(label)).arg(value);
+    return parts.join(QLatin1Char(' '));
+}
 // The inputs of a 4-bit circuit from the numbers A and B (and M).
 Inputs fourBitInputs(int a, int b, bool m = false)
 {
@@ -65,6 +73,12 @@ class TestLogic : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void halfSubtractorTruthTable_data();
+    void halfSubtractorTruthTable();
+    void fullSubtractorTruthTable_data();
+    void fullSubtractorTruthTable();
+    void fullAdderTruthTable_data();
+    void fullAdderTruthTable();
     void halfSubtractorIsArithmetic();
     void fullSubtractorIsArithmetic();
     void subtractor4IsArithmetic();
@@ -78,6 +92,114 @@ private Q_SLOTS:
     void slowestChange_data();
     void slowestChange();
 };
+
+void TestLogic::halfSubtractorTruthTable_data()
+{
+    QTest::addColumn<bool>("A");
+    QTest::addColumn<bool>("B");
+    QTest::addColumn<bool>("D");
+    QTest::addColumn<bool>("C");
+    QTest::newRow("A=0 B=0") << false << false << false << false;
+    QTest::newRow("A=0 B=1") << false << true << true << true;
+    QTest::newRow("A=1 B=0") << true << false << true << false;
+    QTest::newRow("A=1 B=1") << true << true << false << false;
+}
+
+void TestLogic::halfSubtractorTruthTable()
+{
+    QFETCH(bool, A);
+    QFETCH(bool, B);
+    const Netlist& circuit = HalfSubtractorCircuit;
+    const Levels levels = Settle(circuit, Inputs(A) | Inputs(B) << 1);
+    QTEST(level(circuit, levels, "D"), "D");
+    QTEST(level(circuit, levels, "C"), "C");
+}
+
+void TestLogic::fullSubtractorTruthTable_data()
+{
+    QTest::addColumn<bool>("A");
+    QTest::addColumn<bool>("B");
+    QTest::addColumn<bool>("C");
+    QTest::addColumn<bool>("C1");
+    QTest::addColumn<bool>("C2");
+    QTest::addColumn<bool>("C3");
+    QTest::addColumn<bool>("D");
+    QTest::addColumn<bool>("Cout");
+    // A B C | C1 C2 C3 D Cout
+    const int rows[8][8] = {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 1, 0, 1, 1},
+                            {0, 1, 0, 1, 0, 0, 1, 1}, {0, 1, 1, 1, 1, 1, 0, 1},
+                            {1, 0, 0, 0, 0, 0, 1, 0}, {1, 0, 1, 0, 0, 0, 0, 0},
+                            {1, 1, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 1, 1, 1}};
+    for (const auto& r : rows) {
+        QTest::newRow(qPrintable(name({{"A", r[0]}, {"B", r[1]}, {"C", r[2]}})))
+            << bool(r[0]) << bool(r[1]) << bool(r[2]) << bool(r[3]) << bool(r[4]) << bool(r[5])
+            << bool(r[6]) << bool(r[7]);
+    }
+}
+
+void TestLogic::fullSubtractorTruthTable()
+{
+    QFETCH(bool, A);
+    QFETCH(bool, B);
+    QFETCH(bool, C);
+    const Netlist& circuit = FullSubtractorCircuit;
+    const Levels levels = Settle(circuit, Inputs(A) | Inputs(B) << 1 | Inputs(C) << 2);
+    QTEST(level(circuit, levels, "C1"), "C1");
+    QTEST(level(circuit, levels, "C2"), "C2");
+    QTEST(level(circuit, levels, "C3"), "C3");
+    QTEST(level(circuit, levels, "Dout"), "D");
+    QTEST(level(circuit, levels, "Cout"), "Cout");
+    // The borrow out is the arithmetic borrow of A - B - C.
+    QCOMPARE(level(circuit, levels, "Cout"), int(A) - int(B) - int(C) < 0);
+}
+
+void TestLogic::fullAdderTruthTable_data()
+{
+    QTest::addColumn<bool>("A");
+    QTest::addColumn<bool>("B");
+    QTest::addColumn<bool>("Cin");
+    QTest::addColumn<bool>("S1");
+    QTest::addColumn<bool>("C1");
+    QTest::addColumn<bool>("S2");
+    QTest::addColumn<bool>("C2");
+    QTest::addColumn<bool>("S");
+    QTest::addColumn<bool>("Cout");
+    // A B Cin | S1 C1 S2 C2 S Cout
+    const int rows[8][9] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 1, 0, 1, 0},
+                            {0, 1, 0, 1, 0, 1, 0, 1, 0}, {0, 1, 1, 1, 0, 0, 1, 0, 1},
+                            {1, 0, 0, 1, 0, 1, 0, 1, 0}, {1, 0, 1, 1, 0, 0, 1, 0, 1},
+                            {1, 1, 0, 0, 1, 0, 0, 0, 1}, {1, 1, 1, 0, 1, 1, 0, 1, 1}};
+    for (const auto& r : rows) {
+        QTest::newRow(qPrintable(name({{"A", r[0]}, {"B", r[1]}, {"Cin", r[2]}})))
+            << bool(r[0]) << bool(r[1]) << bool(r[2]) << bool(r[3]) << bool(r[4]) << bool(r[5])
+            << bool(r[6]) << bool(r[7]) << bool(r[8]);
+    }
+}
+
+void TestLogic::fullAdderTruthTable()
+{
+    QFETCH(bool, A);
+    QFETCH(bool, B);
+    QFETCH(bool, Cin);
+    // The adder-subtractor's full adder of bit 1, adding (M open): bit 0
+    // adds Cin and Cin, so its carry into bit 1 is Cin.
+    const Netlist& circuit = AddSub4Circuit;
+    const Levels levels =
+        Settle(circuit, fourBitInputs(int(Cin) | int(A) << 1, int(Cin) | int(B) << 1));
+    const bool S1 = level(circuit, levels, "FA1.S1");
+    const bool C1 = level(circuit, levels, "FA1.C1");
+    QCOMPARE(level(circuit, levels, "Carry1"), Cin);
+    QTEST(S1, "S1");
+    QTEST(C1, "C1");
+    QTEST(level(circuit, levels, "S1"), "S2");
+    QTEST(level(circuit, levels, "FA1.C2"), "C2");
+    QTEST(level(circuit, levels, "S1"), "S");
+    QTEST(level(circuit, levels, "Carry2"), "Cout");
+    // Its first half adder adds A and B; the whole adds the carry in too.
+    QCOMPARE(int(S1) + 2 * int(C1), int(A) + int(B));
+    QCOMPARE(int(level(circuit, levels, "S1")) + 2 * int(level(circuit, levels, "Carry2")),
+             int(A) + int(B) + int(Cin));
+}
 
 void TestLogic::halfSubtractorIsArithmetic()
 {

@@ -2,8 +2,8 @@
 // The circuit model in step mode: what a change keeps, which moment the views
 // see, and that every announcement is one change. The levels themselves come
 // from the netlists, which tst_logic checks against arithmetic.
-#include "circuitmodel.h"
-#include "circuits.h"
+#include "logic/circuits.h"
+#include "model/circuitmodel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,22 +6,24 @@
 // show their levels; and the timing diagram beside the window, which follows
 // the cursor and reads as a table. After every single switch flip from every
 // state the settled window shows what plain arithmetic says.
-#include "accessibility_on.h"
-#include "textfit.h"
-#include "windownames.h"
+#include "tests/accessibility_on.h"
+#include "tests/textfit.h"
+#include "tests/windownames.h"
 
-#include "circuitmodel.h"
-#include "circuits.h"
-#include "clickarea.h"
-#include "fonts.h"
-#include "languages.h"
-#include "shape.h"
-#include "stepmode.h"
-#include "stringgrid.h"
-#include "timingdiagram.h"
-#include "timingwindow.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/languages.h"
+#include "app/windowset.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
+#include "logic/circuits.h"
+#include "model/circuitmodel.h"
+#include "model/timingtable.h"
+#include "stepping/stepkeys.h"
+#include "stepping/stepmode.h"
+#include "stepping/timingdiagram.h"
+#include "stepping/timingwindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -282,12 +284,12 @@ void TestStepping::menuAndKeyTurnItOnAndOff()
     QAction* toggle = w->stepMode()->toggleAction();
     QVERIFY(toggle->isCheckable() && !toggle->isChecked());
     // Nothing of step mode is made before it is first used.
-    QVERIFY(!w->stepMode()->diagram());
+    QVERIFY(!w->stepMode()->timingWindow());
 
     toggle->trigger();
     menu->hide();
     QVERIFY(w->circuit()->isStepping());
-    TfTiming* timing = w->stepMode()->diagram();
+    TTimingWindow* timing = w->stepMode()->timingWindow();
     QVERIFY(timing);
     QTRY_VERIFY(timing->isVisible());
     QCOMPARE(timing->parentWidget(), w);
@@ -450,7 +452,7 @@ void TestStepping::stepsByHand()
     QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitch") + flip));
     const TShape* shape = w->findChild<TShape*>(led);
-    auto* status = w->stepMode()->diagram()->findChild<QLabel*>(QStringLiteral("laStatus"));
+    auto* status = w->stepMode()->timingWindow()->findChild<QLabel*>(QStringLiteral("laStatus"));
     const int delays = int(trace.size()) - 1;
 
     QString seen = lit(shape) ? QStringLiteral("1") : QStringLiteral("0");
@@ -558,7 +560,7 @@ void TestStepping::diagramReadsAsATable()
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
-    TTimingDiagram* diagram = w->stepMode()->diagram()->diagram();
+    TTimingDiagram* diagram = w->stepMode()->timingWindow()->diagram();
     TTimingTable* table = diagram->table();
 
     // Inputs, inverted B bits, then sums and carries as the signal passes.
@@ -612,7 +614,7 @@ void TestStepping::diagramReadsAsATable()
     QCOMPARE(grid->cellAt(12, 3)->text(QAccessible::Name), QStringLiteral("0")); // S₀ fell once
 
     // With the nets inside the full adders: three more rows per bit.
-    auto* inside = w->stepMode()->diagram()->findChild<QCheckBox*>(QStringLiteral("cbInside"));
+    auto* inside = w->stepMode()->timingWindow()->findChild<QCheckBox*>(QStringLiteral("cbInside"));
     QVERIFY(inside->isVisible());
     inside->click();
     QCOMPARE(table->rowCount(), 32);
@@ -622,7 +624,7 @@ void TestStepping::diagramReadsAsATable()
     TCircuitWindow* half = openWindow(QStringLiteral("half-subtractor"));
     half->stepMode()->setOn(true);
     QVERIFY(!half->stepMode()
-                 ->diagram()
+                 ->timingWindow()
                  ->findChild<QCheckBox*>(QStringLiteral("cbInside"))
                  ->isVisible());
 }
@@ -633,7 +635,7 @@ void TestStepping::cursorFollowsClicksDragsAndKeys()
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
-    TfTiming* timing = w->stepMode()->diagram();
+    TTimingWindow* timing = w->stepMode()->timingWindow();
     TTimingDiagram* diagram = timing->diagram();
     TTimingTable* table = diagram->table();
     TCircuitModel* circuit = w->circuit();
@@ -697,7 +699,7 @@ void TestStepping::playRunsToTheSettledMoment()
     QVERIFY(w);
     TStepMode* mode = w->stepMode();
     mode->setOn(true);
-    TfTiming* timing = mode->diagram();
+    TTimingWindow* timing = mode->timingWindow();
     auto* play = timing->findChild<QPushButton*>(QStringLiteral("btPlay"));
     auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
     // With nothing to play, Play does nothing.
@@ -706,7 +708,7 @@ void TestStepping::playRunsToTheSettledMoment()
 
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchM")));
     speed->setValue(speed->maximum());
-    QCOMPARE(mode->speed(), int(TStepMode::kSecondsPerDelay.size()) - 1);
+    QCOMPARE(mode->speed(), int(kSecondsPerDelay.size()) - 1);
     QCOMPARE(timing->findChild<QLabel*>(QStringLiteral("laSpeedValue"))->text(),
              QStringLiteral("1/10 s per gate delay"));
     play->click();
@@ -724,7 +726,7 @@ void TestStepping::playRunsToTheSettledMoment()
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!mode->isPlaying());
     const int paused = w->circuit()->moment();
-    QTest::qWait(int(TStepMode::kSecondsPerDelay.back() * 3000));
+    QTest::qWait(int(kSecondsPerDelay.back() * 3000));
     QCOMPARE(w->circuit()->moment(), paused);
 }
 
@@ -733,8 +735,9 @@ void TestStepping::earlierChangesSideBySide()
     TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
     QVERIFY(w);
     w->stepMode()->setOn(true);
-    TTimingTable* table = w->stepMode()->diagram()->diagram()->table();
-    auto* earlier = w->stepMode()->diagram()->findChild<QCheckBox*>(QStringLiteral("cbEarlier"));
+    TTimingTable* table = w->stepMode()->timingWindow()->diagram()->table();
+    auto* earlier =
+        w->stepMode()->timingWindow()->findChild<QCheckBox*>(QStringLiteral("cbEarlier"));
     // B₀ closes and settles (10 delays); A₀ closes and is stepped to moment
     // 3; then A₁ and A₂ close together at moment 0 of a new change.
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
@@ -771,7 +774,7 @@ void TestStepping::closingEndsStepMode()
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
-    TfTiming* timing = w->stepMode()->diagram();
+    TTimingWindow* timing = w->stepMode()->timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(timing));
     // The diagram's Close button: the circuit shows its settled levels again.
     QTest::mouseClick(timing->findChild<QPushButton*>(QStringLiteral("btClose")), Qt::LeftButton);
@@ -797,7 +800,7 @@ void TestStepping::diagramZooms()
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
-    TfTiming* timing = w->stepMode()->diagram();
+    TTimingWindow* timing = w->stepMode()->timingWindow();
     TTimingDiagram* diagram = timing->diagram();
     QVERIFY(QTest::qWaitForWindowExposed(timing));
     const int row = diagram->rowHeight(0);
@@ -824,7 +827,7 @@ void TestStepping::probesShowTheMoment()
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
     // The student works in the circuit window again (tips show in the active window).
-    QVERIFY(QTest::qWaitForWindowExposed(w->stepMode()->diagram()));
+    QVERIFY(QTest::qWaitForWindowExposed(w->stepMode()->timingWindow()));
     w->activateWindow();
     QTRY_VERIFY(w->isActiveWindow());
     const auto* wire = w->findChild<QWidget*>(QStringLiteral("shC1Across"));
@@ -837,7 +840,7 @@ void TestStepping::probesShowTheMoment()
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 1"));
     w->circuit()->setMoment(3);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 1"));
-    w->stepMode()->setSpeed(int(TStepMode::kSecondsPerDelay.size()) - 1);
+    w->stepMode()->setSpeed(int(kSecondsPerDelay.size()) - 1);
     w->stepMode()->setPlaying(true);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 0"));
     QVERIFY(QToolTip::isVisible());
@@ -850,7 +853,7 @@ void TestStepping::everyControlByKeyboardAndNamed()
     TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
     QVERIFY(w);
     QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
-    TfTiming* timing = w->stepMode()->diagram();
+    TTimingWindow* timing = w->stepMode()->timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(timing));
     timing->activateWindow();
     QTRY_VERIFY(timing->isActiveWindow());
@@ -876,7 +879,7 @@ void TestStepping::everyControlByKeyboardAndNamed()
     auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Right);
-    QCOMPARE(w->stepMode()->speed(), TStepMode::kDefaultSpeed + 1);
+    QCOMPARE(w->stepMode()->speed(), kDefaultSpeed + 1);
     QCOMPARE(QAccessible::queryAccessibleInterface(speed)->text(QAccessible::Description),
              QStringLiteral("1/4 s per gate delay"));
     auto* inside = timing->findChild<QCheckBox*>(QStringLiteral("cbInside"));
@@ -918,7 +921,7 @@ void TestStepping::textsFitInEveryLanguage()
                  .contains(entry),
              qPrintable(entry));
     w->stepMode()->setOn(true);
-    TfTiming* timing = w->stepMode()->diagram();
+    TTimingWindow* timing = w->stepMode()->timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(timing));
     QCOMPARE(timing->windowTitle().startsWith(QLatin1String("Timing diagram: ")), english);
     TZoom::of(timing)->setFactor(zoom);
