@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The include graph of the program's folders, drawn from the #include lines
 # (and the headers the window descriptions name), and checked: every include
-# names its folder, a folder includes only folders below it in LAYERS, and
-# neither the folders nor the files (a header with its .cpp) include each
-# other in a loop. Prints the graph; exits 1 on a fault.
+# names its folder (in the tests, benchmarks and docs too), a folder includes
+# only folders below it in LAYERS, and neither the folders nor the files (a
+# header with its .cpp) include each other in a loop. Prints the graph; exits
+# 1 on a fault.
 #
 #   scripts/includegraph.py            # from the repository root
 #   scripts/includegraph.py --files    # the file graph too
@@ -53,6 +54,17 @@ def main():
             other = os.path.splitext(target)[0]
             if other != module:
                 file_edges.setdefault(module, set()).add(other)
+
+    # The tests, benchmarks and the screenshot tool include by folder too.
+    for top in ('tests', 'bench', 'docs'):
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            for name in sorted(names):
+                if not name.endswith(('.h', '.cpp')):
+                    continue
+                path = os.path.join(folder, name)
+                for target in INCLUDE.findall(open(path, encoding='utf-8').read()):
+                    if '/' not in target and not target.endswith('.moc'):
+                        faults.append(f'{os.path.relpath(path, root)}: bare include "{target}"')
 
     def cycles(edges):
         found, state = [], {}
