@@ -176,6 +176,8 @@ void TZoom::fitToScreen()
 
 QRect TZoom::layoutGeometry(const QWidget* widget) const
 {
+    if (!widget)
+        return {};
     if (const auto* part = dynamic_cast<const TZoomable*>(widget))
         return part->layoutGeometry();
     const auto it = m_designed.constFind(const_cast<QWidget*>(widget));

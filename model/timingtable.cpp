@@ -12,7 +12,7 @@ TTimingTable::TTimingTable(TCircuitModel* circuit, QObject* parent)
     : QAbstractTableModel(parent), m_circuit(circuit)
 {
     rebuild();
-    connect(circuit, &TCircuitModel::changed, this, &TTimingTable::followCircuit);
+    connect(circuit, &TCircuitModel::changed, this, &TTimingTable::refreshFromCircuit);
 }
 
 void TTimingTable::setShowInside(bool show)
@@ -35,7 +35,7 @@ void TTimingTable::setShowEarlier(bool show)
     endResetModel();
 }
 
-void TTimingTable::followCircuit()
+void TTimingTable::refreshFromCircuit()
 {
     if (m_circuit->changeCount() != m_changeCount) {
         beginResetModel();

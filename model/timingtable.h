@@ -76,7 +76,7 @@ private:
     };
 
     // Rebuilds the table for a new change, or moves the cursor's column.
-    void followCircuit();
+    void refreshFromCircuit();
     void rebuild();
     ShownChange withGlitches(const TCircuitChange& change) const;
     bool levelBefore(const TCircuitChange& change, int net) const;

@@ -7,9 +7,10 @@
 // a hatched ground. The last few changes can stand side by side, earlier
 // ones to the left.
 //
-// It is a table underneath (TTimingTable: net x moment -> level), so that a
-// screen reader reads it as one, cell by cell, with the nets and moments as
-// headers; the view draws each row's cells as pieces of a trace.
+// It is a table underneath (TTimingTable, model/timingtable.h: net x moment
+// -> level), so that a screen reader reads it as one, cell by cell, with the
+// nets and moments as headers; the view draws each row's cells as pieces of
+// a trace, and the header the time axis.
 #pragma once
 
 #include <QHeaderView>

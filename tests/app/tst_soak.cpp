@@ -4,7 +4,7 @@
 // close box, reopen, show and hide help, zoom. After every action each LED, table
 // cell and caption of the open window is checked against values worked out
 // here by plain arithmetic from where the switches stand on screen, never by
-// the program's own gate functions.
+// the program's own netlists.
 //
 // The seed comes from VOLTARO4_SOAK_SEED (a fixed default otherwise) and is
 // printed with any failure, so a failing walk can be replayed exactly.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the teaching texts claim, recomputed: every arithmetic statement of the
 // main window's descriptions and of the help text checked with plain integer
-// arithmetic (never with the program's gate logic), the truth and result
+// arithmetic (never with the program's netlists), the truth and result
 // tables the texts describe as the windows show them, and one notation across
 // all five texts.
 #include "app/help.h"

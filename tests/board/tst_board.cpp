@@ -25,19 +25,19 @@ constexpr TSwitchData kTable[] = {
 // values so that the first SetSwitch must move them there.
 struct SwitchFixture {
     QWidget board;
-    TClickArea* image;
-    TShape* bar1;
-    TShape* bar2;
+    TClickArea* clickArea;
+    TShape* lever;
+    TShape* handle;
 
-    explicit SwitchFixture(const char* imageName)
-        : image(new TClickArea(&board)), bar1(new TShape(&board)), bar2(new TShape(&board))
+    explicit SwitchFixture(const char* clickAreaName)
+        : clickArea(new TClickArea(&board)), lever(new TShape(&board)), handle(new TShape(&board))
     {
-        image->setObjectName(QLatin1String(imageName));
-        image->setGeometry(1, 2, 30, 56);
-        bar1->setGeometry(3, 4, 5, 46);
-        bar2->setGeometry(5, 6, 20, 5);
+        clickArea->setObjectName(QLatin1String(clickAreaName));
+        clickArea->setGeometry(1, 2, 30, 56);
+        lever->setGeometry(3, 4, 5, 46);
+        handle->setGeometry(5, 6, 20, 5);
     }
-    QList<QPoint> positions() const { return {image->pos(), bar1->pos(), bar2->pos()}; }
+    QList<QPoint> positions() const { return {clickArea->pos(), lever->pos(), handle->pos()}; }
 };
 
 } // namespace
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
 void TestBoard::setSwitch_data()
 {
-    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("clickArea");
     QTest::addColumn<QList<QPoint>>("open");
     QTest::addColumn<QList<QPoint>>("closed");
     // Only the coordinate on the axis of travel changes; the other stays.
@@ -79,20 +79,20 @@ void TestBoard::setSwitch_data()
 
 void TestBoard::setSwitch()
 {
-    QFETCH(QString, image);
+    QFETCH(QString, clickArea);
     QFETCH(QList<QPoint>, open);
     QFETCH(QList<QPoint>, closed);
-    SwitchFixture f(qPrintable(image));
+    SwitchFixture f(qPrintable(clickArea));
 
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, false);
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, false);
     QCOMPARE(f.positions(), open);
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
     QCOMPARE(f.positions(), closed);
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, true); // idempotent: no further travel
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true); // idempotent: no further travel
     QCOMPARE(f.positions(), closed);
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, false); // back exactly to home
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, false); // back exactly to home
     QCOMPARE(f.positions(), open);
-    QCOMPARE(f.image->size(), QSize(30, 56)); // moving never resizes
+    QCOMPARE(f.clickArea->size(), QSize(30, 56)); // moving never resizes
 }
 
 void TestBoard::unknownSwitchMovesNothing()
@@ -102,7 +102,7 @@ void TestBoard::unknownSwitchMovesNothing()
 #else
     SwitchFixture f("imSwitchNowhere");
     const auto before = f.positions();
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
     QCOMPARE(f.positions(), before);
 #endif
 }
@@ -112,14 +112,14 @@ void TestBoard::setSwitchesFollowsStates()
     SwitchFixture right("imSwitchRight");
     SwitchFixture down("imSwitchDown");
     const TSwitches<2> switches = {
-        {{right.image, right.bar1, right.bar2}, {down.image, down.bar1, down.bar2}}};
+        {{right.clickArea, right.lever, right.handle}, {down.clickArea, down.lever, down.handle}}};
     SetSwitches(kTable, switches, TStatus<2>{true, true});
-    QCOMPARE(right.image->x(), 23);
-    QCOMPARE(down.image->y(), 522);
+    QCOMPARE(right.clickArea->x(), 23);
+    QCOMPARE(down.clickArea->y(), 522);
     // A switch whose state is false goes home although it was closed before.
     SetSwitches(kTable, switches, TStatus<2>{false, true});
     QCOMPARE(right.positions(), (QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}));
-    QCOMPARE(down.image->y(), 522);
+    QCOMPARE(down.clickArea->y(), 522);
 }
 
 void TestBoard::setLedKeepsColour()
@@ -156,14 +156,14 @@ void TestBoard::emptyArraysDoNothing()
     SetLeds({}, {});
 
     SwitchFixture f("imSwitchRight");
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
     const QList<QPoint> closed = {{23, 2}, {43, 4}, {26, 6}};
     QCOMPARE(f.positions(), closed);
-    const TSwitches<1> switches = {{{f.image, f.bar1, f.bar2}}};
+    const TSwitches<1> switches = {{{f.clickArea, f.lever, f.handle}}};
     SetSwitches(kTable, std::span(switches).first(0), TStatus<1>{false});
     SetSwitches({}, {}, {});
     QCOMPARE(f.positions(), closed);
-    QVERIFY(f.image->isChecked());
+    QVERIFY(f.clickArea->isChecked());
 }
 
 void TestBoard::darkLedShowsItsColourAsHatch()
@@ -216,21 +216,21 @@ void TestBoard::clickAreaIsKeyboardSwitch()
     SwitchFixture f("imSwitchDown");
     f.board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.board));
-    QSignalSpy clicked(f.image, &QAbstractButton::clicked);
-    f.image->setFocus();
-    QTest::keyClick(f.image, Qt::Key(key));
+    QSignalSpy clicked(f.clickArea, &QAbstractButton::clicked);
+    f.clickArea->setFocus();
+    QTest::keyClick(f.clickArea, Qt::Key(key));
     QCOMPARE(clicked.count(), 1);
     // Pressing reports the click; only the board operations change the state.
-    QVERIFY(!f.image->isChecked());
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, true);
-    QVERIFY(f.image->isChecked());
-    QTest::mouseClick(f.image, Qt::LeftButton);
+    QVERIFY(!f.clickArea->isChecked());
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
+    QVERIFY(f.clickArea->isChecked());
+    QTest::mouseClick(f.clickArea, Qt::LeftButton);
     QCOMPARE(clicked.count(), 2);
-    QVERIFY(f.image->isChecked());
-    SetSwitch(kTable, f.image, f.bar1, f.bar2, false);
-    QVERIFY(!f.image->isChecked());
+    QVERIFY(f.clickArea->isChecked());
+    SetSwitch(kTable, f.clickArea, f.lever, f.handle, false);
+    QVERIFY(!f.clickArea->isChecked());
 
-    auto* iface = QAccessible::queryAccessibleInterface(f.image);
+    auto* iface = QAccessible::queryAccessibleInterface(f.clickArea);
     QVERIFY(iface);
     QVERIFY(iface->state().checkable);
     QVERIFY(!iface->state().checked);
@@ -249,14 +249,14 @@ void TestBoard::focusMarkOnlyWithKeyboardFocus()
     other->setFocus();
     const QImage before = f.board.grab().toImage();
 
-    QTest::mouseClick(f.image, Qt::LeftButton); // a mouse click takes no focus
-    QVERIFY(!f.image->hasFocus());
+    QTest::mouseClick(f.clickArea, Qt::LeftButton); // a mouse click takes no focus
+    QVERIFY(!f.clickArea->hasFocus());
     QCOMPARE(f.board.grab().toImage(), before);
 
-    f.image->setFocus(Qt::TabFocusReason);
+    f.clickArea->setFocus(Qt::TabFocusReason);
     const QImage focused = f.board.grab().toImage();
-    const QPoint corner = f.image->geometry().topLeft() + QPoint(1, 1);
-    QCOMPARE(focused.pixelColor(corner), f.image->palette().color(QPalette::Highlight));
+    const QPoint corner = f.clickArea->geometry().topLeft() + QPoint(1, 1);
+    QCOMPARE(focused.pixelColor(corner), f.clickArea->palette().color(QPalette::Highlight));
 }
 
 void TestBoard::ledSpeaksItsState()
