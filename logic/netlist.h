@@ -107,4 +107,16 @@ Levels Settle(const Netlist& circuit, Inputs inputs);
 // one is the number of delays the circuit takes to settle.
 std::vector<Levels> Propagate(const Netlist& circuit, const Levels& before, Inputs inputs);
 
+// How often a settled state has been worked out in this process: by Settle,
+// and by Propagate, whose last moment is one. For tests and benchmarks, so
+// that a path which computes the same circuit twice shows in a count; the
+// counting costs an increment.
+struct SettleCounts {
+    std::uint64_t Settles = 0;
+    std::uint64_t Propagations = 0;
+
+    std::uint64_t total() const { return Settles + Propagations; }
+};
+SettleCounts CountedSettles();
+
 } // namespace logic
