@@ -11,13 +11,18 @@ TCircuitModel::TCircuitModel(const logic::Netlist& netlist, QObject* parent)
 
 void TCircuitModel::setInputs(logic::Inputs inputs)
 {
-    m_settled = logic::Settle(m_netlist, inputs);
     if (m_stepping) {
+        // The change's last moment is where the circuit settles: worked out
+        // once, by the propagation.
         beginChange(inputs);
+        m_settled = m_change.moments.back();
         m_levels = m_change.moments.front();
-    } else {
+    } else if (inputs != m_inputs) {
+        m_settled = logic::Settle(m_netlist, inputs);
         m_levels = m_settled;
     }
+    // Otherwise the circuit is settled at these inputs already (a window
+    // opening with its switches open, an exercise starting from them).
     m_inputs = inputs;
     Q_EMIT changed();
 }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void changeMidwayKeepsWhatHappened();
     void keepsTheLastFewChanges();
     void leavingShowsSettledAgain();
+    void eachChangeComputesOnce_data();
+    void eachChangeComputesOnce();
 };
 
 void TestCircuitModel::offShowsSettledLevels()
@@ -175,6 +177,49 @@ void TestCircuitModel::leavingShowsSettledAgain()
     QVERIFY(model.earlierChanges().empty());
     model.setStepping(false);
     QCOMPARE(changes.count(), 1);
+}
+
+void TestCircuitModel::eachChangeComputesOnce_data()
+{
+    QTest::addColumn<bool>("stepping");
+    QTest::addColumn<int>("momentFirst"); // of a change of B0 made before, in step mode
+    QTest::addColumn<bool>("leaveFirst"); // step mode left again before the change
+    QTest::addColumn<int>("flip");        // the switch flipped; -1: the same switches set again
+    QTest::addColumn<int>("settles");
+    QTest::addColumn<int>("propagations");
+    QTest::newRow("a click") << false << 0 << false << kA0 << 1 << 0;
+    QTest::newRow("the same switches again") << false << 0 << false << -1 << 0 << 0;
+    // Where a change ends is its last moment: the propagation works it out.
+    QTest::newRow("step mode, a click") << true << 0 << false << kA0 << 0 << 1;
+    QTest::newRow("step mode, a click amid a change") << true << 3 << false << kA0 << 0 << 1;
+    QTest::newRow("step mode, the same switches again") << true << 3 << false << -1 << 0 << 1;
+    // Left amid a change, the circuit shows where that change settles.
+    QTest::newRow("after step mode, the same switches again") << true << 3 << true << -1 << 0 << 0;
+    QTest::newRow("after step mode, a click") << true << 3 << true << kA0 << 1 << 0;
+}
+
+void TestCircuitModel::eachChangeComputesOnce()
+{
+    QFETCH(bool, stepping);
+    QFETCH(int, momentFirst);
+    QFETCH(bool, leaveFirst);
+    QFETCH(int, flip);
+    TCircuitModel model(Subtractor4Circuit);
+    model.setStepping(stepping);
+    model.toggle(kB0);
+    model.setMoment(momentFirst);
+    model.setStepping(stepping && !leaveFirst);
+    const Inputs inputs = flip < 0 ? model.inputs() : model.inputs() ^ (Inputs(1) << flip);
+
+    const SettleCounts before = CountedSettles();
+    model.setInputs(inputs);
+    const SettleCounts after = CountedSettles();
+    QTEST(int(after.Settles - before.Settles), "settles");
+    QTEST(int(after.Propagations - before.Propagations), "propagations");
+    // Computed once, and right.
+    QCOMPARE(model.settledLevels(), Settle(Subtractor4Circuit, inputs));
+    if (!model.isStepping())
+        QCOMPARE(model.levels(), model.settledLevels());
 }
 
 QTEST_GUILESS_MAIN(TestCircuitModel)
