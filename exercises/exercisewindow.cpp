@@ -8,6 +8,7 @@
 #include "exercises/resultsfile.h"
 #include "layout/placement.h"
 #include "layout/windowlayout.h"
+#include "logic/bits.h"
 #include "model/circuitmodel.h"
 #include "model/netnames.h"
 
@@ -34,6 +35,12 @@ constexpr QChar kMinus(0x2212);
 QString fromStd(const std::string& text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A value as the bits that show it, most significant first ("0110").
+QString bitPattern(std::int64_t value, int width)
+{
+    return QString::fromStdString(BitPattern(value, width));
 }
 
 // A number as the program shows numbers: with a real minus sign.
@@ -323,7 +330,7 @@ void TExercisesWindow::showFeedback()
             //: %1 is how many bits, %2 an example: 0110
             verdict = tr("Please write %1 bits, each 0 or 1, such as %2.")
                           .arg(width)
-                          .arg(pattern(6, width));
+                          .arg(bitPattern(6, width));
         }
         break;
     default:
@@ -509,14 +516,6 @@ QString TExercisesWindow::signalName(int net) const
     return NetName(m_circuit->netlist().Nets[std::size_t(net)]);
 }
 
-QString TExercisesWindow::pattern(std::int64_t value, int width) const
-{
-    QString bits;
-    for (int k = width - 1; k >= 0; --k)
-        bits += ((value >> k) & 1) ? QLatin1Char('1') : QLatin1Char('0');
-    return bits;
-}
-
 // A formula as the student reads it: the signals by their drawn names, and
 // the signs of print.
 QString TExercisesWindow::formulaText(const std::string& formula) const
@@ -575,7 +574,7 @@ QString TExercisesWindow::settingText(logic::Inputs inputs) const
             continue;
         const int value = netlist.value(bus, levels);
         parts << QStringLiteral("%1 = %2 (%3)")
-                     .arg(fromStd(std::string(bus.Id)), pattern(value, bus.Width))
+                     .arg(fromStd(std::string(bus.Id)), bitPattern(value, bus.Width))
                      .arg(value);
         shown.insert(shown.end(), bus.bits().begin(), bus.bits().end());
     }
@@ -603,7 +602,7 @@ QString TExercisesWindow::differsText(const std::vector<logic::Reading>& reading
 {
     QStringList parts;
     for (const logic::Reading& r : readings) {
-        const QString value = r.Width > 0 ? pattern(r.Value, r.Width) : signedNumber(r.Value);
+        const QString value = r.Width > 0 ? bitPattern(r.Value, r.Width) : signedNumber(r.Value);
         //: What a signal or a sum shows now: %1 is it (S, A − B), %2 its value
         parts << tr("%1 is %2").arg(formulaText(r.Text), value);
     }

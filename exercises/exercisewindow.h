@@ -87,7 +87,6 @@ private:
 
     QString signalName(int net) const;
     QString formulaText(const std::string& text) const;
-    QString pattern(std::int64_t value, int width) const;
     QString settingText(logic::Inputs inputs) const;
     QString lightsText(std::uint32_t lights) const;
     QString differsText(const std::vector<logic::Reading>& readings) const;

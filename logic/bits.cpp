@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Two's complement and the value of bits, done bit by bit as the help teaches them.
+// Two's complement, the value of bits and bit patterns, done bit by bit as the help teaches them.
 #include "logic/bits.h"
 
+#include <algorithm>
 #include <cstddef>
 
 TBits4 TwosComplement(const TBits4& Bits)
@@ -29,4 +30,12 @@ int BitsValue(std::span<const bool> Bits)
     for (std::size_t k = 0; k < Bits.size(); ++k)
         value += BoolToInt[Bits[k]] << k;
     return value;
+}
+
+std::string BitPattern(std::int64_t value, int width)
+{
+    std::string bits;
+    for (int k = width - 1; k >= 0; --k)
+        bits += ((value >> std::min(k, 63)) & 1) ? '1' : '0'; // past bit 63, the sign
+    return bits;
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Bits as the windows show them: four bits and their two's complement, a
-// value read from bits, and the digits of captions (subscripts such as S₃).
+// value read from bits, a value written as a bit pattern, and the digits of
+// captions (subscripts such as S₃).
 // The circuits themselves are netlists (netlist.h); this is arithmetic on
 // what they show.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <string>
 
 // Four bits, most significant first (index 0 is bit 3).
 using TBits4 = std::array<bool, 4>;
@@ -21,3 +24,7 @@ inline constexpr std::array<const char*, 10> Subscripts = {"\u2080", "\u2081", "
 
 // The value of bits held least significant first (bit k weighs 2^k).
 int BitsValue(std::span<const bool> Bits);
+
+// The low `width` bits of `value`, most significant first, as the LEDs stand
+// ("0110"); empty for a width of 0 or less.
+std::string BitPattern(std::int64_t value, int width);

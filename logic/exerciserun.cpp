@@ -2,6 +2,7 @@
 // Checking a student's answers and clicks against an exercise.
 #include "logic/exerciserun.h"
 
+#include "logic/bits.h"
 #include "logic/text.h"
 
 #include <algorithm>
@@ -56,14 +57,6 @@ std::optional<std::int64_t> readBits(std::string_view text, int width)
     return value;
 }
 
-std::string pattern(std::int64_t value, int width)
-{
-    std::string bits;
-    for (int k = width - 1; k >= 0; --k)
-        bits += ((value >> k) & 1) ? '1' : '0';
-    return bits;
-}
-
 } // namespace
 
 std::uint32_t LitLights(const Exercise& exercise, const Levels& levels)
@@ -82,7 +75,7 @@ std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, con
         return std::to_string(exercise.Number.value(levels));
     case AnswerKind::Bits: {
         const Bus& bus = circuit.Buses[std::size_t(exercise.Bus)];
-        return pattern(circuit.value(bus, levels), bus.Width);
+        return BitPattern(circuit.value(bus, levels), bus.Width);
     }
     case AnswerKind::Lights:
         break;

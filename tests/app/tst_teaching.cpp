@@ -12,6 +12,7 @@
 #include "circuits/subtractor1f.h"
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
+#include "logic/bits.h"
 #include "tests/windownames.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,7 @@ int fromBinary(const QString& digits)
 
 QString toBinary(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 2, QLatin1Char('0'));
+    return QString::fromStdString(BitPattern(value, width));
 }
 
 QString helpText()

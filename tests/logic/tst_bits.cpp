@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Bits as the windows show them: the two's complement against arithmetic,
-// the value of bits, and the constant tables.
+// the value of bits, bit patterns, and the constant tables.
 #include "logic/bits.h"
 
 #include <QString>
@@ -19,6 +19,8 @@ private Q_SLOTS:
     void twosComplementKnownCases();
     void bitsValue();
     void tables();
+    void bitPattern_data();
+    void bitPattern();
 };
 
 void TestBits::twosComplementMatchesArithmetic()
@@ -85,6 +87,29 @@ void TestBits::tables()
     QCOMPARE(QString::fromUtf8(Subscripts[0]), QStringLiteral("\u2080"));
     for (int d = 0; d < 10; ++d)
         QCOMPARE(QString::fromUtf8(Subscripts[d]), QString(QChar(0x2080 + d)));
+}
+
+void TestBits::bitPattern_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("6 in 4 bits") << qint64(6) << 4 << "0110";
+    QTest::newRow("leading zeros") << qint64(1) << 5 << "00001";
+    QTest::newRow("only the low bits") << qint64(0x35) << 4 << "0101";
+    QTest::newRow("a negative value, in two's complement") << qint64(-7) << 4 << "1001";
+    QTest::newRow("width 0") << qint64(5) << 0 << "";
+    QTest::newRow("a negative width") << qint64(5) << -1 << "";
+    // Past the 64 bits a value holds, its sign repeats.
+    QTest::newRow("66 bits of -2") << qint64(-2) << 66 << QString(65, QLatin1Char('1')) + "0";
+    QTest::newRow("66 bits of 1") << qint64(1) << 66 << QString(65, QLatin1Char('0')) + "1";
+}
+
+void TestBits::bitPattern()
+{
+    QFETCH(qint64, value);
+    QFETCH(int, width);
+    QTEST(QString::fromStdString(BitPattern(value, width)), "expected");
 }
 
 QTEST_GUILESS_MAIN(TestBits)
