@@ -24,7 +24,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -517,46 +516,25 @@ QString TExercisesWindow::signalName(int net) const
 }
 
 // A formula as the student reads it: the signals by their drawn names, and
-// the signs of print.
+// the signs of print; the rest as it was written.
 QString TExercisesWindow::formulaText(const std::string& formula) const
 {
     const logic::Netlist& netlist = m_circuit->netlist();
-    const auto isNameStart = [](char c) {
-        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-    };
-    const auto isNamePart = [&](char c) {
-        return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.';
-    };
     QString out;
-    std::string plain; // bytes of UTF-8 text between names and signs
-    const auto flush = [&] {
-        out += QString::fromUtf8(plain.data(), qsizetype(plain.size()));
-        plain.clear();
-    };
-    std::size_t i = 0;
-    while (i < formula.size()) {
-        const char c = formula[i];
-        if (isNameStart(c)) {
-            std::size_t end = i;
-            while (end < formula.size() && isNamePart(formula[end]))
-                ++end;
-            const std::string_view name(formula.data() + i, end - i);
-            const int net = netlist.bus(name) < 0 ? netlist.net(name) : -1;
-            flush();
-            out +=
-                net >= 0 ? signalName(net) : QString::fromUtf8(name.data(), qsizetype(name.size()));
-            i = end;
+    std::size_t copied = 0; // the bytes of the formula in `out` so far
+    for (const logic::Token& token : logic::Tokenize(formula)) {
+        const std::string_view piece(formula.data() + token.Begin, token.End - token.Begin);
+        const int net = token.Kind == logic::TokenKind::Name && netlist.bus(piece) < 0
+                            ? netlist.net(piece)
+                            : -1;
+        const QChar sign = piece == "-" ? kMinus : piece == "*" ? QChar(0x00B7) : QChar();
+        if (net < 0 && sign.isNull())
             continue;
-        }
-        if (c == '-' || c == '*') {
-            flush();
-            out += c == '-' ? kMinus : QChar(0x00B7);
-        } else {
-            plain += c;
-        }
-        ++i;
+        out += QString::fromUtf8(formula.data() + copied, qsizetype(token.Begin - copied));
+        out += net >= 0 ? signalName(net) : QString(sign);
+        copied = token.End;
     }
-    flush();
+    out += QString::fromUtf8(formula.data() + copied, qsizetype(formula.size() - copied));
     return out;
 }
 

@@ -63,6 +63,39 @@ enum class Fault : std::uint8_t {
     LightTwice,    // Detail: the name
 };
 
+// One piece of a formula's text as the reader reads it, Begin to End (the
+// blanks between pieces are in none): a number, a name (a signal's; "and",
+// "or" and "not" are words of their own), a sign, or, from a character no
+// formula holds, the rest of the text. The last piece is End, empty.
+enum class TokenKind : std::uint8_t {
+    End,
+    Number,
+    Name,
+    Plus,
+    Minus,
+    Times,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    And,
+    Or,
+    Not,
+    Comma,
+    Open,
+    Close,
+    Unknown
+};
+struct Token {
+    TokenKind Kind;
+    std::size_t Begin;
+    std::size_t End;
+};
+// The pieces of `text`, for reading it and for showing it in print.
+std::vector<Token> Tokenize(std::string_view text);
+
 struct FormulaFault {
     Fault Kind;
     std::string Detail;

@@ -148,6 +148,8 @@ private Q_SLOTS:
     void explanationsNameHelpSections();
     void everyExerciseWholeInEveryLanguage_data();
     void everyExerciseWholeInEveryLanguage();
+    void formulasInPrint_data();
+    void formulasInPrint();
 
 private:
     TExercisesWindow* open(const QString& circuit);
@@ -793,6 +795,41 @@ void TestExercises::explanationsNameHelpSections()
     }
     QVERIFY(references >= 12);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestExercises::formulasInPrint_data()
+{
+    // The adder-subtractor with only B₀ closed: A = 0, B = 1, S = 0001.
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a difference") << "A - B = 3"
+                                  << "Not yet: A − B is −1.";
+    QTest::newRow("nets by their drawn names, a product") << "2*B0 + Cout = 3"
+                                                          << "Not yet: 2·B₀ + Cout is 2.";
+    QTest::newRow("signs of print as written, no blanks") << "2×B0+Cout = 3"
+                                                          << "Not yet: 2×B₀+Cout is 2.";
+    QTest::newRow("a minus sign written as such") << "A0 − B0 = 1"
+                                                  << "Not yet: A₀ − B₀ is −1.";
+    QTest::newRow("a bus keeps its name") << "S + 16*Cout = 17"
+                                          << "Not yet: S + 16·Cout is 1.";
+    QTest::newRow("names in brackets") << "(B0+B0)*(A1+1) = 4"
+                                       << "Not yet: (B₀+B₀)·(A₁+1) is 2.";
+}
+
+void TestExercises::formulasInPrint()
+{
+    QFETCH(QString, goal);
+    const QString path = m_dir.filePath(QStringLiteral("print.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: " + goal.toUtf8() +
+               "\n");
+    file.close();
+    TExercisesWindow* exercises = open(QStringLiteral("adder-subtractor"));
+    QVERIFY(exercises);
+    QVERIFY(exercises->openFile(path));
+    clickTo(circuitWindow(QStringLiteral("adder-subtractor")), fourBit(0, 1));
+    QTEST(said(exercises), "said");
 }
 
 void TestExercises::everyExerciseWholeInEveryLanguage_data()
