@@ -15,9 +15,11 @@
 class TClickArea;
 class TShape;
 
-// One switch: its click area's name without the "im" prefix, the open
-// positions of its three parts on the axis of travel, and the direction in
-// which it travels when it closes (exactly one step is non-zero).
+// One switch: its click area's name without the "im" prefix (for the reader
+// of a table, and checked against the window's switches), the open positions
+// of its three parts on the axis of travel, and the direction in which it
+// travels when it closes (exactly one step is non-zero). A window's table
+// holds its switches in the order of its switch array.
 struct TSwitchData {
     std::string_view Name;
     int HomeClickArea;
@@ -43,10 +45,10 @@ template <std::size_t N> using TStatus = std::array<bool, N>;
 void SetLed(TShape* Led, bool On);
 // SetLed for every LED, index 0 first; Status has at least as many entries.
 void SetLeds(std::span<TShape* const> Leds, std::span<const bool> Status);
-// Puts the switch at its open position from the table row named after
-// ClickArea, then, when On, 10 px further along its direction of travel.
-void SetSwitch(std::span<const TSwitchData> SwitchTable, TClickArea* ClickArea, TShape* Lever,
-               TShape* Handle, bool On);
+// Puts the parts of switch Index at its open position from row Index of the
+// table, then, when On, 10 px further along its direction of travel.
+void SetSwitch(std::span<const TSwitchData> SwitchTable, std::size_t Index, const TSwitch& Parts,
+               bool On);
 // SetSwitch for every switch, index 0 first; States has at least as many entries.
 void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,
                  std::span<const bool> States);

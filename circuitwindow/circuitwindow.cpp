@@ -42,6 +42,15 @@ TCircuitWindow::~TCircuitWindow()
 void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
 {
     Q_ASSERT(drawing.Switches.size() == std::size_t(m_circuit->switchCount()));
+    Q_ASSERT(drawing.SwitchTable.size() == drawing.Switches.size());
+#ifndef QT_NO_DEBUG
+    for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
+        const std::string_view name = drawing.SwitchTable[i].Name;
+        Q_ASSERT_X(drawing.Switches[i].ClickArea->objectName().mid(2) ==
+                       QLatin1StringView(name.data(), qsizetype(name.size())),
+                   "TCircuitWindow", "a switch table row out of the switches' order");
+    }
+#endif
     Q_ASSERT(drawing.SwitchStatus.size() == drawing.Switches.size());
     Q_ASSERT(drawing.LedNets.size() == drawing.Leds.size());
     Q_ASSERT(drawing.LedStatus.size() == drawing.Leds.size());
@@ -123,8 +132,7 @@ void TCircuitWindow::showSwitchesAndLeds()
         if (m_switchesShown && m_drawing.SwitchStatus[i] == closed)
             continue;
         m_drawing.SwitchStatus[i] = closed;
-        const TSwitch& part = m_drawing.Switches[i];
-        SetSwitch(m_drawing.SwitchTable, part.ClickArea, part.Lever, part.Handle, closed);
+        SetSwitch(m_drawing.SwitchTable, i, m_drawing.Switches[i], closed);
     }
     m_switchesShown = true;
     for (std::size_t k = 0; k < m_drawing.LedStatus.size(); ++k)

@@ -33,7 +33,7 @@ class TStepMode;
 
 // How a window's drawing shows its circuit. The arrays belong to the window.
 struct TCircuitDrawing {
-    // Open positions of the switches, by click-area name.
+    // Open positions of the switches, in the order of Switches.
     std::span<const TSwitchData> SwitchTable;
     // The switches in the order of the netlist's inputs, and their states.
     std::span<const TSwitch> Switches;

@@ -21,23 +21,26 @@ constexpr TSwitchData kTable[] = {
     {"SwitchDown", 512, 534, 514, 0, +1},
 };
 
-// One switch on a board: click area, lever and handle, placed off their home
-// values so that the first SetSwitch must move them there.
+// One switch on a board, the one of row `row` of the table: click area, lever
+// and handle, placed off their home values so that the first SetSwitch must
+// move them there.
 struct SwitchFixture {
     QWidget board;
+    std::size_t row;
     TClickArea* clickArea;
     TShape* lever;
     TShape* handle;
 
-    explicit SwitchFixture(const char* clickAreaName)
-        : clickArea(new TClickArea(&board)), lever(new TShape(&board)), handle(new TShape(&board))
+    explicit SwitchFixture(std::size_t row)
+        : row(row), clickArea(new TClickArea(&board)), lever(new TShape(&board)),
+          handle(new TShape(&board))
     {
-        clickArea->setObjectName(QLatin1String(clickAreaName));
         clickArea->setGeometry(1, 2, 30, 56);
         lever->setGeometry(3, 4, 5, 46);
         handle->setGeometry(5, 6, 20, 5);
     }
     QList<QPoint> positions() const { return {clickArea->pos(), lever->pos(), handle->pos()}; }
+    TSwitch parts() const { return {clickArea, lever, handle}; }
 };
 
 } // namespace
@@ -62,35 +65,32 @@ private Q_SLOTS:
 
 void TestBoard::setSwitch_data()
 {
-    QTest::addColumn<QString>("clickArea");
+    QTest::addColumn<int>("row");
     QTest::addColumn<QList<QPoint>>("open");
     QTest::addColumn<QList<QPoint>>("closed");
     // Only the coordinate on the axis of travel changes; the other stays.
-    QTest::newRow("StepX +1 closes to the right")
-        << "imSwitchRight" << QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}
-        << QList<QPoint>{{23, 2}, {43, 4}, {26, 6}};
-    QTest::newRow("StepX -1 closes to the left")
-        << "imSwitchLeft" << QList<QPoint>{{114, 2}, {119, 4}, {120, 6}}
-        << QList<QPoint>{{104, 2}, {109, 4}, {110, 6}};
-    QTest::newRow("StepY +1 closes downwards")
-        << "imSwitchDown" << QList<QPoint>{{1, 512}, {3, 534}, {5, 514}}
-        << QList<QPoint>{{1, 522}, {3, 544}, {5, 524}};
+    QTest::newRow("StepX +1 closes to the right") << 0 << QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}
+                                                  << QList<QPoint>{{23, 2}, {43, 4}, {26, 6}};
+    QTest::newRow("StepX -1 closes to the left") << 1 << QList<QPoint>{{114, 2}, {119, 4}, {120, 6}}
+                                                 << QList<QPoint>{{104, 2}, {109, 4}, {110, 6}};
+    QTest::newRow("StepY +1 closes downwards") << 2 << QList<QPoint>{{1, 512}, {3, 534}, {5, 514}}
+                                               << QList<QPoint>{{1, 522}, {3, 544}, {5, 524}};
 }
 
 void TestBoard::setSwitch()
 {
-    QFETCH(QString, clickArea);
+    QFETCH(int, row);
     QFETCH(QList<QPoint>, open);
     QFETCH(QList<QPoint>, closed);
-    SwitchFixture f(qPrintable(clickArea));
+    SwitchFixture f{std::size_t(row)};
 
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, false);
+    SetSwitch(kTable, f.row, f.parts(), false);
     QCOMPARE(f.positions(), open);
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
+    SetSwitch(kTable, f.row, f.parts(), true);
     QCOMPARE(f.positions(), closed);
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true); // idempotent: no further travel
+    SetSwitch(kTable, f.row, f.parts(), true); // idempotent: no further travel
     QCOMPARE(f.positions(), closed);
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, false); // back exactly to home
+    SetSwitch(kTable, f.row, f.parts(), false); // back exactly to home
     QCOMPARE(f.positions(), open);
     QCOMPARE(f.clickArea->size(), QSize(30, 56)); // moving never resizes
 }
@@ -98,28 +98,28 @@ void TestBoard::setSwitch()
 void TestBoard::unknownSwitchMovesNothing()
 {
 #ifndef QT_NO_DEBUG
-    QSKIP("a click area without a table row asserts in debug builds");
+    QSKIP("a switch without a table row asserts in debug builds");
 #else
-    SwitchFixture f("imSwitchNowhere");
+    SwitchFixture f(std::size(kTable));
     const auto before = f.positions();
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
+    SetSwitch(kTable, f.row, f.parts(), true);
     QCOMPARE(f.positions(), before);
 #endif
 }
 
 void TestBoard::setSwitchesFollowsStates()
 {
-    SwitchFixture right("imSwitchRight");
-    SwitchFixture down("imSwitchDown");
-    const TSwitches<2> switches = {
-        {{right.clickArea, right.lever, right.handle}, {down.clickArea, down.lever, down.handle}}};
+    // The switches take the table's first two rows, in order.
+    SwitchFixture right(0);
+    SwitchFixture left(1);
+    const TSwitches<2> switches = {{right.parts(), left.parts()}};
     SetSwitches(kTable, switches, TStatus<2>{true, true});
     QCOMPARE(right.clickArea->x(), 23);
-    QCOMPARE(down.clickArea->y(), 522);
+    QCOMPARE(left.clickArea->x(), 104);
     // A switch whose state is false goes home although it was closed before.
     SetSwitches(kTable, switches, TStatus<2>{false, true});
     QCOMPARE(right.positions(), (QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}));
-    QCOMPARE(down.clickArea->y(), 522);
+    QCOMPARE(left.clickArea->x(), 104);
 }
 
 void TestBoard::setLedKeepsColour()
@@ -155,11 +155,11 @@ void TestBoard::emptyArraysDoNothing()
     QCOMPARE(b.brushStyle(), Qt::DiagCrossPattern);
     SetLeds({}, {});
 
-    SwitchFixture f("imSwitchRight");
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
+    SwitchFixture f(0);
+    SetSwitch(kTable, f.row, f.parts(), true);
     const QList<QPoint> closed = {{23, 2}, {43, 4}, {26, 6}};
     QCOMPARE(f.positions(), closed);
-    const TSwitches<1> switches = {{{f.clickArea, f.lever, f.handle}}};
+    const TSwitches<1> switches = {{f.parts()}};
     SetSwitches(kTable, std::span(switches).first(0), TStatus<1>{false});
     SetSwitches({}, {}, {});
     QCOMPARE(f.positions(), closed);
@@ -213,7 +213,7 @@ void TestBoard::clickAreaIsKeyboardSwitch_data()
 void TestBoard::clickAreaIsKeyboardSwitch()
 {
     QFETCH(int, key);
-    SwitchFixture f("imSwitchDown");
+    SwitchFixture f(2);
     f.board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.board));
     QSignalSpy clicked(f.clickArea, &QAbstractButton::clicked);
@@ -222,12 +222,12 @@ void TestBoard::clickAreaIsKeyboardSwitch()
     QCOMPARE(clicked.count(), 1);
     // Pressing reports the click; only the board operations change the state.
     QVERIFY(!f.clickArea->isChecked());
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, true);
+    SetSwitch(kTable, f.row, f.parts(), true);
     QVERIFY(f.clickArea->isChecked());
     QTest::mouseClick(f.clickArea, Qt::LeftButton);
     QCOMPARE(clicked.count(), 2);
     QVERIFY(f.clickArea->isChecked());
-    SetSwitch(kTable, f.clickArea, f.lever, f.handle, false);
+    SetSwitch(kTable, f.row, f.parts(), false);
     QVERIFY(!f.clickArea->isChecked());
 
     auto* iface = QAccessible::queryAccessibleInterface(f.clickArea);
@@ -238,7 +238,7 @@ void TestBoard::clickAreaIsKeyboardSwitch()
 
 void TestBoard::focusMarkOnlyWithKeyboardFocus()
 {
-    SwitchFixture f("imSwitchDown");
+    SwitchFixture f(2);
     f.board.resize(700, 700);
     f.board.setAutoFillBackground(true);
     f.board.setPalette(QPalette(Qt::white));
