@@ -4,6 +4,7 @@
 
 #include "board/clickarea.h"
 #include "board/shape.h"
+#include "board/wiring.h"
 #include "circuitwindow/copypicture.h"
 #include "circuitwindow/probes.h"
 #include "exercises/exercisewindow.h"
@@ -67,9 +68,11 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
         showSwitchesAndLeds();
         ShowCircuit();
     });
-    new TProbes(this, TNetTable{m_circuit->netlist().Nets, drawing.Wires}, m_circuit);
+    // One wiring for the probes and step mode, found when either first needs it.
+    m_wiring = std::make_unique<TWiring>(this, drawing.Wires);
+    new TProbes(this, m_wiring.get(), m_circuit);
     makeBoardMenu();
-    m_stepMode = new TStepMode(this, m_circuit, drawing.Wires, m_boardMenu);
+    m_stepMode = new TStepMode(this, m_circuit, m_wiring.get(), m_boardMenu);
 }
 
 void TCircuitWindow::makeBoardMenu()

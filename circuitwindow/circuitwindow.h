@@ -24,12 +24,14 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <span>
 
 class QMenu;
 class TExercisesWindow;
 class TShape;
 class TStepMode;
+class TWiring;
 
 // How a window's drawing shows its circuit. The arrays belong to the window.
 struct TCircuitDrawing {
@@ -43,7 +45,7 @@ struct TCircuitDrawing {
     std::span<TShape* const> Leds;
     std::span<const int> LedNets;
     std::span<bool> LedStatus;
-    // The net of every wire and dot, for the probes.
+    // The net of every wire and dot, for the probes and step mode.
     std::span<const TNetWire> Wires;
 };
 
@@ -90,6 +92,7 @@ private:
 
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
+    std::unique_ptr<TWiring> m_wiring;
     QMenu* m_boardMenu = nullptr;
     bool m_switchesShown = false;
     TExercisesWindow* m_exercises = nullptr;

@@ -3,12 +3,13 @@
 #include "circuitwindow/probes.h"
 
 #include "board/shape.h"
+#include "board/wiring.h"
 #include "layout/zoom.h"
 #include "layout/zoompadding.h"
 #include "model/circuitmodel.h"
+#include "model/netnames.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -20,11 +21,10 @@ namespace {
 
 // How far a point (in the control's coordinates) lies from what the control
 // draws: 0 on it, otherwise the distance in pixels to its edge.
-qreal distanceTo(const QWidget* control, const QPoint& local)
+qreal distanceTo(const TShape* control, const QPoint& local)
 {
     const QPointF point = QPointF(local) + QPointF(0.5, 0.5); // the pixel's centre
-    const auto* shape = qobject_cast<const TShape*>(control);
-    if (shape && shape->shape() == TShape::Circle) {
+    if (control->shape() == TShape::Circle) {
         const QPointF centre = QRectF(control->rect()).center();
         const qreal radius = std::min(control->width(), control->height()) / 2.0;
         return std::max(0.0, std::hypot(point.x() - centre.x(), point.y() - centre.y()) - radius);
@@ -103,9 +103,9 @@ private:
     TProbes* m_probes;
 };
 
-TProbes::TProbes(QWidget* window, const TNetTable& table, const TCircuitModel* circuit)
-    : QObject(window), m_window(window), m_nets(table.Nets), m_table(table.Wires),
-      m_circuit(circuit), m_pressWatcher(new PressWatcher(this))
+TProbes::TProbes(QWidget* window, const TWiring* wiring, const TCircuitModel* circuit)
+    : QObject(window), m_window(window), m_wiring(wiring), m_circuit(circuit),
+      m_pressWatcher(new PressWatcher(this))
 {
     for (QTimer* timer : {&m_pressEnd, &m_refresh}) {
         timer->setSingleShot(true);
@@ -131,7 +131,8 @@ bool TProbes::eventFilter(QObject* watched, QEvent* event)
 
 bool TProbes::showProbe(const QHelpEvent* help)
 {
-    const Wire* wire = wireAt(help->globalPos());
+    int net = -1;
+    const TShape* wire = wireAt(help->globalPos(), &net);
     if (!wire) {
         if (probeVisible())
             QToolTip::hideText();
@@ -140,9 +141,9 @@ bool TProbes::showProbe(const QHelpEvent* help)
     }
     // The tip goes when the mouse leaves the wire, as a tip over a widget goes
     // when the mouse leaves the widget.
-    const QRect rect = QRect(wire->control->mapTo(m_window, QPoint(0, 0)), wire->control->size())
+    const QRect rect = QRect(wire->mapTo(m_window, QPoint(0, 0)), wire->size())
                            .adjusted(-kReach, -kReach, kReach, kReach);
-    show(wire->net, help->globalPos(), rect);
+    show(net, help->globalPos(), rect);
     return true;
 }
 
@@ -171,35 +172,21 @@ bool TProbes::probeVisible() const
     return m_shown.net >= 0 && QToolTip::isVisible() && QToolTip::text() == m_shown.text;
 }
 
-const TProbes::Wire* TProbes::wireAt(const QPoint& globalPos)
+const TShape* TProbes::wireAt(const QPoint& globalPos, int* net) const
 {
-    if (m_wires.empty()) {
-        // Found once, on the first request: probing costs nothing until used.
-        QHash<QString, QWidget*> controls;
-        const auto children = m_window->findChildren<QWidget*>();
-        for (QWidget* child : children)
-            controls.insert(child->objectName(), child);
-        m_wires.reserve(m_table.size());
-        for (const TNetWire& row : m_table) {
-            QWidget* control = controls.value(
-                QString::fromUtf8(row.Control.data(), qsizetype(row.Control.size())));
-            Q_ASSERT_X(control, "TProbes", "a net table names a control the window does not have");
-            if (control)
-                m_wires.push_back({control, row.Net});
-        }
-    }
-
     // Of the wires within reach, the nearest; of those on the point, the one on top.
-    const Wire* best = nullptr;
+    const TShape* best = nullptr;
     qreal bestDistance = kReach;
-    for (const Wire& wire : m_wires) {
-        if (!wire.control || !wire.control->isVisible())
+    for (const TWiring::Wire& wire : m_wiring->wires()) {
+        const TShape* shape = wire.shape;
+        if (!shape || !shape->isVisible())
             continue;
-        const qreal distance = distanceTo(wire.control, wire.control->mapFromGlobal(globalPos));
+        const qreal distance = distanceTo(shape, shape->mapFromGlobal(globalPos));
         if (distance > bestDistance)
             continue;
-        if (!best || distance < bestDistance || paintedAbove(wire.control, best->control)) {
-            best = &wire;
+        if (!best || distance < bestDistance || paintedAbove(shape, best)) {
+            best = shape;
+            *net = wire.net;
             bestDistance = distance;
         }
     }
@@ -210,7 +197,7 @@ QString TProbes::text(int net) const
 {
     //: A wire's probe tooltip: %1 is the signal's name (such as A₀, C₁ or
     //: Carry into bit 2), %2 its level now, 0 or 1.
-    return tr("%1 = %2").arg(NetName(m_nets[std::size_t(net)]),
+    return tr("%1 = %2").arg(NetName(m_circuit->netlist().Nets[std::size_t(net)]),
                              m_circuit->level(net) ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

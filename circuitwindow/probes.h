@@ -2,9 +2,9 @@
 // Probes: resting the mouse on a wire or junction dot of a circuit window shows
 // the signal that wire carries and its level now, as a tooltip ("C₁ = 1").
 // A window describes its wiring as data, a net table that names the net of
-// every wire and dot control of its description; the probes turn that table,
-// plus the levels of the window's circuit model, into tooltips, so that no
-// window writes a tooltip of its own.
+// every wire and dot control of its description (board/wiring.h); the probes
+// turn that wiring, plus the levels of the window's circuit model, into
+// tooltips, so that no window writes a tooltip of its own.
 //
 // Wires and dots take no mouse input, so Qt's tooltip request reaches the
 // window (through whatever lies above the wire, a switch's click area
@@ -12,30 +12,26 @@
 // geometry. The probe never takes a click: it only listens.
 #pragma once
 
-#include "model/netnames.h"
-
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 
-#include <span>
-#include <vector>
-
 class QHelpEvent;
 class QWidget;
 class TCircuitModel;
+class TShape;
+class TWiring;
 
 class TProbes : public QObject
 {
     Q_OBJECT
 
 public:
-    // Answers the tooltip requests of window with the nets of table, at the
-    // levels of circuit. Created by the window after its controls; owned by
-    // the window.
-    TProbes(QWidget* window, const TNetTable& table, const TCircuitModel* circuit);
+    // Answers the tooltip requests of window with the nets of its wiring, at
+    // the levels of circuit. Created by the window after its controls; owned
+    // by the window, as is the wiring.
+    TProbes(QWidget* window, const TWiring* wiring, const TCircuitModel* circuit);
 
     // How far beside a wire or dot (in pixels) the mouse may rest and still
     // probe it: three-pixel wires are hard to hit exactly.
@@ -46,10 +42,6 @@ protected:
 
 private:
     class PressWatcher;
-    struct Wire {
-        QPointer<QWidget> control;
-        int net;
-    };
     struct ShownProbe {
         int net = -1;
         QPoint globalPos;
@@ -61,7 +53,8 @@ private:
     void show(int net, const QPoint& globalPos, const QRect& rect);
     void forget();
     bool probeVisible() const;
-    const Wire* wireAt(const QPoint& globalPos);
+    // The wire or dot under the mouse, and its net; null if there is none.
+    const TShape* wireAt(const QPoint& globalPos, int* net) const;
     QString text(int net) const;
     // After a change of the circuit: the probe showing is shown anew with
     // its level, once the click that changed it has been handled.
@@ -70,10 +63,8 @@ private:
     void endPress();
 
     QWidget* m_window;
-    std::span<const TNet> m_nets;
-    std::span<const TNetWire> m_table;
+    const TWiring* m_wiring;
     const TCircuitModel* m_circuit;
-    std::vector<Wire> m_wires; // found in the window on the first request
     ShownProbe m_shown;
     bool m_shownAtPress = false; // until the press's release has been handled
     QTimer m_pressEnd;

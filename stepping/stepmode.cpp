@@ -3,12 +3,12 @@
 #include "stepping/stepmode.h"
 
 #include "board/shape.h"
+#include "board/wiring.h"
 #include "model/circuitmodel.h"
 #include "stepping/timingwindow.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QHash>
 #include <QMenu>
 #include <QShortcut>
 #include <QTimer>
@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <cmath>
 
-TStepMode::TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TNetWire> wires,
+TStepMode::TStepMode(QWidget* window, TCircuitModel* circuit, const TWiring* wiring,
                      QMenu* boardMenu)
-    : QObject(window), m_window(window), m_circuit(circuit), m_wireTable(wires), m_menu(boardMenu)
+    : QObject(window), m_window(window), m_circuit(circuit), m_wiring(wiring), m_menu(boardMenu)
 {
     m_menu->addSeparator();
     //: Board menu entry (checkable) that turns step mode on and off: the circuit
@@ -123,10 +123,9 @@ void TStepMode::showStepMode(bool on)
 {
     if (on) {
         build();
-        findWires();
     } else {
         setPlaying(false);
-        for (const Wire& wire : m_wires) {
+        for (const TWiring::Wire& wire : m_wiring->wires()) {
             if (wire.shape)
                 wire.shape->setLevel(TShape::Plain);
         }
@@ -144,30 +143,11 @@ void TStepMode::showStepMode(bool on)
     }
 }
 
-void TStepMode::findWires()
-{
-    if (!m_wires.empty())
-        return;
-    // Found once, on the first use, as the probes find theirs.
-    QHash<QString, TShape*> shapes;
-    const auto children = m_window->findChildren<TShape*>();
-    for (TShape* child : children)
-        shapes.insert(child->objectName(), child);
-    m_wires.reserve(m_wireTable.size());
-    for (const TNetWire& row : m_wireTable) {
-        TShape* shape =
-            shapes.value(QString::fromUtf8(row.Control.data(), qsizetype(row.Control.size())));
-        Q_ASSERT_X(shape, "TStepMode", "a net table names a shape the window does not have");
-        if (shape)
-            m_wires.push_back({shape, row.Net});
-    }
-}
-
 void TStepMode::showMoment()
 {
     if (!isOn())
         return;
-    for (const Wire& wire : m_wires) {
+    for (const TWiring::Wire& wire : m_wiring->wires()) {
         if (wire.shape)
             wire.shape->setLevel(m_circuit->level(wire.net) ? TShape::High : TShape::Low);
     }

@@ -13,13 +13,10 @@
 // first turned on.
 #pragma once
 
-#include "model/netnames.h"
 #include "stepping/stepkeys.h"
 
 #include <QObject>
-#include <QPointer>
 
-#include <span>
 #include <vector>
 
 class QAction;
@@ -28,17 +25,17 @@ class QShortcut;
 class QTimer;
 class TCircuitModel;
 class TTimingWindow;
-class TShape;
+class TWiring;
 
 class TStepMode : public QObject
 {
     Q_OBJECT
 
 public:
-    // Offers step mode for `window` in its board menu; `wires` names the net
-    // of every wire and dot of its drawing. Owned by the window.
-    TStepMode(QWidget* window, TCircuitModel* circuit, std::span<const TNetWire> wires,
-              QMenu* boardMenu);
+    // Offers step mode for `window` in its board menu; `wiring` gives the net
+    // of every wire and dot of its drawing. Owned by the window, as is the
+    // wiring.
+    TStepMode(QWidget* window, TCircuitModel* circuit, const TWiring* wiring, QMenu* boardMenu);
     ~TStepMode() override;
 
     TCircuitModel* circuit() const { return m_circuit; }
@@ -71,16 +68,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Wire {
-        QPointer<TShape> shape;
-        int net;
-    };
-
     void build();
     // Gives `window` the keys of Step, Back, Play, Settle and moment 0, and
     // of step mode itself (stepkeys.h).
     void addKeys(QWidget* window);
-    void findWires();
     // Shows or hides all of step mode as the circuit model enters or leaves it.
     void showStepMode(bool on);
     // Shows the moment the circuit model is at: every wire's level, and
@@ -90,7 +81,7 @@ private:
 
     QWidget* m_window;
     TCircuitModel* m_circuit;
-    std::span<const TNetWire> m_wireTable;
+    const TWiring* m_wiring;
     QMenu* m_menu;
     QAction* m_toggle;
     bool m_built = false;
@@ -100,7 +91,6 @@ private:
     QAction* m_playAction = nullptr;
     QAction* m_settleAction = nullptr;
     std::vector<QShortcut*> m_keys; // the stepping keys, working only in step mode
-    std::vector<Wire> m_wires;
     TTimingWindow* m_timingWindow = nullptr;
     QTimer* m_player = nullptr;
     bool m_playing = false;
