@@ -3,7 +3,9 @@
 // the level of every net, settled once per change from the circuit's netlist.
 // A change is announced once, by changed(); everything that shows the circuit
 // (switches and LEDs, a result table, the probes) listens to it and reads the
-// levels from here, so nothing computes the circuit a second time.
+// levels from here, so nothing computes the circuit a second time. Listeners
+// run in no order that anyone may rely on: where one view needs another
+// updated first, it updates that one itself (the timing diagram its table).
 //
 // In step mode the model also keeps the moments a change passes through, one
 // gate delay apart, and levels() gives the moment the student looks at: a

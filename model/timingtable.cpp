@@ -12,7 +12,6 @@ TTimingTable::TTimingTable(TCircuitModel* circuit, QObject* parent)
     : QAbstractTableModel(parent), m_circuit(circuit)
 {
     rebuild();
-    connect(circuit, &TCircuitModel::changed, this, &TTimingTable::refreshFromCircuit);
 }
 
 void TTimingTable::setShowInside(bool show)
@@ -35,27 +34,28 @@ void TTimingTable::setShowEarlier(bool show)
     endResetModel();
 }
 
-void TTimingTable::refreshFromCircuit()
+bool TTimingTable::refreshFromCircuit()
 {
     if (m_circuit->changeCount() != m_changeCount) {
         beginResetModel();
         rebuild();
         endResetModel();
-        return;
+        return true;
     }
     // Only the cursor moved.
     const int moment = m_circuit->moment();
     if (moment == m_moment)
-        return;
+        return false;
     const int before = columnOf(m_moment);
     const int now = columnOf(moment);
     m_moment = moment;
     if (before < 0 || now < 0 || m_rows.empty())
-        return;
+        return false;
     const int last = int(m_rows.size()) - 1;
     Q_EMIT dataChanged(index(0, before), index(last, before), {CursorRole});
     Q_EMIT dataChanged(index(0, now), index(last, now), {CursorRole});
     Q_EMIT headerDataChanged(Qt::Horizontal, std::min(before, now), std::max(before, now));
+    return false;
 }
 
 void TTimingTable::rebuild()

@@ -30,6 +30,10 @@ public:
     explicit TTimingTable(TCircuitModel* circuit, QObject* parent = nullptr);
 
     TCircuitModel* circuit() const { return m_circuit; }
+    // Takes the circuit's latest change: rebuilds the table (a reset) for a
+    // new change, or moves the cursor's column. Its view calls it on every
+    // change of the circuit, before it reads the table. True after a reset.
+    bool refreshFromCircuit();
     // The nets inside the full adders, besides the drawn ones.
     bool showsInside() const { return m_showInside; }
     void setShowInside(bool show);
@@ -75,8 +79,6 @@ private:
         int moment;
     };
 
-    // Rebuilds the table for a new change, or moves the cursor's column.
-    void refreshFromCircuit();
     void rebuild();
     ShownChange withGlitches(const TCircuitChange& change) const;
     bool levelBefore(const TCircuitChange& change, int net) const;

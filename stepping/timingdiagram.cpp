@@ -224,14 +224,24 @@ void TTimingDiagram::setCircuit(TCircuitModel* circuit)
 {
     m_table = new TTimingTable(circuit, this);
     setModel(m_table);
-    // After the table has taken the change: it listens first.
-    connect(circuit, &TCircuitModel::changed, this, &TTimingDiagram::followCircuit);
+    connect(circuit, &TCircuitModel::changed, this, &TTimingDiagram::showChange);
+    // Whatever resets the table (a new change, more or fewer nets or
+    // changes shown) gives it new columns, and the cursor a new place.
     connect(m_table, &QAbstractItemModel::modelReset, this, [this] {
         sizeColumns();
         followCircuit();
     });
     applyZoom();
     followCircuit();
+}
+
+void TTimingDiagram::showChange()
+{
+    // The table takes the change first: the cursor's column is read from it.
+    // A new change resets it, and the reset moves the cursor; otherwise only
+    // the moment shown moved.
+    if (!m_table->refreshFromCircuit())
+        followCircuit();
 }
 
 void TTimingDiagram::applyZoom()

@@ -65,6 +65,9 @@ protected:
 
 private:
     void pickColumn(int column);
+    // The table, then the cursor, after a change of the circuit.
+    void showChange();
+    // Puts the keyboard's current cell at the moment the circuit shows.
     void followCircuit();
     void sizeColumns();
 
