@@ -42,17 +42,22 @@ int scaled(int pixels, qreal zoom)
     return std::max(1, int(std::lround(pixels * zoom)));
 }
 
+} // namespace
+
 // Draws a row's cell as a piece of its net's trace: the level as a line high
-// or low in the row, a vertical edge where it changed, the cursor's band.
-class TraceDelegate : public QStyledItemDelegate
+// or low in the row, a vertical edge where it changed, the cursor's band. It
+// paints every cell, so it is told the zoom rather than looking it up.
+class TTraceDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void setZoom(qreal zoom) { m_zoom = zoom; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        const qreal zoom = TZoom::factorOf(option.widget);
+        const qreal zoom = m_zoom;
         const QRect r = option.rect;
         painter->fillRect(
             QRect(r.left(), r.bottom() + 1 - scaled(1, zoom), r.width(), scaled(1, zoom)),
@@ -87,9 +92,10 @@ public:
             painter->drawRect(QRectF(r).adjusted(line / 2.0, line / 2.0, -line / 2.0, -line / 2.0));
         }
     }
-};
 
-} // namespace
+private:
+    qreal m_zoom = 1.0;
+};
 
 // ---- TTimingHeader -----------------------------------------------------------
 
@@ -102,14 +108,14 @@ TTimingHeader::TTimingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
 
 int TTimingHeader::lineHeight() const
 {
-    return fontMetrics().height() + scaled(kHeaderPadding, TZoom::factorOf(this));
+    return fontMetrics().height() + scaled(kHeaderPadding, m_zoom);
 }
 
 QSize TTimingHeader::sizeHint() const
 {
     // The changes' captions above the moments' numbers.
     return QSize(QHeaderView::sizeHint().width(),
-                 2 * lineHeight() + scaled(kHeaderPadding, TZoom::factorOf(this)));
+                 2 * lineHeight() + scaled(kHeaderPadding, m_zoom));
 }
 
 void TTimingHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -138,7 +144,7 @@ void TTimingHeader::paintEvent(QPaintEvent* event)
         return;
     // Each change's caption over its moments, with a rule that spans them.
     QPainter painter(viewport());
-    const qreal zoom = TZoom::factorOf(this);
+    const qreal zoom = m_zoom;
     const int inset = scaled(kHeaderPadding, zoom);
     const int rule = lineHeight();
     const auto spans = table->spans();
@@ -172,10 +178,10 @@ void TTimingHeader::mouseMoveEvent(QMouseEvent* event)
 // ---- TTimingDiagram ----------------------------------------------------------
 
 TTimingDiagram::TTimingDiagram(QWidget* parent)
-    : QTableView(parent), m_header(new TTimingHeader(this))
+    : QTableView(parent), m_header(new TTimingHeader(this)), m_traces(new TTraceDelegate(this))
 {
     setHorizontalHeader(m_header);
-    setItemDelegate(new TraceDelegate(this));
+    setItemDelegate(m_traces);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
@@ -210,7 +216,7 @@ bool TTimingDiagram::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(m_corner);
         const QRect area = m_corner->rect();
         painter.fillRect(area, palette().color(QPalette::Button));
-        const int inset = scaled(kHeaderPadding, TZoom::factorOf(this));
+        const int inset = scaled(kHeaderPadding, m_zoom);
         QRect title = area.adjusted(inset, 0, -inset, 0);
         title.setTop(area.bottom() + 1 - m_header->sizeHint().height() / 2);
         painter.setPen(palette().color(QPalette::ButtonText));
@@ -247,6 +253,9 @@ void TTimingDiagram::showChange()
 void TTimingDiagram::applyZoom()
 {
     const qreal zoom = TZoom::factorOf(this);
+    m_zoom = zoom;
+    m_header->setZoom(zoom);
+    m_traces->setZoom(zoom);
     verticalHeader()->setDefaultSectionSize(scaled(kRowHeight, zoom));
     // Wide enough for the axis' title in the corner above it.
     verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(axisTitle()) +
@@ -261,7 +270,7 @@ void TTimingDiagram::sizeColumns()
 {
     if (!m_table)
         return;
-    const qreal zoom = TZoom::factorOf(this);
+    const qreal zoom = m_zoom;
     for (int column = 0; column < m_table->columnCount(); ++column)
         m_header->resizeSection(column,
                                 scaled(m_table->isGap(column) ? kGapWidth : kMomentWidth, zoom));

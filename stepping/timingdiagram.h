@@ -18,6 +18,7 @@
 
 class TCircuitModel;
 class TTimingTable;
+class TTraceDelegate;
 
 // The time axis: the moments' numbers, and above them what each change was.
 class TTimingHeader : public QHeaderView
@@ -27,6 +28,8 @@ class TTimingHeader : public QHeaderView
 public:
     explicit TTimingHeader(QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The factor its lines and padding are scaled by: the window's zoom.
+    void setZoom(qreal zoom) { m_zoom = zoom; }
 
 Q_SIGNALS:
     // A moment clicked or dragged to on the axis.
@@ -40,6 +43,8 @@ protected:
 
 private:
     int lineHeight() const;
+
+    qreal m_zoom = 1.0;
 };
 
 class TTimingDiagram : public QTableView
@@ -51,7 +56,8 @@ public:
 
     void setCircuit(TCircuitModel* circuit);
     TTimingTable* table() const { return m_table; }
-    // Sizes rows, columns and lines for the window's zoom.
+    // Sizes rows, columns and lines for the window's zoom; runs whenever it
+    // changes.
     void applyZoom();
 
     // The time axis' title, in the corner left of the moments' numbers.
@@ -73,6 +79,8 @@ private:
 
     TTimingTable* m_table = nullptr;
     TTimingHeader* m_header;
+    TTraceDelegate* m_traces;
+    qreal m_zoom = 1.0; // the window's, as applyZoom last found it
     QWidget* m_corner = nullptr;
     int m_row = 0; // the row the keyboard was last in
     bool m_following = false;
