@@ -138,7 +138,7 @@ void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
     TCircuitWindow* const window = m_windows->circuitWindow(*set.Circuit);
     if (!window)
         return;
-    window->exercises()->useSet(std::move(set), source);
+    window->useExercises(std::move(set), source);
     mExercisesClick(window);
 }
 

@@ -7,6 +7,7 @@
 #include "board/wiring.h"
 #include "circuitwindow/copypicture.h"
 #include "circuitwindow/probes.h"
+#include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
@@ -104,9 +105,21 @@ void TCircuitWindow::makeBoardMenu()
 
 TExercisesWindow* TCircuitWindow::exercises()
 {
-    if (!m_exercises)
-        m_exercises = new TExercisesWindow(m_circuit, this);
+    if (!m_exercises) {
+        // Every circuit has its built-in set in the resources.
+        std::optional<logic::ExerciseSet> set = BuiltInExerciseSet(m_circuit->netlist());
+        m_exercises = new TExercisesWindow(m_circuit, std::move(*set), QString(), this);
+    }
     return m_exercises;
+}
+
+void TCircuitWindow::useExercises(logic::ExerciseSet set, const QString& source)
+{
+    // Made with the set they show: the built-in one is not read for nothing.
+    if (m_exercises)
+        m_exercises->useSet(std::move(set), source);
+    else
+        m_exercises = new TExercisesWindow(m_circuit, std::move(set), source, this);
 }
 
 void TCircuitWindow::showExercises()

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "board/ledsandswitches.h"
+#include "logic/exercisefile.h"
 #include "model/circuitmodel.h"
 #include "model/netnames.h"
 
@@ -64,9 +65,13 @@ public:
     QMenu* boardMenu() const { return m_boardMenu; }
     TStepMode* stepMode() const { return m_stepMode; }
 
-    // The window's exercises, made when first asked for, and shown beside it.
+    // The window's exercises, made with the circuit's built-in set when first
+    // asked for, and shown beside it.
     TExercisesWindow* exercises();
     void showExercises();
+    // Puts `set` (read from the file `source`) in the window's exercises, in
+    // place of the set they show, or makes them with it.
+    void useExercises(logic::ExerciseSet set, const QString& source);
 
 protected:
     TCircuitWindow(const logic::Netlist& netlist, QWidget* parent = nullptr);

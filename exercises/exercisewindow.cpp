@@ -77,7 +77,8 @@ QKeySequence ExercisesKey()
     return QKeySequence(Qt::CTRL | Qt::Key_E);
 }
 
-TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindow)
+TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet set,
+                                   const QString& source, QWidget* circuitWindow)
     : QWidget(circuitWindow, Qt::Window), ui(std::make_unique<Ui::TExercisesWindow>()),
       m_circuit(circuit), m_seen(circuit->inputs())
 {
@@ -112,8 +113,8 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindo
         circuitWindow->activateWindow();
     });
 
-    if (auto set = BuiltInExerciseSet(circuit->netlist()))
-        useSet(std::move(*set), QString());
+    [[maybe_unused]] const bool shown = useSet(std::move(set), source);
+    Q_ASSERT_X(shown, "TExercisesWindow", "a set of another circuit");
 }
 
 TExercisesWindow::~TExercisesWindow() = default;

@@ -44,8 +44,10 @@ class TExercisesWindow : public QWidget
     Q_OBJECT
 
 public:
-    // The exercises of `circuit`, beside `circuitWindow`, which owns them.
-    TExercisesWindow(TCircuitModel* circuit, QWidget* circuitWindow);
+    // The exercises of `circuit`, beside `circuitWindow`, which owns them,
+    // showing `set` (read from the file `source`; empty for a built-in set).
+    TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet set, const QString& source,
+                     QWidget* circuitWindow);
     ~TExercisesWindow() override;
 
     // Shows the window beside its circuit window (where it was, once moved)
