@@ -424,11 +424,16 @@ void TExercisesWindow::checkAnswer()
     for (int k = 0; k < m_lights.size(); ++k)
         if (m_lights[k]->isVisible() && m_lights[k]->isChecked())
             ticked |= std::uint32_t(1) << k;
-    const QByteArray answer = ui->edAnswer->text().trimmed().toUtf8();
-    m_said = m_run->answer(std::string_view(answer.constData(), std::size_t(answer.size())), ticked,
-                           logic::Settle(m_circuit->netlist(), e.Setting));
-    if (m_said.What != logic::ExerciseRun::Verdict::Unreadable)
-        setInputs(e.Setting); // the circuit shows what was predicted
+    const QByteArray bytes = ui->edAnswer->text().trimmed().toUtf8();
+    const std::string_view answer(bytes.constData(), std::size_t(bytes.size()));
+    if (m_run->readable(answer)) {
+        // The circuit shows what was predicted, and the answer is checked
+        // where it settles: the circuit is settled once.
+        setInputs(e.Setting);
+        m_said = m_run->answer(answer, ticked, m_circuit->settledLevels());
+    } else {
+        m_said = {logic::ExerciseRun::Verdict::Unreadable, {}, false};
+    }
     showExercise();
     announce();
     if (m_said.What == logic::ExerciseRun::Verdict::Unreadable)
@@ -542,7 +547,8 @@ QString TExercisesWindow::formulaText(const std::string& formula) const
 QString TExercisesWindow::settingText(logic::Inputs inputs) const
 {
     const logic::Netlist& netlist = m_circuit->netlist();
-    const logic::Levels levels = logic::Settle(netlist, inputs);
+    // Only the switches' own nets are shown: nothing to settle.
+    const logic::Levels levels = logic::Drive(netlist, {}, inputs);
     const auto isInput = [&](int net) {
         return std::find(netlist.Inputs.begin(), netlist.Inputs.end(), net) != netlist.Inputs.end();
     };
@@ -591,7 +597,10 @@ QString TExercisesWindow::differsText(const std::vector<logic::Reading>& reading
 QString TExercisesWindow::circuitAnswer() const
 {
     const logic::Exercise& e = m_run->exercise();
-    const logic::Levels levels = logic::Settle(m_circuit->netlist(), e.Setting);
+    // An answered prediction shows its setting on the circuit, settled there.
+    const logic::Levels levels = m_circuit->inputs() == e.Setting
+                                     ? m_circuit->settledLevels()
+                                     : logic::Settle(m_circuit->netlist(), e.Setting);
     switch (e.Answer) {
     case logic::AnswerKind::Number:
         return signedNumber(e.Number.value(levels));

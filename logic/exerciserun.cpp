@@ -57,6 +57,22 @@ std::optional<std::int64_t> readBits(std::string_view text, int width)
     return value;
 }
 
+// A predict answer as the value it gives, to compare with what the circuit
+// shows; none if it does not read.
+std::optional<std::int64_t> givenValue(const Netlist& circuit, const Exercise& exercise,
+                                       std::string_view text, std::uint32_t ticked)
+{
+    switch (exercise.Answer) {
+    case AnswerKind::Number:
+        return readNumber(text);
+    case AnswerKind::Bits:
+        return readBits(text, circuit.Buses[std::size_t(exercise.Bus)].Width);
+    case AnswerKind::Lights:
+        break;
+    }
+    return ticked;
+}
+
 } // namespace
 
 std::uint32_t LitLights(const Exercise& exercise, const Levels& levels)
@@ -86,26 +102,21 @@ std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, con
 AnswerCheck CheckAnswer(const Netlist& circuit, const Exercise& exercise, std::string_view text,
                         std::uint32_t ticked, const Levels& levels)
 {
-    std::optional<std::int64_t> given;
+    const std::optional<std::int64_t> given = givenValue(circuit, exercise, text, ticked);
+    if (!given)
+        return AnswerCheck::Unreadable;
     std::int64_t shown = 0;
     switch (exercise.Answer) {
     case AnswerKind::Number:
-        given = readNumber(text);
         shown = exercise.Number.value(levels);
         break;
-    case AnswerKind::Bits: {
-        const Bus& bus = circuit.Buses[std::size_t(exercise.Bus)];
-        given = readBits(text, bus.Width);
-        shown = circuit.value(bus, levels);
+    case AnswerKind::Bits:
+        shown = circuit.value(circuit.Buses[std::size_t(exercise.Bus)], levels);
         break;
-    }
     case AnswerKind::Lights:
-        given = ticked;
         shown = LitLights(exercise, levels);
         break;
     }
-    if (!given)
-        return AnswerCheck::Unreadable;
     return *given == shown ? AnswerCheck::Right : AnswerCheck::Wrong;
 }
 
@@ -159,6 +170,11 @@ ExerciseRun::Feedback ExerciseRun::click(Inputs inputs, const Levels& levels)
     p.Solved = feedback.What == Verdict::Solved;
     feedback.Hint = !p.Solved && p.Tries >= kTriesBeforeHint;
     return feedback;
+}
+
+bool ExerciseRun::readable(std::string_view text) const
+{
+    return givenValue(*m_set.Circuit, exercise(), text, 0).has_value();
 }
 
 ExerciseRun::Feedback ExerciseRun::answer(std::string_view text, std::uint32_t ticked,

@@ -76,6 +76,9 @@ public:
 
     // The student changed the switches; `levels` are what they settle at.
     Feedback click(Inputs inputs, const Levels& levels);
+    // Whether `text` reads as an answer to the exercise shown: a number or
+    // a bit pattern of the bus's width, as it asks (ticks always read).
+    bool readable(std::string_view text) const;
     // A predict answer; `levels` are the circuit settled at the exercise's setting.
     Feedback answer(std::string_view text, std::uint32_t ticked, const Levels& levels);
 

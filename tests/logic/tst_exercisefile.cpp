@@ -225,6 +225,8 @@ private Q_SLOTS:
     void continuedLines();
     void answers_data();
     void answers();
+    void readableAnswers_data();
+    void readableAnswers();
     void makeCountsTriesAndHints();
     void findNeverCountsTwice();
     void predictOnce();
@@ -717,6 +719,25 @@ void TestExerciseFile::answers()
     QCOMPARE(int(CheckAnswer(*set.Circuit, e, view(text), std::uint32_t(ticked),
                              Settle(*set.Circuit, e.Setting))),
              check);
+}
+
+void TestExerciseFile::readableAnswers_data()
+{
+    answers_data();
+}
+
+void TestExerciseFile::readableAnswers()
+{
+    // The window asks whether an answer reads before it shows the setting;
+    // the run must agree with the check, whatever the answer.
+    QFETCH(QString, answer);
+    QFETCH(QString, given);
+    QFETCH(int, check);
+    ExerciseRun run(readSet("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
+                            "inputs: A = 2, B = 9\nanswer: " +
+                            answer.toUtf8() + "\n"));
+    const QByteArray text = given.toUtf8();
+    QCOMPARE(run.readable(view(text)), check != int(AnswerCheck::Unreadable));
 }
 
 void TestExerciseFile::makeCountsTriesAndHints()
