@@ -43,11 +43,3 @@ void SetSwitch(std::span<const TSwitchData> SwitchTable, std::size_t Index, cons
     place(Parts.Lever, row.HomeLever);
     place(Parts.Handle, row.HomeHandle);
 }
-
-void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,
-                 std::span<const bool> States)
-{
-    Q_ASSERT(States.size() >= Switches.size());
-    for (std::size_t i = 0; i < Switches.size(); ++i)
-        SetSwitch(SwitchTable, i, Switches[i], States[i]);
-}

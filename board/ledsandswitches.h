@@ -49,6 +49,3 @@ void SetLeds(std::span<TShape* const> Leds, std::span<const bool> Status);
 // table, then, when On, 10 px further along its direction of travel.
 void SetSwitch(std::span<const TSwitchData> SwitchTable, std::size_t Index, const TSwitch& Parts,
                bool On);
-// SetSwitch for every switch, index 0 first; States has at least as many entries.
-void SetSwitches(std::span<const TSwitchData> SwitchTable, std::span<const TSwitch> Switches,
-                 std::span<const bool> States);

@@ -155,10 +155,3 @@ void TStringGrid::setCell(int col, int row, const QString& text)
     }
     setItem(row, col, new QTableWidgetItem(text));
 }
-
-void TStringGrid::clearCells()
-{
-    for (int row = m_fixedRows; row < rowCount(); ++row)
-        for (int col = m_fixedCols; col < columnCount(); ++col)
-            setCell(col, row, QString());
-}

@@ -35,8 +35,6 @@ public:
     // The text of a cell; empty where nothing was ever written.
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
-    // Empties every cell outside the fixed heading rows and columns.
-    void clearCells();
 
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
 

@@ -67,11 +67,6 @@ void SetExerciseLanguage(const QString& language)
     exerciseLanguage = language;
 }
 
-QString ExerciseLanguage()
-{
-    return exerciseLanguage;
-}
-
 QKeySequence ExercisesKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_E);

@@ -33,7 +33,6 @@ class TCircuitModel;
 // The language exercise texts are shown in ("de", "pt_BR"; empty for
 // English): the program's language, set with its catalogues.
 void SetExerciseLanguage(const QString& language);
-QString ExerciseLanguage();
 
 // The key that opens a circuit window's exercises and, in them, goes back
 // to the circuit: Ctrl+E.

@@ -66,8 +66,6 @@ public:
     QRect layoutGeometry(const QWidget* widget) const;
     // The client area below any menu bar at 100 %.
     QSize layoutSize() const { return m_layoutSize; }
-    // How far the client area is scrolled, in the window's pixels.
-    QPoint scrollPosition() const { return m_scroll; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -38,7 +38,6 @@ public:
     bool showsInside() const { return m_showInside; }
     void setShowInside(bool show);
     // The earlier changes the circuit model keeps, beside the latest.
-    bool showsEarlier() const { return m_showEarlier; }
     void setShowEarlier(bool show);
 
     int rowCount(const QModelIndex& parent = {}) const override;

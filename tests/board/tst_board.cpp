@@ -53,7 +53,7 @@ private Q_SLOTS:
     void setSwitch_data();
     void setSwitch();
     void unknownSwitchMovesNothing();
-    void setSwitchesFollowsStates();
+    void eachSwitchGoesByItsOwnRow();
     void setLedKeepsColour();
     void emptyArraysDoNothing();
     void darkLedShowsItsColourAsHatch();
@@ -107,19 +107,19 @@ void TestBoard::unknownSwitchMovesNothing()
 #endif
 }
 
-void TestBoard::setSwitchesFollowsStates()
+void TestBoard::eachSwitchGoesByItsOwnRow()
 {
-    // The switches take the table's first two rows, in order.
     SwitchFixture right(0);
     SwitchFixture left(1);
-    const TSwitches<2> switches = {{right.parts(), left.parts()}};
-    SetSwitches(kTable, switches, TStatus<2>{true, true});
+    SetSwitch(kTable, right.row, right.parts(), true);
+    SetSwitch(kTable, left.row, left.parts(), true);
     QCOMPARE(right.clickArea->x(), 23);
     QCOMPARE(left.clickArea->x(), 104);
-    // A switch whose state is false goes home although it was closed before.
-    SetSwitches(kTable, switches, TStatus<2>{false, true});
+    // A switch opened goes home although it was closed before; the other stays.
+    SetSwitch(kTable, right.row, right.parts(), false);
     QCOMPARE(right.positions(), (QList<QPoint>{{13, 2}, {33, 4}, {16, 6}}));
     QCOMPARE(left.clickArea->x(), 104);
+    QVERIFY(left.clickArea->isChecked());
 }
 
 void TestBoard::setLedKeepsColour()
@@ -145,7 +145,7 @@ void TestBoard::setLedKeepsColour()
 void TestBoard::emptyArraysDoNothing()
 {
     // Empty views onto real arrays, with states to spare: a loop that ran over
-    // the states instead of the LEDs or switches would reach the controls.
+    // the states instead of the LEDs would reach the controls.
     TShape a, b;
     SetLed(&a, true);
     SetLed(&b, false);
@@ -154,16 +154,6 @@ void TestBoard::emptyArraysDoNothing()
     QCOMPARE(a.brushStyle(), Qt::SolidPattern);
     QCOMPARE(b.brushStyle(), Qt::DiagCrossPattern);
     SetLeds({}, {});
-
-    SwitchFixture f(0);
-    SetSwitch(kTable, f.row, f.parts(), true);
-    const QList<QPoint> closed = {{23, 2}, {43, 4}, {26, 6}};
-    QCOMPARE(f.positions(), closed);
-    const TSwitches<1> switches = {{f.parts()}};
-    SetSwitches(kTable, std::span(switches).first(0), TStatus<1>{false});
-    SetSwitches({}, {}, {});
-    QCOMPARE(f.positions(), closed);
-    QVERIFY(f.clickArea->isChecked());
 }
 
 void TestBoard::darkLedShowsItsColourAsHatch()
