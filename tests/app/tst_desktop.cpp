@@ -14,7 +14,7 @@
 #include "circuits/subtractor4f.h"
 #include "layout/fonts.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAction>
 #include <QApplication>

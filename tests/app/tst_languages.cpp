@@ -20,7 +20,7 @@
 #include "layout/fonts.h"
 #include "layout/zoom.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,7 +3,7 @@
 // change of the window's circuit, which every view follows, and the board's
 // context menu offers the window's actions with their shortcuts, from the
 // mouse and from the keyboard; and the texts of the result tables' cells.
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include "app/windowset.h"
 #include "board/clickarea.h"

@@ -25,7 +25,7 @@
 #include "circuitwindow/copypicture.h"
 #include "layout/zoom.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

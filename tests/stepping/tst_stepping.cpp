@@ -8,7 +8,7 @@
 // state the settled window shows what plain arithmetic says.
 #include "tests/accessibility_on.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include "app/languages.h"
 #include "app/windowset.h"
