@@ -188,17 +188,6 @@ inline QStringList InputLeds(oracle::Circuit circuit)
     return leds;
 }
 
-// A result table's bit cell and decimal cell: " 1", "  -4".
-inline QString BitCell(int value, int bit)
-{
-    return oracle::Bit(value, bit) ? QStringLiteral(" 1") : QStringLiteral(" 0");
-}
-
-inline QString DecimalCell(int value)
-{
-    return QStringLiteral("%1").arg(value, 4);
-}
-
 // What the cells of a 4-bit window's result table (sgSub) show at `setting`,
 // (column, row) -> text; every other cell right of the row names and below
 // the heading row is empty. Rows 1 to 4: A, B, the result and its 2's complement (for a
@@ -211,21 +200,26 @@ inline std::map<std::pair<int, int>, QString> ExpectedCells(oracle::Circuit circ
     std::map<std::pair<int, int>, QString> cells;
     if (!oracle::IsFourBit(circuit))
         return cells;
+    // A space and the digit; the number right-aligned in four characters.
+    const auto bitCell = [](int value, int bit) {
+        return oracle::Bit(value, bit) ? QStringLiteral(" 1") : QStringLiteral(" 0");
+    };
+    const auto decimalCell = [](int value) { return QStringLiteral("%1").arg(value, 4); };
     const oracle::FourBit four = oracle::FourBit::of(circuit, setting);
     const bool addSub = circuit == oracle::Circuit::AddSub4;
     const int last = addSub ? 5 : 4; // the column of bit 0
     for (int bit = 0; bit < 4; ++bit) {
-        cells[{last - bit, 1}] = BitCell(four.a, bit);
-        cells[{last - bit, 2}] = BitCell(four.b, bit);
-        cells[{last - bit, 3}] = BitCell(four.sum(), bit);
+        cells[{last - bit, 1}] = bitCell(four.a, bit);
+        cells[{last - bit, 2}] = bitCell(four.b, bit);
+        cells[{last - bit, 3}] = bitCell(four.sum(), bit);
         if (four.subtract)
-            cells[{last - bit, 4}] = BitCell(four.twosComplement(), bit);
+            cells[{last - bit, 4}] = bitCell(four.twosComplement(), bit);
     }
     if (addSub && !four.subtract && four.carryOut())
         cells[{1, 3}] = QStringLiteral(" 1");
-    cells[{last + 1, 1}] = DecimalCell(four.a);
-    cells[{last + 1, 2}] = DecimalCell(four.b);
-    cells[{last + 1, 3}] = DecimalCell(four.result());
+    cells[{last + 1, 1}] = decimalCell(four.a);
+    cells[{last + 1, 2}] = decimalCell(four.b);
+    cells[{last + 1, 3}] = decimalCell(four.result());
     return cells;
 }
 
