@@ -12,6 +12,7 @@
 #include "app/help.h"
 #include "app/subtractors.h"
 #include "app/windowset.h"
+#include "board/stringgrid.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor1f.h"
 #include "circuits/subtractor1h.h"
@@ -279,3 +280,25 @@ public:
 private:
     bool m_open = false;
 };
+
+// Where a 4-bit window's result table differs from ExpectedCells, over every
+// cell right of the row names and below the heading row ("cell (2, 4) is
+// ' 0', not ' 1'"); empty when it shows what it must.
+inline QString ResultTableDifference(const TStringGrid& grid, oracle::Circuit circuit,
+                                     logic::Inputs setting)
+{
+    const auto cells = ExpectedCells(circuit, setting);
+    const int columns = circuit == oracle::Circuit::AddSub4 ? 6 : 5;
+    for (int row = 1; row <= 4; ++row) {
+        for (int col = 1; col <= columns; ++col) {
+            const auto it = cells.find({col, row});
+            const QString expected = it == cells.end() ? QString() : it->second;
+            if (grid.cell(col, row) != expected)
+                return QStringLiteral("cell (%1, %2) is '%3', not '%4'")
+                    .arg(col)
+                    .arg(row)
+                    .arg(grid.cell(col, row), expected);
+        }
+    }
+    return {};
+}

@@ -343,19 +343,8 @@ void TestTfAddSub4f::everySwitchState()
         // The table: bits most significant first in columns 2 to 5, the
         // carry of a sum in column 1, the decimal in column 6; row 4 is the
         // two's complement of the result bits, for subtractions only.
-        const auto cells = ExpectedCells(oracle::Circuit::AddSub4, setting);
-        for (int r = 1; r <= 4; ++r) {
-            for (int col = 1; col <= 6; ++col) {
-                const auto it = cells.find({col, r});
-                const QString expected = it == cells.end() ? QString() : it->second;
-                QVERIFY2(w.table->cell(col, r) == expected,
-                         qPrintable(QStringLiteral("%1, cell (%2, %3) is '%4', not '%5'")
-                                        .arg(state)
-                                        .arg(col)
-                                        .arg(r)
-                                        .arg(w.table->cell(col, r), expected)));
-            }
-        }
+        const QString table = ResultTableDifference(*w.table, oracle::Circuit::AddSub4, setting);
+        QVERIFY2(table.isEmpty(), qPrintable(state + QStringLiteral(", ") + table));
     }
 }
 

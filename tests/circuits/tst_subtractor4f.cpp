@@ -291,19 +291,8 @@ void TestTfSubtractor4f::allInputStates()
         // Rows 1 to 4: A, B, the result and its two's complement, bit 3 in
         // column 1, then the decimal value right-aligned in four characters.
         // The carry shows on its LED only: no decimal for row 4.
-        const auto cells = ExpectedCells(oracle::Circuit::Subtractor4, state);
-        for (int row = 1; row <= 4; ++row) {
-            for (int col = 1; col <= 5; ++col) {
-                const auto it = cells.find({col, row});
-                const QString expected = it == cells.end() ? QString() : it->second;
-                QVERIFY2(grid->cell(col, row) == expected,
-                         qPrintable(QStringLiteral("%1, cell (%2, %3) is '%4', not '%5'")
-                                        .arg(tag)
-                                        .arg(col)
-                                        .arg(row)
-                                        .arg(grid->cell(col, row), expected)));
-            }
-        }
+        const QString table = ResultTableDifference(*grid, oracle::Circuit::Subtractor4, state);
+        QVERIFY2(table.isEmpty(), qPrintable(tag + QStringLiteral(", ") + table));
     }
     // No cell beyond the table's six columns and five rows.
     QCOMPARE(grid->rowCount(), 5);

@@ -275,13 +275,8 @@ void TestStepping::settledAsArithmetic()
                 QVERIFY2(lit(leds.at(name)) == expected,
                          qPrintable(what + QStringLiteral(", settled: ") + name));
             if (grid) {
-                for (const auto& [cell, text] : ExpectedCells(circuit, after))
-                    QVERIFY2(grid->cell(cell.first, cell.second) == text,
-                             qPrintable(QStringLiteral("%1: cell (%2, %3) is '%4', not '%5'")
-                                            .arg(what)
-                                            .arg(cell.first)
-                                            .arg(cell.second)
-                                            .arg(grid->cell(cell.first, cell.second), text)));
+                const QString table = ResultTableDifference(*grid, circuit, after);
+                QVERIFY2(table.isEmpty(), qPrintable(what + QStringLiteral(", settled: ") + table));
             }
             w->circuit()->setInputs(before);
             mode->settle();
