@@ -11,7 +11,6 @@
 
 #include <QMetaType>
 #include <QString>
-#include <QStringView>
 #include <QTest>
 
 #include <array>
@@ -39,15 +38,6 @@ inline constexpr const char* kCircuitNames[] = {"half-subtractor", "full-subtrac
 constexpr const char* CircuitName(Circuit circuit)
 {
     return kCircuitNames[int(circuit)];
-}
-
-inline std::optional<Circuit> CircuitNamed(QStringView name)
-{
-    for (Circuit circuit : kCircuits) {
-        if (name == QLatin1String(CircuitName(circuit)))
-            return circuit;
-    }
-    return std::nullopt;
 }
 
 inline const logic::Netlist& Netlist(Circuit circuit)
@@ -203,15 +193,6 @@ inline void AddCircuitRows()
     QTest::addColumn<Circuit>("circuit");
     for (Circuit circuit : kCircuits)
         QTest::newRow(CircuitName(circuit)) << circuit;
-}
-
-// One row per setting of every switch, in columns "circuit" and "setting".
-inline void AddSettingRows(Circuit circuit)
-{
-    QTest::addColumn<Circuit>("circuit");
-    QTest::addColumn<Inputs>("setting");
-    for (Inputs setting = 0; setting < Inputs(1) << SwitchCount(circuit); ++setting)
-        QTest::newRow(qPrintable(CaseName(circuit, setting))) << circuit << setting;
 }
 
 // ---- Exercise sets ---------------------------------------------------------------

@@ -284,8 +284,8 @@ private:
         // Through the window, as a real click: whatever lies on top receives it.
         const QPoint at = area->mapTo(c.window, area->rect().center());
         QTest::mouseClick(c.window->windowHandle(), Qt::LeftButton, {}, at);
-        const int index = int(c.switches.indexOf(name));
-        if ((closedSwitches(c) ^ before) != (1u << index))
+        const auto index = c.switches.indexOf(name);
+        if (index < 0 || (closedSwitches(c) ^ before) != (1u << index))
             fail(QStringLiteral("the click did not toggle exactly %1").arg(name));
         next();
     }

@@ -284,7 +284,8 @@ void TestTfSubtractor4f::allInputStates()
         const QString tag = oracle::CaseName(oracle::Circuit::Subtractor4, logic::Inputs(state));
         for (const auto& [name, on] : ExpectedLeds(oracle::Circuit::Subtractor4, state)) {
             const TShape* shape = m_window->findChild<TShape*>(name);
-            QVERIFY2(shape, qPrintable(QStringLiteral("no LED ") + name));
+            if (!shape)
+                QFAIL(qPrintable(QStringLiteral("no LED ") + name));
             QVERIFY2((shape->brushStyle() == Qt::SolidPattern) == on,
                      qPrintable(tag + QStringLiteral(", LED ") + name));
         }

@@ -503,6 +503,7 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
     QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
     const QPoint designed = carry->geometry().center();
     TZoom::of(window)->setFactor(1.5);
     // 218 px wide, 327 at 150 %: give or take the pixel where its ends
@@ -537,6 +538,7 @@ void TestProbes::probeReadsAtTheWindowsZoom()
     QWidget* window = opened.window.get();
     TZoom::of(window)->setFactor(zoom);
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
 
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());
@@ -547,7 +549,8 @@ void TestProbes::probeReadsAtTheWindowsZoom()
         if (top->isVisible() && top->inherits("QTipLabel"))
             tip = top;
     }
-    QVERIFY(tip);
+    if (!tip)
+        QFAIL("no tooltip shows");
     QCOMPARE(QFontInfo(tip->font()).family(), QLatin1String(kProgramFace));
     QCOMPARE(tip->font().pixelSize(), pixels);
 }
@@ -571,6 +574,7 @@ void TestProbes::probePaddingGrowsWithZoom()
     QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
     const auto probe = [&] {
         if (!noTooltip())
             return static_cast<QWidget*>(nullptr);
@@ -609,6 +613,7 @@ void TestProbes::zoomWhileProbeShows()
     QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());
     QCOMPARE(tooltip(), QStringLiteral("Carry into bit 1 = 1"));
