@@ -13,8 +13,8 @@
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
 #include "layout/fonts.h"
+#include "tests/fixtures.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
 
 #include <QAction>
 #include <QApplication>

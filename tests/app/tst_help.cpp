@@ -6,7 +6,7 @@
 #include "app/help.h"
 #include "app/subtractors.h"
 #include "app/windowset.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

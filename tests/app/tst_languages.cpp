@@ -19,8 +19,8 @@
 #include "circuits/subtractor4f.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
+#include "tests/fixtures.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,7 +4,7 @@
 // circuit settled) once, its window built with it; a predict answer settles
 // its setting once; a click settles once, in step mode by the propagation
 // alone. A change that walks one of these paths twice fails here.
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include "board/clickarea.h"
 #include "exercises/exercisewindow.h"

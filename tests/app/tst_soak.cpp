@@ -3,8 +3,8 @@
 // circuit from its button, click switches, close by the Close button or the
 // close box, reopen, show and hide help, zoom. After every action each LED, table
 // cell and caption of the open window is checked against values worked out
-// here by plain arithmetic from where the switches stand on screen, never by
-// the program's own netlists.
+// by the plain arithmetic of tests/oracle.h from where the switches stand on
+// screen, never by the program's own netlists.
 //
 // The seed comes from VOLTARO4_SOAK_SEED (a fixed default otherwise) and is
 // printed with any failure, so a failing walk can be replayed exactly.
@@ -18,7 +18,7 @@
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
 #include "layout/zoom.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,71 +38,32 @@ namespace {
 constexpr int kActions = 20000;
 constexpr quint32 kDefaultSeed = 20261215;
 
-QString bitCell(int value, int bit)
-{
-    return (value >> bit) & 1 ? QStringLiteral(" 1") : QStringLiteral(" 0");
-}
-
-QString decimalCell(int value)
-{
-    return QStringLiteral("%1").arg(value, 4);
-}
-
-// One circuit window as the oracle sees it: its switches in a fixed order,
-// and what every LED and cell must show for a given set of closed switches.
-struct Circuit {
+// One circuit window as the walk sees it: its switches in input order, and
+// the button that opens it.
+struct Walked {
     QWidget* window;
     const char* button;
+    oracle::Circuit circuit;
     QStringList switches;
-    // LED name -> lit, from the closed switches (bit i = switches[i] closed)
-    std::function<std::map<QString, bool>(unsigned closed)> leds;
-    // (col, row) -> text for every cell of the result table, or empty
-    std::function<std::map<std::pair<int, int>, QString>(unsigned closed)> cells;
-    std::function<QString(unsigned closed)> caption;
 };
 
-bool on(unsigned closed, int i)
+// Every cell of a 4-bit window's result table for the closed switches:
+// the fixed texts and what arithmetic says of the values.
+std::map<std::pair<int, int>, QString> expectedTable(oracle::Circuit circuit, unsigned closed)
 {
-    return (closed >> i) & 1;
-}
-
-// The 4-bit windows' switch order: A0..A3, B0..B3 (and M).
-QStringList fourBitSwitches(bool withM)
-{
-    QStringList names;
-    for (const char* letter : {"A", "B"})
-        for (int weight : {1, 2, 4, 8})
-            names << QStringLiteral("imSwitch%1%2").arg(QLatin1String(letter)).arg(weight);
-    if (withM)
-        names << QStringLiteral("imSwitchM");
-    return names;
-}
-
-int operand(unsigned closed, int first)
-{
-    int value = 0;
-    for (int k = 0; k < 4; ++k)
-        value |= int(on(closed, first + k)) << k;
-    return value;
-}
-
-std::map<QString, bool> fourBitLeds(int a, int b, int result, bool carry)
-{
-    std::map<QString, bool> leds;
-    for (int k = 0; k < 4; ++k) {
-        const int weight = 1 << k;
-        leds[QStringLiteral("shLedA%1").arg(weight)] = (a >> k) & 1;
-        leds[QStringLiteral("shLedB%1").arg(weight)] = (b >> k) & 1;
-        leds[QStringLiteral("shLedS%1").arg(weight)] = ((result & 15) >> k) & 1;
-    }
-    leds[QStringLiteral("shLedCout")] = carry;
-    return leds;
+    std::map<std::pair<int, int>, QString> cells = ExpectedCells(circuit, closed);
+    cells[{0, 1}] = QStringLiteral("Number 1");
+    cells[{0, 2}] = QStringLiteral("Number 2");
+    cells[{0, 3}] = QStringLiteral("Result");
+    cells[{0, 4}] = QStringLiteral("2\u2019s complement");
+    cells[{circuit == oracle::Circuit::AddSub4 ? 6 : 5, 0}] = QStringLiteral(" DEC ");
+    return cells;
 }
 
 class Walk
 {
 public:
-    Walk(quint32 seed, std::vector<Circuit> circuits)
+    Walk(quint32 seed, std::vector<Walked> circuits)
         : m_seed(seed), m_random(seed), m_circuits(std::move(circuits))
     {
     }
@@ -128,7 +89,7 @@ private:
 
     // A switch is closed when its click area stands away from where it first
     // stood, at the window's zoom now.
-    unsigned closedSwitches(const Circuit& c) const
+    unsigned closedSwitches(const Walked& c) const
     {
         unsigned closed = 0;
         const auto& home = m_home.at(c.window);
@@ -179,19 +140,19 @@ private:
     {
         if (!m_open)
             return;
-        const Circuit& c = *m_open;
+        const Walked& c = *m_open;
         if (QApplication::activeModalWidget() != c.window)
             return fail(QStringLiteral("the open window is not the modal one"));
         const unsigned closed = closedSwitches(c);
-        for (const auto& [name, lit] : c.leds(closed)) {
+        for (const auto& [name, lit] : ExpectedLeds(c.circuit, closed)) {
             auto* led = c.window->findChild<TShape*>(name);
             const bool shown = led->brushStyle() == Qt::SolidPattern;
             if (shown != lit)
                 fail(QStringLiteral("%1 is %2").arg(name, shown ? "lit" : "dark"));
         }
-        if (c.cells) {
+        if (oracle::IsFourBit(c.circuit)) {
             auto* grid = c.window->findChild<TStringGrid*>(QStringLiteral("sgSub"));
-            const auto expected = c.cells(closed);
+            const auto expected = expectedTable(c.circuit, closed);
             for (int row = 0; row < grid->rowCount(); ++row) {
                 for (int col = 0; col < grid->columnCount(); ++col) {
                     const auto it = expected.find({col, row});
@@ -205,9 +166,12 @@ private:
                 }
             }
         }
-        if (c.caption) {
+        if (c.circuit == oracle::Circuit::AddSub4) {
             auto* label = c.window->findChild<QLabel*>(QStringLiteral("laOperation"));
-            if (label->text() != c.caption(closed))
+            const QString caption = oracle::FourBit::of(c.circuit, closed).subtract
+                                        ? QStringLiteral("4 bits binary SUBTRACTION:")
+                                        : QStringLiteral("4 bits binary ADDITION:");
+            if (label->text() != caption)
                 fail(QStringLiteral("caption '%1'").arg(label->text()));
         }
     }
@@ -266,7 +230,7 @@ private:
                 fail(QStringLiteral("help window still shown"));
             return next();
         }
-        Circuit& c = m_circuits[pick(int(m_circuits.size()))];
+        Walked& c = m_circuits[pick(int(m_circuits.size()))];
         m_lastAction = QStringLiteral("open %1").arg(c.window->windowTitle());
         m_open = &c;
         // The next step runs inside the window's modal loop; this click
@@ -283,7 +247,7 @@ private:
     // Right after an opening: every switch open, at the place it first stood.
     void opened()
     {
-        const Circuit& c = *m_open;
+        const Walked& c = *m_open;
         auto& home = m_home[c.window];
         if (home.isEmpty()) {
             for (const QString& name : c.switches)
@@ -295,7 +259,7 @@ private:
 
     void actInCircuit()
     {
-        const Circuit& c = *m_open;
+        const Walked& c = *m_open;
         const int choice = pick(40);
         if (choice == 0 || choice == 1) {
             m_lastAction = choice == 0 ? QStringLiteral("Close") : QStringLiteral("close box");
@@ -320,121 +284,33 @@ private:
         // Through the window, as a real click: whatever lies on top receives it.
         const QPoint at = area->mapTo(c.window, area->rect().center());
         QTest::mouseClick(c.window->windowHandle(), Qt::LeftButton, {}, at);
-        const int index = int(c.switches.indexOf(name));
-        if ((closedSwitches(c) ^ before) != (1u << index))
+        const auto index = c.switches.indexOf(name);
+        if (index < 0 || (closedSwitches(c) ^ before) != (1u << index))
             fail(QStringLiteral("the click did not toggle exactly %1").arg(name));
         next();
     }
 
     quint32 m_seed;
     std::mt19937 m_random;
-    std::vector<Circuit> m_circuits;
+    std::vector<Walked> m_circuits;
     std::map<QWidget*, QList<QPoint>> m_home;
-    Circuit* m_open = nullptr;
+    Walked* m_open = nullptr;
     int m_done = 0;
     QString m_lastAction = QStringLiteral("start");
     QString m_failure;
 };
 
-std::vector<Circuit> circuits()
+std::vector<Walked> circuits()
 {
-    std::vector<Circuit> list;
-
-    list.push_back({ProgramWindow<TfSubtractor1h>(),
-                    "btSubtractor1h",
-                    {"imSwitchA", "imSwitchB"},
-                    [](unsigned closed) {
-                        const int a = on(closed, 0), b = on(closed, 1);
-                        const int difference = a - b;
-                        return std::map<QString, bool>{{"shLedA", a},
-                                                       {"shLedB", b},
-                                                       {"shLedD", difference != 0},
-                                                       {"shLedC", difference < 0}};
-                    },
-                    nullptr,
-                    nullptr});
-
-    list.push_back({ProgramWindow<TfSubtractor1f>(),
-                    "btSubtractor1f",
-                    {"imSwitchA", "imSwitchB", "imSwitchC"},
-                    [](unsigned closed) {
-                        const int a = on(closed, 0), b = on(closed, 1), c = on(closed, 2);
-                        const int difference = a - b - c; // -2..1
-                        return std::map<QString, bool>{{"shLedA", a},
-                                                       {"shLedB", b},
-                                                       {"shLedC", c},
-                                                       {"shLedC1", b > a},
-                                                       {"shLedC2", c > a},
-                                                       {"shLedC3", b + c == 2},
-                                                       {"shLedSout", (difference + 2) % 2 == 1},
-                                                       {"shLedCout", difference < 0}};
-                    },
-                    nullptr,
-                    nullptr});
-
-    list.push_back({ProgramWindow<TfSubtractor4f>(), "btSubtractor4f", fourBitSwitches(false),
-                    [](unsigned closed) {
-                        const int a = operand(closed, 0), b = operand(closed, 4);
-                        return fourBitLeds(a, b, a - b + 16, a >= b);
-                    },
-                    [](unsigned closed) {
-                        std::map<std::pair<int, int>, QString> cells{
-                            {{0, 1}, "Number 1"},
-                            {{0, 2}, "Number 2"},
-                            {{0, 3}, "Result"},
-                            {{0, 4}, "2\u2019s complement"},
-                            {{5, 0}, " DEC "}};
-                        const int a = operand(closed, 0), b = operand(closed, 4);
-                        const int sum = (a - b + 16) & 15;
-                        const int values[] = {a, b, sum, (16 - sum) & 15};
-                        for (int row = 1; row <= 4; ++row)
-                            for (int bit = 0; bit < 4; ++bit)
-                                cells[{4 - bit, row}] = bitCell(values[row - 1], bit);
-                        cells[{5, 1}] = decimalCell(a);
-                        cells[{5, 2}] = decimalCell(b);
-                        cells[{5, 3}] = decimalCell(a - b);
-                        return cells;
-                    },
-                    nullptr});
-
-    list.push_back({ProgramWindow<TfAddSub4f>(), "btAddSub4f", fourBitSwitches(true),
-                    [](unsigned closed) {
-                        const int a = operand(closed, 0), b = operand(closed, 4);
-                        const bool m = on(closed, 8);
-                        const int result = m ? a - b : a + b;
-                        auto leds = fourBitLeds(a, b, result + 16, m ? a >= b : result > 15);
-                        leds[QStringLiteral("shLedM")] = m;
-                        return leds;
-                    },
-                    [](unsigned closed) {
-                        std::map<std::pair<int, int>, QString> cells{
-                            {{0, 1}, "Number 1"},
-                            {{0, 2}, "Number 2"},
-                            {{0, 3}, "Result"},
-                            {{0, 4}, "2\u2019s complement"},
-                            {{6, 0}, " DEC "}};
-                        const int a = operand(closed, 0), b = operand(closed, 4);
-                        const bool m = on(closed, 8);
-                        const int result = m ? a - b : a + b;
-                        const int sum = (result + 16) & 15;
-                        for (int bit = 0; bit < 4; ++bit) {
-                            cells[{5 - bit, 1}] = bitCell(a, bit);
-                            cells[{5 - bit, 2}] = bitCell(b, bit);
-                            cells[{5 - bit, 3}] = bitCell(sum, bit);
-                            if (m)
-                                cells[{5 - bit, 4}] = bitCell((16 - sum) & 15, bit);
-                        }
-                        if (!m && result > 15)
-                            cells[{1, 3}] = QStringLiteral(" 1");
-                        cells[{6, 1}] = decimalCell(a);
-                        cells[{6, 2}] = decimalCell(b);
-                        cells[{6, 3}] = decimalCell(result);
-                        return cells;
-                    },
-                    [](unsigned closed) {
-                        return on(closed, 8) ? QStringLiteral("4 bits binary SUBTRACTION:")
-                                             : QStringLiteral("4 bits binary ADDITION:");
-                    }});
+    using oracle::Circuit;
+    std::vector<Walked> list;
+    const auto add = [&list](QWidget* window, const char* button, Circuit circuit) {
+        list.push_back({window, button, circuit, SwitchAreaNames(circuit)});
+    };
+    add(ProgramWindow<TfSubtractor1h>(), "btSubtractor1h", Circuit::HalfSubtractor);
+    add(ProgramWindow<TfSubtractor1f>(), "btSubtractor1f", Circuit::FullSubtractor);
+    add(ProgramWindow<TfSubtractor4f>(), "btSubtractor4f", Circuit::Subtractor4);
+    add(ProgramWindow<TfAddSub4f>(), "btAddSub4f", Circuit::AddSub4);
     return list;
 }
 

@@ -10,7 +10,7 @@
 #include "circuits/subtractor1f.h"
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAction>
 #include <QIcon>

@@ -12,8 +12,7 @@
 #include "circuits/subtractor1f.h"
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
-#include "logic/bits.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -27,38 +26,21 @@
 
 namespace {
 
-// The four sum bits and the carry out of a 4-bit adder computing A + B + Cin.
-struct Sum4 {
-    int s;
-    int cout;
-};
-
-Sum4 add4(int a, int b, int carryIn)
-{
-    const int total = a + b + carryIn;
-    return {total % 16, total / 16};
-}
+using oracle::Add4;
+using oracle::Signed4;
+using oracle::TwosComplement4;
 
 // The subtractor: inverters on B, the carry input at 1.
-Sum4 subtract4(int a, int b)
+oracle::Adder4 subtract4(int a, int b)
 {
-    return add4(a, 15 - b, 1);
+    return Add4(a, 15 - b, 1);
 }
 
-// The bits of a number `width` bits wide, read as a signed number in 2's complement.
+// The bits of a number `width` bits wide, read as a signed number in 2's
+// complement: a byte, where the texts count past four bits.
 int signedValue(int bits, int width)
 {
     return bits >= (1 << (width - 1)) ? bits - (1 << width) : bits;
-}
-
-int signed4(int bits)
-{
-    return signedValue(bits, 4);
-}
-
-int twosComplement4(int bits)
-{
-    return (16 - bits) % 16;
 }
 
 int fromBinary(const QString& digits)
@@ -70,7 +52,7 @@ int fromBinary(const QString& digits)
 
 QString toBinary(int value, int width)
 {
-    return QString::fromStdString(BitPattern(value, width));
+    return QStringLiteral("%1").arg(value, width, 2, QLatin1Char('0'));
 }
 
 QString helpText()
@@ -116,7 +98,7 @@ int valueOf(int bits, Reading reading)
     case Reading::EndAroundCarry:
         return bits & 8 ? -(15 - bits) : bits;
     case Reading::TwosComplement:
-        return signed4(bits);
+        return Signed4(bits);
     }
     return 0;
 }
@@ -185,13 +167,13 @@ void TestTeaching::subtractorClaims_data()
     QTest::newRow("Cout = 1: the result is the sum, zero or positive")
         << DifferenceClaim([](const Difference& d) { return d.cout == 0 || d.a - d.b == d.s; });
     QTest::newRow("Cout = 0: minus the 2's complement of the sum") << DifferenceClaim(
-        [](const Difference& d) { return d.cout == 1 || d.a - d.b == -twosComplement4(d.s); });
+        [](const Difference& d) { return d.cout == 1 || d.a - d.b == -TwosComplement4(d.s); });
     QTest::newRow("same four bits as A plus the 2's complement of B") << DifferenceClaim(
-        [](const Difference& d) { return (d.a + twosComplement4(d.b)) % 16 == d.s; });
+        [](const Difference& d) { return (d.a + TwosComplement4(d.b)) % 16 == d.s; });
     QTest::newRow("the sum as a signed number is right only from -8 to 7")
         << DifferenceClaim([](const Difference& d) {
                const int difference = d.a - d.b;
-               return (signed4(d.s) == difference) == (difference >= -8 && difference <= 7);
+               return (Signed4(d.s) == difference) == (difference >= -8 && difference <= 7);
            });
     QTest::newRow("differences from -15 to 15")
         << DifferenceClaim([](const Difference& d) { return d.a - d.b >= -15 && d.a - d.b <= 15; });
@@ -202,8 +184,8 @@ void TestTeaching::subtractorClaims()
     QFETCH(DifferenceClaim, claim);
     for (int a = 0; a < 16; ++a) {
         for (int b = 0; b < 16; ++b) {
-            const Sum4 sum = subtract4(a, b);
-            QVERIFY2(claim({a, b, sum.s, sum.cout}),
+            const oracle::Adder4 sum = subtract4(a, b);
+            QVERIFY2(claim({a, b, sum.sum, sum.carryOut}),
                      qPrintable(QStringLiteral("%1 - %2").arg(a).arg(b)));
         }
     }
@@ -229,13 +211,13 @@ void TestTeaching::adderLimits()
     int seen = 0;
     for (int a = 0; a < 16; ++a) {
         for (int b = 0; b < 16; ++b) {
-            const Sum4 sum = add4(a, b, carryIn);
-            seen = std::max(seen, 16 * sum.cout + sum.s);
+            const oracle::Adder4 sum = Add4(a, b, carryIn);
+            seen = std::max(seen, 16 * sum.carryOut + sum.sum);
         }
     }
     QCOMPARE(seen, largest);
-    const Sum4 top = add4(15, 15, carryIn);
-    const QString bits = toBinary(16 * top.cout + top.s, 5);
+    const oracle::Adder4 top = Add4(15, 15, carryIn);
+    const QString bits = toBinary(16 * top.carryOut + top.sum, 5);
     QCOMPARE(fromBinary(bits), largest);
     QVERIFY2(said.contains(QStringLiteral("(%1)").arg(bits)), qPrintable(bits));
 }
@@ -257,7 +239,7 @@ void TestTeaching::signedCircuits()
             const int bitsA = a & 15;
             const int bitsB = b & 15;
             const int shown =
-                signed4(subtract ? subtract4(bitsA, bitsB).s : add4(bitsA, bitsB, 0).s);
+                Signed4(subtract ? subtract4(bitsA, bitsB).sum : Add4(bitsA, bitsB, 0).sum);
             const int result = subtract ? a - b : a + b;
             QVERIFY2((shown == result) == (result >= -8 && result <= 7),
                      qPrintable(QStringLiteral("%1, %2").arg(a).arg(b)));
@@ -298,8 +280,8 @@ void TestTeaching::signedRanges()
     int lowest = 0;
     int highest = 0;
     for (int half = 0; half < 16; ++half) {
-        lowest = std::min(lowest, signed4(half));
-        highest = std::max(highest, signed4(half));
+        lowest = std::min(lowest, Signed4(half));
+        highest = std::max(highest, Signed4(half));
     }
     QCOMPARE(toBinary(lowest & 15, 4), QStringLiteral("1000"));
     QCOMPARE(lowest, -8);
@@ -383,7 +365,7 @@ void TestTeaching::complements()
 {
     QFETCH(int, bits);
     QTEST(15 - bits, "ones");
-    QTEST(twosComplement4(bits), "twos");
+    QTEST(TwosComplement4(bits), "twos");
     // The 2's complement is the 1's complement plus 1, the carry dropped.
     QTEST((15 - bits + 1) % 16, "twos");
 }
@@ -438,11 +420,12 @@ void TestTeaching::resultTables()
     QFETCH(int, result);
 
     // The claim in plain arithmetic first, read by Cout as the texts say.
-    const Sum4 out = subtract ? subtract4(a, b) : add4(a, b, 0);
-    QCOMPARE(out.s, sum);
-    QCOMPARE(subtract ? (out.cout ? out.s : -twosComplement4(out.s)) : 16 * out.cout + out.s,
+    const oracle::Adder4 out = subtract ? subtract4(a, b) : Add4(a, b, 0);
+    QCOMPARE(out.sum, sum);
+    QCOMPARE(subtract ? (out.carryOut ? out.sum : -TwosComplement4(out.sum))
+                      : 16 * out.carryOut + out.sum,
              result);
-    QCOMPARE(subtract ? twosComplement4(out.s) : -1, twos);
+    QCOMPARE(subtract ? TwosComplement4(out.sum) : -1, twos);
 
     // Then as a student sees it. The adder-subtractor's table has a carry
     // column before the bits.
@@ -476,7 +459,7 @@ void TestTeaching::resultTables()
     QCOMPARE(table->cell(first + 4, 3).trimmed().toInt(), result);
     if (adderSubtractor)
         QCOMPARE(table->cell(1, 3).trimmed(),
-                 out.cout && !subtract ? QStringLiteral("1") : QString());
+                 out.carryOut && !subtract ? QStringLiteral("1") : QString());
     window->hide();
 }
 

@@ -7,6 +7,7 @@
 #include "board/clickarea.h"
 #include "board/shape.h"
 #include "board/stringgrid.h"
+#include "tests/fixtures.h"
 #include "tests/switchpixels.h"
 
 #include <QImage>
@@ -324,55 +325,26 @@ void TestTfAddSub4f::everySwitchState()
         w.click(flipped);
         closed[flipped] = !closed[flipped];
 
-        int A = 0, B = 0;
-        for (int k = 0; k < 4; ++k) {
-            A += closed[k] << k;
-            B += closed[4 + k] << k;
-        }
+        logic::Inputs setting = 0;
+        for (int k = 0; k < 9; ++k)
+            setting |= logic::Inputs(closed[k]) << k;
+        const QString state = oracle::CaseName(oracle::Circuit::AddSub4, setting);
         const bool M = closed[8];
-        const QString state = QStringLiteral("A=%1 B=%2 M=%3").arg(A).arg(B).arg(M);
 
-        // What the adders must give, by plain arithmetic: the sum bits and
-        // the carry out (for a subtraction, no borrow needed).
-        const int result = M ? A - B : A + B;
-        const int S = result & 15;
-        const bool cout = M ? A >= B : result > 15;
-        std::array<bool, 14> lit{};
-        for (int k = 0; k < 4; ++k) {
-            lit[k] = (A >> k) & 1;
-            lit[4 + k] = (B >> k) & 1;
-            lit[8 + k] = (S >> k) & 1;
-        }
-        lit[12] = cout;
-        lit[13] = M;
+        // What the adders must give, by plain arithmetic.
+        const auto lit = ExpectedLeds(oracle::Circuit::AddSub4, setting);
         for (int i = 0; i < 14; ++i)
-            QVERIFY2(w.leds[i]->brushStyle() == (lit[i] ? Qt::SolidPattern : Qt::DiagCrossPattern),
+            QVERIFY2(w.leds[i]->brushStyle() ==
+                         (lit.at(kLedNames[i]) ? Qt::SolidPattern : Qt::DiagCrossPattern),
                      qPrintable(state + " LED " + kLedNames[i]));
         QVERIFY2(w.switchTops() == topsFor(closed), qPrintable(state));
         QVERIFY2(w.operation->text() == (M ? kSubtraction : kAddition), qPrintable(state));
 
-        // The table: bits most significant first in columns 2 to 5.
-        const int values[] = {A, B, S};
-        for (int r = 1; r <= 3; ++r) {
-            for (int k = 0; k < 4; ++k) {
-                const QString bit = (values[r - 1] >> k) & 1 ? " 1" : " 0";
-                QVERIFY2(w.table->cell(5 - k, r) == bit, qPrintable(state));
-            }
-        }
-        QVERIFY2(w.table->cell(6, 1) == QStringLiteral("%1").arg(A, 4), qPrintable(state));
-        QVERIFY2(w.table->cell(6, 2) == QStringLiteral("%1").arg(B, 4), qPrintable(state));
-        QVERIFY2(w.table->cell(6, 3) == QStringLiteral("%1").arg(result, 4), qPrintable(state));
-        QVERIFY2(w.table->cell(1, 3) == (!M && cout ? " 1" : ""), qPrintable(state));
-        for (const int col : {1, 6})
-            QVERIFY2(w.table->cell(col, 4).isEmpty(), qPrintable(state));
-        for (int k = 0; k < 4; ++k) {
-            // Row 4 is the two's complement of the result bits, for subtractions only.
-            const int complement = (16 - S) & 15;
-            const QString bit = (complement >> (3 - k)) & 1 ? " 1" : " 0";
-            QVERIFY2(w.table->cell(2 + k, 4) == (M ? bit : QString()), qPrintable(state));
-        }
-        for (const int col : {1, 2, 3, 4, 5})
-            QVERIFY2(w.table->cell(col, 1).isEmpty() == (col == 1), qPrintable(state));
+        // The table: bits most significant first in columns 2 to 5, the
+        // carry of a sum in column 1, the decimal in column 6; row 4 is the
+        // two's complement of the result bits, for subtractions only.
+        const QString table = ResultTableDifference(*w.table, oracle::Circuit::AddSub4, setting);
+        QVERIFY2(table.isEmpty(), qPrintable(state + QStringLiteral(", ") + table));
     }
 }
 

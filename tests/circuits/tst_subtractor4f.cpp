@@ -5,6 +5,7 @@
 #include "board/shape.h"
 #include "board/stringgrid.h"
 #include "circuits/subtractor4f.h"
+#include "tests/fixtures.h"
 #include "tests/switchpixels.h"
 
 #include <QAbstractButton>
@@ -44,12 +45,6 @@ SwitchLayout drawnSwitch(int index)
             QRect(134, tops.stub, 5, 20),
             {QRect(114, tops.contacts, 12, 12), QRect(146, tops.contacts, 12, 12)},
             QPoint(0, 10)};
-}
-
-// A bit cell: a space and the digit.
-QString bitCell(int value, int bit)
-{
-    return QStringLiteral(" %1").arg((value >> bit) & 1);
 }
 
 // A table row as the cells of columns 1 to 5, written with · for a space:
@@ -286,36 +281,21 @@ void TestTfSubtractor4f::allInputStates()
             click(std::countr_zero(unsigned(changed)));
         previous = state;
 
-        const int a = state & 15;
-        const int b = state >> 4;
-        const QString tag = QStringLiteral("A=%1 B=%2").arg(a).arg(b);
-
-        // The result bits are a - b in four bits; their two's complement is b - a.
-        const int sum = (a - b) & 15;
-        const int complement = (b - a) & 15;
-        for (int k = 0; k < 4; ++k)
-            QVERIFY2(lit(8 + k) == bool((sum >> k) & 1), qPrintable(tag));
-        QVERIFY2(lit(kCout) == (a >= b), qPrintable(tag));
-
-        // Rows 1 to 4: A, B, the result and its two's complement, bit 3 in column 1.
-        const int bits[] = {a, b, sum, complement};
-        for (int row = 1; row <= 4; ++row) {
-            for (int k = 0; k < 4; ++k) {
-                QVERIFY2(
-                    grid->cell(4 - k, row) == bitCell(bits[row - 1], k),
-                    qPrintable(QStringLiteral("%1, cell (%2, %3)").arg(tag).arg(4 - k).arg(row)));
-            }
+        const QString tag = oracle::CaseName(oracle::Circuit::Subtractor4, logic::Inputs(state));
+        for (const auto& [name, on] : ExpectedLeds(oracle::Circuit::Subtractor4, state)) {
+            const TShape* shape = m_window->findChild<TShape*>(name);
+            if (!shape)
+                QFAIL(qPrintable(QStringLiteral("no LED ") + name));
+            QVERIFY2((shape->brushStyle() == Qt::SolidPattern) == on,
+                     qPrintable(tag + QStringLiteral(", LED ") + name));
         }
-        // Decimal cells: the value right-aligned in four characters.
-        const int values[] = {a, b, a - b};
-        for (int row = 1; row <= 3; ++row) {
-            QVERIFY2(grid->cell(5, row) == QStringLiteral("%1").arg(values[row - 1], 4),
-                     qPrintable(QStringLiteral("%1, cell (5, %2)").arg(tag).arg(row)));
-        }
-        // The carry shows on its LED only: no decimal for row 4 and no cell
-        // beyond the table's six columns and five rows.
-        QVERIFY2(grid->cell(5, 4).isEmpty(), qPrintable(tag));
+        // Rows 1 to 4: A, B, the result and its two's complement, bit 3 in
+        // column 1, then the decimal value right-aligned in four characters.
+        // The carry shows on its LED only: no decimal for row 4.
+        const QString table = ResultTableDifference(*grid, oracle::Circuit::Subtractor4, state);
+        QVERIFY2(table.isEmpty(), qPrintable(tag + QStringLiteral(", ") + table));
     }
+    // No cell beyond the table's six columns and five rows.
     QCOMPARE(grid->rowCount(), 5);
     QCOMPARE(grid->columnCount(), 6);
 }

@@ -15,7 +15,7 @@
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
 #include "tests/accessibility_on.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // change of the window's circuit, which every view follows, and the board's
 // context menu offers the window's actions with their shortcuts, from the
 // mouse and from the keyboard; and the texts of the result tables' cells.
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include "app/windowset.h"
 #include "board/clickarea.h"
@@ -20,13 +20,7 @@
 
 namespace {
 
-const char* const kCircuits[] = {"half-subtractor", "full-subtractor", "4-bit subtractor",
-                                 "adder-subtractor"};
-
-TCircuitWindow* circuitWindow(const QString& name)
-{
-    return static_cast<TCircuitWindow*>(WindowNamed(name));
-}
+using oracle::Circuit;
 
 QMenu* openBoardMenu(TCircuitWindow* window, QContextMenuEvent::Reason reason)
 {
@@ -68,15 +62,13 @@ void TestCircuitWindow::cleanup()
 
 void TestCircuitWindow::clickAnnouncesOneChange_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const char* name : kCircuits)
-        QTest::newRow(name) << QString::fromLatin1(name);
+    oracle::AddCircuitRows();
 }
 
 void TestCircuitWindow::clickAnnouncesOneChange()
 {
-    QFETCH(QString, window);
-    TCircuitWindow* w = circuitWindow(window);
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = CircuitWindow(circuit);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QSignalSpy changes(w->circuit(), &TCircuitModel::changed);
@@ -100,21 +92,21 @@ void TestCircuitWindow::clickAnnouncesOneChange()
 
 void TestCircuitWindow::boardMenuOffersTheWindowsActions_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Circuit>("circuit");
     QTest::addColumn<int>("reason");
-    for (const char* name : kCircuits) {
-        QTest::addRow("%s, right click", name)
-            << QString::fromLatin1(name) << int(QContextMenuEvent::Mouse);
-        QTest::addRow("%s, Menu key", name)
-            << QString::fromLatin1(name) << int(QContextMenuEvent::Keyboard);
+    for (Circuit circuit : oracle::kCircuits) {
+        QTest::addRow("%s, right click", oracle::CircuitName(circuit))
+            << circuit << int(QContextMenuEvent::Mouse);
+        QTest::addRow("%s, Menu key", oracle::CircuitName(circuit))
+            << circuit << int(QContextMenuEvent::Keyboard);
     }
 }
 
 void TestCircuitWindow::boardMenuOffersTheWindowsActions()
 {
-    QFETCH(QString, window);
+    QFETCH(Circuit, circuit);
     QFETCH(int, reason);
-    TCircuitWindow* w = circuitWindow(window);
+    TCircuitWindow* w = CircuitWindow(circuit);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QMenu* menu = openBoardMenu(w, QContextMenuEvent::Reason(reason));

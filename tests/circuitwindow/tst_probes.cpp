@@ -1,43 +1,30 @@
 // SPDX-License-Identifier: MIT
-// Probes and Ctrl+C in the four circuit windows, as a user meets them. Every
-// wire and dot belongs to exactly one net; the mouse resting on a wire shows
-// its signal's name and level, checked against plain arithmetic and the
-// circuits' Boolean formulas, and following a switch while it shows. Ctrl+C
-// puts a PNG (equal to what a screen of twice the density shows) and an SVG
-// (whose LEDs show their state) on the clipboard.
+// Probes in the four circuit windows, as a user meets them. Every wire and dot
+// belongs to exactly one net; the mouse resting on a wire shows its signal's
+// name and level, checked against plain arithmetic and the circuits' Boolean
+// formulas, and following a switch while it shows. Ctrl+C is
+// tst_copypicture's.
 //
-// Runs on two offscreen screens (tests/screens/wall-beside-200.json): the
-// windows open on the standard one; the dense one gives the grab a copy is
-// compared with.
+// Runs on a screen that holds the largest window at 300 %
+// (tests/screens/wall-beside-200.json, whose first screen the windows open on).
 #include "app/languages.h"
-#include "board/clickarea.h"
-#include "board/picture.h"
 #include "board/shape.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor1f.h"
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
-#include "circuitwindow/copypicture.h"
 #include "circuitwindow/probes.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
+#include "tests/fixtures.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QHelpEvent>
 #include <QLabel>
-#include <QMimeData>
-#include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSet>
-#include <QSignalSpy>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -48,65 +35,24 @@
 
 namespace {
 
-// ---- The four windows --------------------------------------------------------
+using oracle::Circuit;
+using oracle::FourBitSetting;
+using oracle::OneBitSetting;
 
-std::unique_ptr<QWidget> makeWindow(const QString& kind)
+const TNetTable& netTable(Circuit circuit)
 {
-    if (kind == QLatin1String("half"))
-        return std::make_unique<TfSubtractor1h>();
-    if (kind == QLatin1String("full"))
-        return std::make_unique<TfSubtractor1f>();
-    if (kind == QLatin1String("sub4"))
-        return std::make_unique<TfSubtractor4f>();
-    return std::make_unique<TfAddSub4f>();
-}
-
-const TNetTable& netTable(const QString& kind)
-{
-    if (kind == QLatin1String("half"))
+    switch (circuit) {
+    case Circuit::HalfSubtractor:
         return subtractor1h::NetTable;
-    if (kind == QLatin1String("full"))
+    case Circuit::FullSubtractor:
         return subtractor1f::NetTable;
-    if (kind == QLatin1String("sub4"))
+    case Circuit::Subtractor4:
         return subtractor4f::NetTable;
+    case Circuit::AddSub4:
+        break;
+    }
     return addsub4f::NetTable;
 }
-
-const QStringList kKinds = {"half", "full", "sub4", "addsub4"};
-
-// A window opened as the main window opens it, with the named switches closed
-// by clicks on their click areas.
-struct Opened {
-    std::unique_ptr<QWidget> window;
-
-    Opened(const QString& kind, const QStringList& closed) : window(makeWindow(kind))
-    {
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not exposed");
-        for (const QString& name : closed)
-            QTest::mouseClick(area(name), Qt::LeftButton);
-    }
-
-    TClickArea* area(const QString& name) const
-    {
-        auto* area = window->findChild<TClickArea*>(name);
-        Q_ASSERT_X(area, qPrintable(name), "no such switch");
-        return area;
-    }
-
-    // Rests the mouse at a point of the client area, as Qt asks for a tooltip:
-    // the request goes to the widget under the mouse and up to the window.
-    void hover(QPoint point) const
-    {
-        QWidget* target = window->childAt(point);
-        if (!target)
-            target = window.get();
-        const QPoint global = window->mapToGlobal(point);
-        QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
-        QApplication::sendEvent(target, &event);
-    }
-};
 
 // The visible tooltip's text; empty when none shows.
 QString tooltip()
@@ -131,69 +77,46 @@ QString sub(int digit)
     return QString(QChar(0x2080 + digit));
 }
 
-int bit(int value, int k)
-{
-    return (value >> k) & 1;
-}
-
-// The value of the 4-bit input whose switches are named prefix + weight.
-int value4(const QStringList& closed, const QString& prefix)
-{
-    int value = 0;
-    for (int weight : {1, 2, 4, 8})
-        value += closed.contains(prefix + QString::number(weight)) ? weight : 0;
-    return value;
-}
-
-// Each net's level by the name a probe shows, for the closed switches.
-std::map<QString, int> oracle(const QString& kind, const QStringList& closed)
+// Each net's level by the name a probe shows, at a setting.
+std::map<QString, int> expectedProbes(Circuit circuit, logic::Inputs setting)
 {
     std::map<QString, int> level;
     level["+Vs"] = 1;
-    if (kind == QLatin1String("half") || kind == QLatin1String("full")) {
-        const int a = closed.contains("imSwitchA");
-        const int b = closed.contains("imSwitchB");
-        const int c = closed.contains("imSwitchC"); // the borrow in; 0 in the half-subtractor
-        const int difference = a - b - c;           // -2 .. 1
-        level["A"] = a;
-        level["B"] = b;
-        level["Ā"] = 1 - a;
-        if (kind == QLatin1String("half")) {
-            level["D"] = difference & 1;
-            level["C"] = difference < 0;
+    if (!oracle::IsFourBit(circuit)) {
+        const oracle::OneBit one = oracle::OneBit::of(setting);
+        level["A"] = one.a;
+        level["B"] = one.b;
+        level["Ā"] = 1 - one.a;
+        if (circuit == Circuit::HalfSubtractor) {
+            level["D"] = one.d();
+            level["C"] = one.borrow();
         } else {
-            level["C"] = c;
-            level["C₁"] = !a && b;
-            level["C₂"] = !a && c;
-            level["C₃"] = b && c;
-            level["Dout"] = difference & 1;
-            level["Cout"] = difference < 0;
+            level["C"] = one.c;
+            level["C₁"] = one.c1();
+            level["C₂"] = one.c2();
+            level["C₃"] = one.c3();
+            level["Dout"] = one.d();
+            level["Cout"] = one.borrow();
         }
         return level;
     }
 
     // A + (B xor M) + M, with M = 1 in the subtractor: A + not B + 1 = A - B.
-    const int a = value4(closed, "imSwitchA");
-    const int b = value4(closed, "imSwitchB");
-    const int m = kind == QLatin1String("sub4") || closed.contains("imSwitchM");
-    const int x = m ? 15 - b : b;
-    const int sum = a + x + m;
-    if (kind == QLatin1String("addsub4"))
-        level["M"] = m;
+    const oracle::FourBit four = oracle::FourBit::of(circuit, setting);
+    if (circuit == Circuit::AddSub4)
+        level["M"] = four.subtract;
     for (int k = 0; k < 4; ++k) {
-        level["A" + sub(k)] = bit(a, k);
-        level["B" + sub(k)] = bit(b, k);
-        level["S" + sub(k)] = bit(sum, k);
-        if (kind == QLatin1String("sub4"))
-            level["B" + sub(k) + " inverted"] = bit(x, k);
+        level["A" + sub(k)] = oracle::Bit(four.a, k);
+        level["B" + sub(k)] = oracle::Bit(four.b, k);
+        level["S" + sub(k)] = oracle::Bit(four.sum(), k);
+        if (circuit == Circuit::Subtractor4)
+            level["B" + sub(k) + " inverted"] = oracle::Bit(four.operand(), k);
         else
-            level["B" + sub(k) + " XOR M"] = bit(x, k);
+            level["B" + sub(k) + " XOR M"] = oracle::Bit(four.operand(), k);
     }
-    for (int k = 1; k < 4; ++k) {
-        const int low = (1 << k) - 1;
-        level[QStringLiteral("Carry into bit %1").arg(k)] = bit((a & low) + (x & low) + m, k);
-    }
-    level["Cout"] = bit(sum, 4);
+    for (int k = 1; k < 4; ++k)
+        level[QStringLiteral("Carry into bit %1").arg(k)] = four.carryInto(k);
+    level["Cout"] = four.carryOut();
     return level;
 }
 
@@ -297,67 +220,6 @@ QMargins textRoom(QWidget* tip, qreal density)
                     image.height() - 1 - ink.bottom());
 }
 
-enum class Look { Lit, Dark, Other };
-
-// A lit LED is its colour throughout; a dark one its colour hatched over the
-// board's white. Judged on a square of the picture around the LED's centre,
-// in the picture's pixels (scale per window pixel).
-Look ledLook(const QImage& image, const TShape* led, int scale)
-{
-    const QRgb colour = led->brushColor().rgb();
-    const QPoint centre = led->geometry().center() * scale;
-    const int half = 3 * scale;
-    int inColour = 0, white = 0, total = 0;
-    for (int y = centre.y() - half; y <= centre.y() + half; ++y) {
-        for (int x = centre.x() - half; x <= centre.x() + half; ++x) {
-            const QRgb p = image.pixel(x, y) | 0xff000000;
-            inColour += p == colour;
-            white += p == qRgb(255, 255, 255);
-            ++total;
-        }
-    }
-    if (inColour == total)
-        return Look::Lit;
-    if (inColour > total / 20 && white > total / 4)
-        return Look::Dark;
-    return Look::Other;
-}
-
-// Two renderings of the same small SVG texts (the labels inside the full
-// adders and the block diagram) may differ by a few grey levels in their
-// antialiasing, depending on what the glyph caches already hold. Anything
-// drawn at the wrong density differs by far more along every edge.
-constexpr int kGlyphNoise = 8;
-
-// The largest difference of any colour channel of any pixel of two pictures
-// of the same size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    const QImage one = a.convertToFormat(QImage::Format_RGB32);
-    const QImage two = b.convertToFormat(QImage::Format_RGB32);
-    int largest = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(two.constScanLine(y));
-        for (int x = 0; x < one.width(); ++x) {
-            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
-                                std::abs(qGreen(p[x]) - qGreen(q[x])),
-                                std::abs(qBlue(p[x]) - qBlue(q[x]))});
-        }
-    }
-    return largest;
-}
-
-QScreen* screenOfDensity(qreal density)
-{
-    const auto screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (qFuzzyCompare(screen->devicePixelRatio(), density))
-            return screen;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestProbes : public QObject
@@ -365,7 +227,6 @@ class TestProbes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void everyWireInExactlyOneNet_data();
     void everyWireInExactlyOneNet();
     void netsMeetOnlyWhereWiresCross_data();
@@ -387,32 +248,18 @@ private Q_SLOTS:
     void probeNeverTakesClick();
     void probeSpeaksTheProgramsLanguage_data();
     void probeSpeaksTheProgramsLanguage();
-    void copyPutsPictureOnClipboard_data();
-    void copyPutsPictureOnClipboard();
-    void svgDrawsGatePicturesAsDrawings();
-    void copyOfLargeWindowStaysWithinBounds_data();
-    void copyOfLargeWindowStaysWithinBounds();
-    void pressesDuringCopyAddNothing();
 };
-
-void TestProbes::initTestCase()
-{
-    QVERIFY2(screenOfDensity(1) && screenOfDensity(2),
-             "needs a standard and a dense screen (tests/screens/wall-beside-200.json)");
-}
 
 void TestProbes::everyWireInExactlyOneNet_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const QString& kind : kKinds)
-        QTest::newRow(qPrintable(kind)) << kind;
+    oracle::AddCircuitRows();
 }
 
 void TestProbes::everyWireInExactlyOneNet()
 {
-    QFETCH(QString, kind);
-    const std::unique_ptr<QWidget> window = makeWindow(kind);
-    const TNetTable& table = netTable(kind);
+    QFETCH(Circuit, circuit);
+    const std::unique_ptr<QWidget> window = MakeCircuitWindow(circuit);
+    const TNetTable& table = netTable(circuit);
 
     QStringList drawn;
     for (const TShape* wire : drawnWires(window.get()))
@@ -461,9 +308,9 @@ void TestProbes::netsMeetOnlyWhereWiresCross()
 {
     // A wire put into the wrong net touches a wire of the net it really
     // belongs to without crossing it.
-    QFETCH(QString, kind);
-    const std::unique_ptr<QWidget> window = makeWindow(kind);
-    const TNetTable& table = netTable(kind);
+    QFETCH(Circuit, circuit);
+    const std::unique_ptr<QWidget> window = MakeCircuitWindow(circuit);
+    const TNetTable& table = netTable(circuit);
     QStringList touching;
     for (const TNetWire& a : table.Wires) {
         for (const TNetWire& b : table.Wires) {
@@ -482,71 +329,48 @@ void TestProbes::netsMeetOnlyWhereWiresCross()
 
 void TestProbes::probeTellsLevel_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("closed");
-
-    QTest::newRow("half: A=0 B=0") << "half" << QStringList{};
-    QTest::newRow("half: A=0 B=1 (borrow)") << "half" << QStringList{"imSwitchB"};
-    QTest::newRow("half: A=1 B=0") << "half" << QStringList{"imSwitchA"};
-    QTest::newRow("half: A=1 B=1") << "half" << QStringList{"imSwitchA", "imSwitchB"};
-
-    for (int abc = 0; abc < 8; ++abc) {
-        QStringList closed;
-        if (abc & 4)
-            closed << "imSwitchA";
-        if (abc & 2)
-            closed << "imSwitchB";
-        if (abc & 1)
-            closed << "imSwitchC";
-        QTest::addRow("full: A=%d B=%d C=%d", abc >> 2, (abc >> 1) & 1, abc & 1)
-            << "full" << closed;
-    }
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<logic::Inputs>("closed");
+    const auto row = [](Circuit circuit, logic::Inputs closed, const char* why = nullptr) {
+        const QString name = QStringLiteral("%1: %2").arg(
+            QLatin1String(oracle::CircuitName(circuit)), oracle::CaseName(circuit, closed));
+        QTest::newRow(
+            qPrintable(why ? name + QStringLiteral(" (%1)").arg(QLatin1String(why)) : name))
+            << circuit << closed;
+    };
+    for (logic::Inputs closed = 0; closed < 4; ++closed)
+        row(Circuit::HalfSubtractor, closed, closed == OneBitSetting(0, 1) ? "borrow" : nullptr);
+    for (logic::Inputs closed = 0; closed < 8; ++closed)
+        row(Circuit::FullSubtractor, closed);
 
     // The ripple of the borrow through all four adders, none of it, and the
     // cases the README and the help text show.
-    QTest::newRow("sub4: 0 - 0 (as opened: every carry 1)") << "sub4" << QStringList{};
-    QTest::newRow("sub4: 0 - 1 (no carry anywhere)") << "sub4" << QStringList{"imSwitchB1"};
-    QTest::newRow("sub4: 7 - 5") << "sub4"
-                                 << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4",
-                                                "imSwitchB1", "imSwitchB4"};
-    QTest::newRow("sub4: 4 - 14") << "sub4"
-                                  << QStringList{"imSwitchA4", "imSwitchB2", "imSwitchB4",
-                                                 "imSwitchB8"};
-    QTest::newRow("sub4: 9 - 3") << "sub4"
-                                 << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1",
-                                                "imSwitchB2"};
-    QTest::newRow("sub4: 15 - 0") << "sub4"
-                                  << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4",
-                                                 "imSwitchA8"};
-    QTest::newRow("sub4: 8 - 8") << "sub4" << QStringList{"imSwitchA8", "imSwitchB8"};
+    row(Circuit::Subtractor4, FourBitSetting(0, 0), "as opened: every carry 1");
+    row(Circuit::Subtractor4, FourBitSetting(0, 1), "no carry anywhere");
+    row(Circuit::Subtractor4, FourBitSetting(7, 5));
+    row(Circuit::Subtractor4, FourBitSetting(4, 14));
+    row(Circuit::Subtractor4, FourBitSetting(9, 3));
+    row(Circuit::Subtractor4, FourBitSetting(15, 0));
+    row(Circuit::Subtractor4, FourBitSetting(8, 8));
 
-    QTest::newRow("addsub4: 0 + 0") << "addsub4" << QStringList{};
-    QTest::newRow("addsub4: 7 + 9")
-        << "addsub4"
-        << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB8"};
-    QTest::newRow("addsub4: 15 + 15")
-        << "addsub4" << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchA8",
-                                    "imSwitchB1", "imSwitchB2", "imSwitchB4", "imSwitchB8"};
-    QTest::newRow("addsub4: 5 + 3")
-        << "addsub4" << QStringList{"imSwitchA1", "imSwitchA4", "imSwitchB1", "imSwitchB2"};
-    QTest::newRow("addsub4: 0 - 0") << "addsub4" << QStringList{"imSwitchM"};
-    QTest::newRow("addsub4: 4 - 8")
-        << "addsub4" << QStringList{"imSwitchA4", "imSwitchB8", "imSwitchM"};
-    QTest::newRow("addsub4: 9 - 3")
-        << "addsub4"
-        << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1", "imSwitchB2", "imSwitchM"};
-    QTest::newRow("addsub4: 0 - 15")
-        << "addsub4"
-        << QStringList{"imSwitchB1", "imSwitchB2", "imSwitchB4", "imSwitchB8", "imSwitchM"};
+    row(Circuit::AddSub4, FourBitSetting(0, 0, false));
+    row(Circuit::AddSub4, FourBitSetting(7, 9, false));
+    row(Circuit::AddSub4, FourBitSetting(15, 15, false));
+    row(Circuit::AddSub4, FourBitSetting(5, 3, false));
+    row(Circuit::AddSub4, FourBitSetting(0, 0, true));
+    row(Circuit::AddSub4, FourBitSetting(4, 8, true));
+    row(Circuit::AddSub4, FourBitSetting(9, 3, true));
+    row(Circuit::AddSub4, FourBitSetting(0, 15, true));
 }
 
 void TestProbes::probeTellsLevel()
 {
-    QFETCH(QString, kind);
-    QFETCH(QStringList, closed);
-    const Opened opened(kind, closed);
-    const TNetTable& table = netTable(kind);
-    const std::map<QString, int> expected = oracle(kind, closed);
+    QFETCH(Circuit, circuit);
+    QFETCH(logic::Inputs, closed);
+    const OpenedCircuit opened(circuit, closed);
+    QVERIFY(opened.isOpen());
+    const TNetTable& table = netTable(circuit);
+    const std::map<QString, int> expected = expectedProbes(circuit, closed);
 
     QStringList netNames;
     for (const TNet& net : table.Nets) {
@@ -574,16 +398,13 @@ void TestProbes::probeTellsLevel()
 
 void TestProbes::everyWireProbesItsNet_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("closed");
-    QTest::newRow("half: 1 - 0") << "half" << QStringList{"imSwitchA"};
-    QTest::newRow("full: 0 - 1 - 1") << "full" << QStringList{"imSwitchB", "imSwitchC"};
-    QTest::newRow("sub4: 7 - 5") << "sub4"
-                                 << QStringList{"imSwitchA1", "imSwitchA2", "imSwitchA4",
-                                                "imSwitchB1", "imSwitchB4"};
-    QTest::newRow("addsub4: 5 - 3")
-        << "addsub4"
-        << QStringList{"imSwitchA1", "imSwitchA4", "imSwitchB1", "imSwitchB2", "imSwitchM"};
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<logic::Inputs>("closed");
+    QTest::newRow("half-subtractor: 1 - 0") << Circuit::HalfSubtractor << OneBitSetting(1, 0);
+    QTest::newRow("full-subtractor: 0 - 1 - 1")
+        << Circuit::FullSubtractor << OneBitSetting(0, 1, 1);
+    QTest::newRow("4-bit subtractor: 7 - 5") << Circuit::Subtractor4 << FourBitSetting(7, 5);
+    QTest::newRow("adder-subtractor: 5 - 3") << Circuit::AddSub4 << FourBitSetting(5, 3, true);
 }
 
 void TestProbes::everyWireProbesItsNet()
@@ -593,11 +414,12 @@ void TestProbes::everyWireProbesItsNet()
     // the signal the LED is named after for a screen reader ("LED S₁"), so a
     // wire put in the wrong net shows itself there, even one that touches
     // only an LED and a gate's lead.
-    QFETCH(QString, kind);
-    QFETCH(QStringList, closed);
-    const Opened opened(kind, closed);
-    const TNetTable& table = netTable(kind);
-    const std::map<QString, int> expected = oracle(kind, closed);
+    QFETCH(Circuit, circuit);
+    QFETCH(logic::Inputs, closed);
+    const OpenedCircuit opened(circuit, closed);
+    QVERIFY(opened.isOpen());
+    const TNetTable& table = netTable(circuit);
+    const std::map<QString, int> expected = expectedProbes(circuit, closed);
     const auto wires = wireGeometry(opened.window.get(), table);
     QList<std::pair<QRect, QString>> leds;
     for (const TShape* shape : opened.window->findChildren<TShape*>()) {
@@ -666,7 +488,8 @@ void TestProbes::probeReach()
 {
     QFETCH(QPoint, point);
     QFETCH(QString, probe);
-    const Opened opened("half", {"imSwitchB"});
+    const OpenedCircuit opened(Circuit::HalfSubtractor, OneBitSetting(0, 1));
+    QVERIFY(opened.isOpen());
     QVERIFY(noTooltip());
     opened.hover(point);
     QCOMPARE(tooltip(), probe);
@@ -676,9 +499,11 @@ void TestProbes::probeFollowsControlsWhereverTheyAre()
 {
     // Zoom moves and resizes every control; the probe finds wires where they
     // are drawn now, not where the window description put them.
-    const Opened opened("sub4", {"imSwitchA1"});
+    const OpenedCircuit opened(Circuit::Subtractor4, FourBitSetting(1, 0));
+    QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
     const QPoint designed = carry->geometry().center();
     TZoom::of(window)->setFactor(1.5);
     // 218 px wide, 327 at 150 %: give or take the pixel where its ends
@@ -708,10 +533,12 @@ void TestProbes::probeReadsAtTheWindowsZoom()
 {
     QFETCH(qreal, zoom);
     QFETCH(int, pixels);
-    const Opened opened("sub4", {});
+    const OpenedCircuit opened(Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     TZoom::of(window)->setFactor(zoom);
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
 
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());
@@ -722,7 +549,8 @@ void TestProbes::probeReadsAtTheWindowsZoom()
         if (top->isVisible() && top->inherits("QTipLabel"))
             tip = top;
     }
-    QVERIFY(tip);
+    if (!tip)
+        QFAIL("no tooltip shows");
     QCOMPARE(QFontInfo(tip->font()).family(), QLatin1String(kProgramFace));
     QCOMPARE(tip->font().pixelSize(), pixels);
 }
@@ -742,9 +570,11 @@ void TestProbes::probePaddingGrowsWithZoom()
     QFETCH(qreal, zoom);
     QVERIFY(SetLanguage(QStringLiteral("de")));
     const auto english = qScopeGuard([] { SetLanguage(QString()); });
-    const Opened opened("sub4", {});
+    const OpenedCircuit opened(Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
     const auto probe = [&] {
         if (!noTooltip())
             return static_cast<QWidget*>(nullptr);
@@ -779,9 +609,11 @@ void TestProbes::zoomWhileProbeShows()
 {
     // Rest on a wire until the probe shows, zoom, leave the wire, zoom again:
     // the tip must not become part of the window's layout.
-    const Opened opened("sub4", {});
+    const OpenedCircuit opened(Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
     QWidget* window = opened.window.get();
     QWidget* carry = window->findChild<QWidget*>("shC1Across");
+    QVERIFY(carry);
     QVERIFY(noTooltip());
     opened.hover(carry->geometry().center());
     QCOMPARE(tooltip(), QStringLiteral("Carry into bit 1 = 1"));
@@ -803,55 +635,62 @@ void TestProbes::zoomWhileProbeShows()
 
 void TestProbes::probeFollowsSwitch_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("closed");
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<logic::Inputs>("closed");
     QTest::addColumn<QString>("wire");
     QTest::addColumn<QString>("operated");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("mouse click on the other switch") << "half" << QStringList{} << "shWireD1"
-                                                     << "imSwitchB"
-                                                     << "mouse"
-                                                     << "D = 0"
-                                                     << "D = 1";
-    QTest::newRow("Space on the focused switch") << "half" << QStringList{} << "shWireD1"
-                                                 << "imSwitchB"
-                                                 << "Space"
-                                                 << "D = 0"
-                                                 << "D = 1";
+    QTest::newRow("mouse click on the other switch")
+        << Circuit::HalfSubtractor << OneBitSetting(0, 0) << "shWireD1"
+        << "imSwitchB"
+        << "mouse"
+        << "D = 0"
+        << "D = 1";
+    QTest::newRow("Space on the focused switch")
+        << Circuit::HalfSubtractor << OneBitSetting(0, 0) << "shWireD1"
+        << "imSwitchB"
+        << "Space"
+        << "D = 0"
+        << "D = 1";
     QTest::newRow("Enter on the focused switch")
-        << "half" << QStringList{"imSwitchA"} << "shWireNotA2"
+        << Circuit::HalfSubtractor << OneBitSetting(1, 0) << "shWireNotA2"
         << "imSwitchA"
         << "Enter"
         << "Ā = 0"
         << "Ā = 1";
     // M turns the addition 1 + 0 into 1 - 0: B₀ XOR M and then the carry rise.
     QTest::newRow("M makes the carry into bit 1")
-        << "addsub4" << QStringList{"imSwitchA1"} << "shWire76"
+        << Circuit::AddSub4 << FourBitSetting(1, 0, false) << "shWire76"
         << "imSwitchM"
         << "mouse"
         << "Carry into bit 1 = 0"
         << "Carry into bit 1 = 1";
-    QTest::newRow("a probe gone stays gone") << "half" << QStringList{} << "shWireD1"
-                                             << "imSwitchB"
-                                             << "hidden, then mouse"
-                                             << "D = 0"
-                                             << "";
+    QTest::newRow("a probe gone stays gone")
+        << Circuit::HalfSubtractor << OneBitSetting(0, 0) << "shWireD1"
+        << "imSwitchB"
+        << "hidden, then mouse"
+        << "D = 0"
+        << "";
 }
 
 void TestProbes::probeFollowsSwitch()
 {
-    QFETCH(QString, kind);
-    QFETCH(QStringList, closed);
+    QFETCH(Circuit, circuit);
+    QFETCH(logic::Inputs, closed);
     QFETCH(QString, wire);
     QFETCH(QString, operated);
     QFETCH(QString, how);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    const Opened opened(kind, closed);
-    TClickArea* area = opened.area(operated);
+    const OpenedCircuit opened(circuit, closed);
+    QVERIFY(opened.isOpen());
+    QAbstractButton* area = opened.area(operated);
+    QVERIFY(area);
+    const int index = int(SwitchAreaNames(circuit).indexOf(operated));
+    const bool wasClosed = (closed >> index) & 1U;
     // Tabbing to the switch comes first: a change of focus hides any tooltip.
     if (how != QLatin1String("mouse")) {
         area->setFocus(Qt::TabFocusReason);
@@ -872,7 +711,7 @@ void TestProbes::probeFollowsSwitch()
         QVERIFY(noTooltip());
         QTest::mouseClick(area, Qt::LeftButton);
     }
-    QVERIFY(area->isChecked() != closed.contains(operated));
+    QVERIFY(area->isChecked() != wasClosed);
     QTRY_COMPARE(tooltip(), after);
     // Stays so: no second refresh brings back an earlier text.
     QCoreApplication::processEvents();
@@ -883,8 +722,10 @@ void TestProbes::probeNeverTakesClick()
 {
     // Closed, switch A's click area lies over the left part of its upper
     // contact dot (48, 264), 12 x 12, which carries input A.
-    const Opened opened("half", {"imSwitchA"});
-    TClickArea* area = opened.area("imSwitchA");
+    const OpenedCircuit opened(Circuit::HalfSubtractor, OneBitSetting(1, 0));
+    QVERIFY(opened.isOpen());
+    QAbstractButton* area = opened.area("imSwitchA");
+    QVERIFY(area);
     const QPoint onBoth(50, 270);
     QCOMPARE(opened.window->childAt(onBoth), area);
 
@@ -920,195 +761,13 @@ void TestProbes::probeSpeaksTheProgramsLanguage()
     QFETCH(QString, carry);
     QFETCH(QString, inverted);
     QVERIFY(SetLanguage(language));
-    const Opened opened("sub4",
-                        {"imSwitchA1", "imSwitchA2", "imSwitchA4", "imSwitchB1", "imSwitchB4"});
+    const OpenedCircuit opened(Circuit::Subtractor4, FourBitSetting(7, 5));
+    QVERIFY(opened.isOpen());
     opened.hover(opened.window->findChild<QWidget*>("shC2Climb")->geometry().center());
     QCOMPARE(tooltip(), carry);
     opened.hover(opened.window->findChild<QWidget*>("shB1ToFA")->geometry().center());
     QCOMPARE(tooltip(), inverted);
     QVERIFY(SetLanguage(QString()));
-}
-
-void TestProbes::copyPutsPictureOnClipboard_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("closed");
-    QTest::addColumn<qreal>("zoom");
-    QTest::newRow("half, B") << "half" << QStringList{"imSwitchB"} << 1.0;
-    QTest::newRow("full, A and C") << "full" << QStringList{"imSwitchA", "imSwitchC"} << 1.0;
-    QTest::newRow("full, A and C, at 125 %")
-        << "full" << QStringList{"imSwitchA", "imSwitchC"} << 1.25;
-    QTest::newRow("sub4, 4 - 14") << "sub4"
-                                  << QStringList{"imSwitchA4", "imSwitchB2", "imSwitchB4",
-                                                 "imSwitchB8"}
-                                  << 1.0;
-    QTest::newRow("addsub4, 9 - 3")
-        << "addsub4"
-        << QStringList{"imSwitchA1", "imSwitchA8", "imSwitchB1", "imSwitchB2", "imSwitchM"} << 1.0;
-}
-
-void TestProbes::copyPutsPictureOnClipboard()
-{
-    QFETCH(QString, kind);
-    QFETCH(QStringList, closed);
-    QFETCH(qreal, zoom);
-    const Opened opened(kind, closed);
-    QWidget* window = opened.window.get();
-    TZoom::of(window)->setFactor(zoom);
-    QCOMPARE(window->devicePixelRatio(), 1.0);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QGuiApplication::clipboard()->clear();
-
-    QTest::keySequence(window, QKeySequence::Copy);
-
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data);
-    QVERIFY(data->hasFormat("image/png"));
-    QVERIFY(data->hasFormat("image/svg+xml"));
-
-    // The PNG, copied on a standard screen, is what a screen of twice its
-    // density shows: gate pictures and texts drawn at that density.
-    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
-    QCOMPARE(png.size(), window->size() * 2);
-    window->windowHandle()->setScreen(screenOfDensity(2));
-    QTRY_COMPARE(window->devicePixelRatio(), 2.0);
-    const QImage grab = window->grab().toImage();
-    QCOMPARE(png.size(), grab.size());
-    const int difference = largestDifference(png, grab);
-    QVERIFY2(difference <= kGlyphNoise, qPrintable(QString::number(difference)));
-
-    // The SVG is the window in its own pixels, and every LED in it is lit or
-    // hatched as on the screen.
-    QSvgRenderer svg(data->data("image/svg+xml"));
-    QVERIFY(svg.isValid());
-    QCOMPARE(svg.defaultSize(), window->size());
-    constexpr int scale = 4;
-    QImage drawn(window->size() * scale, QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
-    const auto leds = window->findChildren<TShape*>(QRegularExpression("^shLed"));
-    QVERIFY(!leds.isEmpty());
-    for (const TShape* led : leds) {
-        const Look expected = led->brushStyle() == Qt::SolidPattern ? Look::Lit : Look::Dark;
-        QVERIFY2(ledLook(drawn, led, scale) == expected, qPrintable(led->objectName()));
-    }
-}
-
-void TestProbes::svgDrawsGatePicturesAsDrawings()
-{
-    // A bitmap of the gate would blur on a slide; the drawing stays sharp.
-    TPicture gate;
-    gate.setSource(":/pictures/and.svg");
-    gate.resize(120, 70);
-    const QByteArray svg = WindowSvg(&gate);
-    QVERIFY(!svg.contains("<image"));
-    QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
-}
-
-void TestProbes::copyOfLargeWindowStaysWithinBounds_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<qreal>("zoom");
-    QTest::addColumn<qreal>("screenDensity");
-    QTest::addColumn<QString>("closed");
-    // Twice the screen's density would make each of these longer than 4096 px.
-    QTest::newRow("addsub4 at 300 %") << "addsub4" << 3.0 << 1.0 << "imSwitchB1";
-    QTest::newRow("addsub4 at 150 %") << "addsub4" << 1.5 << 1.0 << "imSwitchA2";
-    QTest::newRow("addsub4 at 100 %, dense screen") << "addsub4" << 1.0 << 2.0 << "imSwitchM";
-}
-
-void TestProbes::copyOfLargeWindowStaysWithinBounds()
-{
-    // A window zoomed far in is copied at a density that keeps the PNG's long
-    // side at 4096 px: a 4K slide's width, quick to make, small to hold. The
-    // clipboard holds the PNG and the SVG; the platform's own bitmap, for
-    // programs that paste nothing else, is the PNG's picture.
-    QFETCH(QString, kind);
-    QFETCH(qreal, zoom);
-    QFETCH(qreal, screenDensity);
-    QFETCH(QString, closed);
-    const Opened opened(kind, {closed});
-    QWidget* window = opened.window.get();
-    if (screenDensity != 1.0) {
-        window->windowHandle()->setScreen(screenOfDensity(screenDensity));
-        QTRY_COMPARE(window->devicePixelRatio(), screenDensity);
-    }
-    TZoom::of(window)->setFactor(zoom);
-    const int longest = std::max(window->width(), window->height());
-    QVERIFY2(longest * kCopyDensity * screenDensity > kCopyLongestSide,
-             "the window no longer needs the bound at this zoom");
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-
-    QTest::keySequence(window, QKeySequence::Copy);
-
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data);
-    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
-    QVERIFY(!png.isNull());
-    QCOMPARE(std::max(png.width(), png.height()), kCopyLongestSide);
-    const qreal density = CopyDensity(window);
-    QVERIFY(std::abs(png.width() - window->width() * density) <= 1);
-    QVERIFY(std::abs(png.height() - window->height() * density) <= 1);
-    // It says so, so that it pastes at the window's size.
-    QCOMPARE(png.dotsPerMeterX(), qRound(density * 96 / 0.0254));
-    // Every LED shows its state in it. At these zooms the density is all but a
-    // whole number, and the LEDs are large.
-    const int scale = qRound(density);
-    QVERIFY(std::abs(density - scale) < 0.01);
-    const auto leds = window->findChildren<TShape*>(QRegularExpression("^shLed"));
-    QVERIFY(!leds.isEmpty());
-    for (const TShape* led : leds) {
-        const Look expected = led->brushStyle() == Qt::SolidPattern ? Look::Lit : Look::Dark;
-        QVERIFY2(ledLook(png, led, scale) == expected, qPrintable(led->objectName()));
-    }
-
-    const QStringList formats = data->formats();
-    QVERIFY2(formats.contains("image/png") && formats.contains("image/svg+xml"),
-             qPrintable(formats.join(' ')));
-    QVERIFY(data->hasImage());
-    const QImage bitmap = qvariant_cast<QImage>(data->imageData());
-    QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32),
-             png.convertToFormat(QImage::Format_RGB32));
-}
-
-void TestProbes::pressesDuringCopyAddNothing()
-{
-    // Ctrl+C pressed ten times while a copy is being made (here: the moment it
-    // reaches the clipboard) waits in the event queue. It must not make ten
-    // more copies of the same picture, one after the other with the window
-    // frozen meanwhile; a press once the copy is done copies again.
-    const Opened opened("addsub4", {"imSwitchA1"});
-    QWidget* window = opened.window.get();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QGuiApplication::clipboard()->clear();
-    QSignalSpy copies(QGuiApplication::clipboard(), &QClipboard::dataChanged);
-    bool pressed = false;
-    const auto pressDuringCopy = [&] {
-        if (std::exchange(pressed, true))
-            return;
-        for (int press = 0; press < 10; ++press) {
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(window,
-                                            new QKeyEvent(type, Qt::Key_C, Qt::ControlModifier));
-        }
-    };
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, window, pressDuringCopy);
-
-    QTest::keySequence(window, QKeySequence::Copy);
-    QVERIFY(pressed);
-    // Whatever was queued has been handled.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCOMPARE(copies.size(), 1);
-    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat("image/png"));
-
-    QTest::keySequence(window, QKeySequence::Copy);
-    QCOMPARE(copies.size(), 2);
 }
 
 QTEST_MAIN(TestProbes)

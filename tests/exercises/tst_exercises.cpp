@@ -17,8 +17,8 @@
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
 #include "tests/accessibility_on.h"
+#include "tests/fixtures.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -45,25 +45,33 @@
 
 namespace {
 
-const char* const kCircuits[] = {"half-subtractor", "full-subtractor", "4-bit subtractor",
-                                 "adder-subtractor"};
+using oracle::Circuit;
 
-TCircuitWindow* circuitWindow(const QString& name)
-{
-    return static_cast<TCircuitWindow*>(WindowNamed(name));
-}
+// The exercises window's controls that the tests reach by name: open()
+// checks that they are there before a test uses one.
+const char* const kControls[] = {"btBack",   "btNext",     "btHint",   "btCheck",  "btRestart",
+                                 "btSave",   "btOpen",     "btClose",  "edTask",   "edAnswer",
+                                 "edName",   "edFeedback", "laSet",    "laNumber", "laProgress",
+                                 "laStatus", "laAnswer",   "cbLight0", "cbLight1", "cbLight2",
+                                 "cbLight3", "cbLight4",   "cbLight5"};
 
+// A control by name; when there is none the test fails (and the caller,
+// given null, stops).
 template <class T> T* child(QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QLatin1String(name));
     if (!found)
-        qFatal("no %s", name);
+        QTest::qFail(qPrintable(QStringLiteral("no %1 named %2")
+                                    .arg(QLatin1String(T::staticMetaObject.className()),
+                                         QLatin1String(name))),
+                     __FILE__, __LINE__);
     return found;
 }
 
 void press(QWidget* window, const char* button)
 {
-    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+    if (QPushButton* found = child<QPushButton>(window, button))
+        QTest::mouseClick(found, Qt::LeftButton);
 }
 
 // The feedback as a reader hears it: the window keeps "Cout = 0" on one
@@ -75,7 +83,8 @@ QString said(const TExercisesWindow* exercises)
 
 QString label(QWidget* window, const char* name)
 {
-    return child<QLabel>(window, name)->text();
+    const QLabel* found = child<QLabel>(window, name);
+    return found ? found->text() : QString();
 }
 
 // Runs `act` on the first modal window that shows (a message box, a file
@@ -110,11 +119,6 @@ void clickTo(TCircuitWindow* window, logic::Inputs target)
     for (int k = 0; k < model->switchCount(); ++k)
         if (model->isClosed(k) != bool((target >> k) & 1U))
             OperateSwitch(*model, k);
-}
-
-logic::Inputs fourBit(int a, int b, int m = 0)
-{
-    return logic::Inputs(a) | logic::Inputs(b) << 4 | logic::Inputs(m) << 8;
 }
 
 } // namespace
@@ -152,7 +156,7 @@ private Q_SLOTS:
     void formulasInPrint();
 
 private:
-    TExercisesWindow* open(const QString& circuit);
+    TExercisesWindow* open(Circuit circuit);
 
     std::unique_ptr<WindowSet> m_windows;
     QTemporaryDir m_dir;
@@ -176,9 +180,11 @@ void TestExercises::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-TExercisesWindow* TestExercises::open(const QString& circuit)
+// The circuit's window and its exercises, shown; null, with the test failed,
+// when a window does not show or a control the tests use is missing.
+TExercisesWindow* TestExercises::open(Circuit circuit)
 {
-    TCircuitWindow* window = circuitWindow(circuit);
+    TCircuitWindow* window = CircuitWindow(circuit);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -186,31 +192,36 @@ TExercisesWindow* TestExercises::open(const QString& circuit)
     TExercisesWindow* exercises = window->exercises();
     if (!QTest::qWaitForWindowExposed(exercises))
         return nullptr;
-    return exercises;
+    bool whole = true;
+    for (const char* name : kControls)
+        whole = child<QWidget>(exercises, name) && whole;
+    for (const QString& name : SwitchAreaNames(circuit))
+        whole = child<QWidget>(window, qPrintable(name)) && whole;
+    return whole ? exercises : nullptr;
 }
 
 void TestExercises::nothingBeforeFirstUse()
 {
     // Start-up makes no exercises window and reads no set.
-    for (const char* name : kCircuits)
-        QVERIFY(circuitWindow(QLatin1String(name))->findChildren<TExercisesWindow*>().isEmpty());
+    for (Circuit circuit : oracle::kCircuits)
+        QVERIFY(CircuitWindow(circuit)->findChildren<TExercisesWindow*>().isEmpty());
 }
 
 void TestExercises::openFromTheBoard_data()
 {
-    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<Circuit>("circuit");
     QTest::addColumn<bool>("byKey");
-    for (const char* name : kCircuits) {
-        QTest::addRow("%s, menu", name) << QString::fromLatin1(name) << false;
-        QTest::addRow("%s, Ctrl+E", name) << QString::fromLatin1(name) << true;
+    for (Circuit circuit : oracle::kCircuits) {
+        QTest::addRow("%s, menu", oracle::CircuitName(circuit)) << circuit << false;
+        QTest::addRow("%s, Ctrl+E", oracle::CircuitName(circuit)) << circuit << true;
     }
 }
 
 void TestExercises::openFromTheBoard()
 {
-    QFETCH(QString, circuit);
+    QFETCH(Circuit, circuit);
     QFETCH(bool, byKey);
-    TCircuitWindow* window = circuitWindow(circuit);
+    TCircuitWindow* window = CircuitWindow(circuit);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QPoint at(20, 20);
@@ -322,15 +333,15 @@ void TestExercises::openAFileAtStart()
     });
     main->openExercisesFile(path);
     QCOMPARE(message, QStringLiteral("start.txt, line 5: Cout can never be 3."));
-    QVERIFY(!circuitWindow(QStringLiteral("full-subtractor"))->isVisible());
+    QVERIFY(!CircuitWindow(Circuit::FullSubtractor)->isVisible());
 }
 
 void TestExercises::makeItHappen()
 {
     // 4 − 14 on the 4-bit subtractor: A = 0100, B = 1110.
-    TExercisesWindow* exercises = open(QStringLiteral("4-bit subtractor"));
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(QStringLiteral("4-bit subtractor"));
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
     press(exercises, "btNext");
     QCOMPARE(child<QPlainTextEdit>(exercises, "edTask")->toPlainText(),
              QStringLiteral("Compute 4 − 14 and read the result."));
@@ -370,9 +381,9 @@ void TestExercises::makeItHappen()
 void TestExercises::findThemAll()
 {
     // Every setting of the full-subtractor that borrows: 4 of them.
-    TExercisesWindow* exercises = open(QStringLiteral("full-subtractor"));
+    TExercisesWindow* exercises = open(Circuit::FullSubtractor);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(QStringLiteral("full-subtractor"));
+    TCircuitWindow* window = CircuitWindow(Circuit::FullSubtractor);
     for (int i = 0; i < 4; ++i)
         press(exercises, "btNext");
     QVERIFY(label(exercises, "laNumber").endsWith(QLatin1String("find them all")));
@@ -397,10 +408,10 @@ void TestExercises::findThemAll()
 
 void TestExercises::predict()
 {
-    TExercisesWindow* exercises = open(QStringLiteral("adder-subtractor"));
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(QStringLiteral("adder-subtractor"));
-    clickTo(window, fourBit(1, 2));
+    TCircuitWindow* window = CircuitWindow(Circuit::AddSub4);
+    clickTo(window, oracle::FourBitSetting(1, 2));
     press(exercises, "btNext");
     press(exercises, "btNext");
     // Each exercise starts with every switch open; the exercise's setting is
@@ -424,7 +435,7 @@ void TestExercises::predict()
     answer->clear();
     QTest::keyClicks(answer, QStringLiteral("1001"));
     QTest::keyClick(answer, Qt::Key_Return);
-    QCOMPARE(window->circuit()->inputs(), fourBit(6, 3, 0));
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(6, 3, 0));
     QVERIFY(said(exercises).startsWith(QLatin1String("Right! S shows 1001.\nWhy: 1001")));
     QVERIFY(answer->isReadOnly());
     QVERIFY(!child<QPushButton>(exercises, "btCheck")->isEnabled());
@@ -457,7 +468,7 @@ void TestExercises::predict()
 
     // Back to an answered prediction: the circuit shows it again, the answer stays.
     press(exercises, "btBack");
-    QCOMPARE(window->circuit()->inputs(), fourBit(6, 3, 1));
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(6, 3, 1));
     QVERIFY(child<QCheckBox>(exercises, "cbLight2")->isChecked());
     QVERIFY(!child<QCheckBox>(exercises, "cbLight2")->isEnabled());
     QVERIFY(said(exercises).startsWith(QLatin1String("Not quite.")));
@@ -465,9 +476,9 @@ void TestExercises::predict()
 
 void TestExercises::movingThroughASet()
 {
-    TExercisesWindow* exercises = open(QStringLiteral("half-subtractor"));
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(QStringLiteral("half-subtractor"));
+    TCircuitWindow* window = CircuitWindow(Circuit::HalfSubtractor);
     auto* back = child<QPushButton>(exercises, "btBack");
     auto* next = child<QPushButton>(exercises, "btNext");
     QVERIFY(!back->isEnabled());
@@ -503,13 +514,13 @@ void TestExercises::stepsOfOneSettingAreNoClicks()
 {
     // A view that shows moments of one setting announces changes without a
     // click; the window's own setting and a reopening are no clicks either.
-    TExercisesWindow* exercises = open(QStringLiteral("4-bit subtractor"));
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(QStringLiteral("4-bit subtractor"));
-    clickTo(window, fourBit(1, 0));
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    clickTo(window, oracle::FourBitSetting(1, 0));
     QCOMPARE(exercises->run().progress().Tries, 1);
-    window->circuit()->setInputs(fourBit(1, 0));
-    window->circuit()->setInputs(fourBit(1, 0));
+    window->circuit()->setInputs(oracle::FourBitSetting(1, 0));
+    window->circuit()->setInputs(oracle::FourBitSetting(1, 0));
     QCOMPARE(exercises->run().progress().Tries, 1);
     window->hide();
     window->show();
@@ -517,7 +528,7 @@ void TestExercises::stepsOfOneSettingAreNoClicks()
     // While the exercises are closed, clicks count for nothing.
     window->showExercises();
     exercises->close();
-    clickTo(window, fourBit(9, 3));
+    clickTo(window, oracle::FourBitSetting(9, 3));
     QVERIFY(!exercises->run().progress().Solved);
     window->showExercises();
     QCOMPARE(exercises->run().progress().Tries, 1);
@@ -536,12 +547,12 @@ void TestExercises::teachersFile()
                "task.de: Rechne 7 - 7.\n"
                "goal: A = 7 and B = 7\n");
     file.close();
-    TExercisesWindow* exercises = open(QStringLiteral("4-bit subtractor"));
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     QVERIFY(exercises->openFile(path));
     QCOMPARE(label(exercises, "laSet"), QStringLiteral("Monday"));
     QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 1 solved"));
-    clickTo(circuitWindow(QStringLiteral("4-bit subtractor")), fourBit(7, 7));
+    clickTo(CircuitWindow(Circuit::Subtractor4), oracle::FourBitSetting(7, 7));
     QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 1 solved"));
     // No hint, no explanation: nothing is said of them.
     QCOMPARE(said(exercises), QStringLiteral("Right! The circuit shows it."));
@@ -571,7 +582,7 @@ void TestExercises::teachersFile()
         message = static_cast<QMessageBox*>(box)->text();
         box->close();
     });
-    TCircuitWindow* other = circuitWindow(QStringLiteral("adder-subtractor"));
+    TCircuitWindow* other = CircuitWindow(Circuit::AddSub4);
     other->show();
     other->showExercises();
     QVERIFY(!other->exercises()->openFile(path));
@@ -611,7 +622,7 @@ void TestExercises::faultyFileLeavesTheSet()
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(file);
     out.close();
-    TExercisesWindow* exercises = open(QStringLiteral("4-bit subtractor"));
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     press(exercises, "btNext");
     QString shown, title;
@@ -630,12 +641,12 @@ void TestExercises::faultyFileLeavesTheSet()
 
 void TestExercises::results()
 {
-    TExercisesWindow* exercises = open(QStringLiteral("4-bit subtractor"));
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(QStringLiteral("4-bit subtractor"));
-    clickTo(window, fourBit(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    clickTo(window, oracle::FourBitSetting(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
     press(exercises, "btNext");
-    clickTo(window, fourBit(1, 0)); // one try, not solved
+    clickTo(window, oracle::FourBitSetting(1, 0)); // one try, not solved
     const QString english = m_dir.filePath(QStringLiteral("en.csv"));
     QVERIFY(exercises->saveResults(english, QStringLiteral("Ana \"la\" Souza, 7b")));
     QFile file(english);
@@ -675,7 +686,7 @@ void TestExercises::results()
 
 void TestExercises::resultsOnlyWithAName()
 {
-    TExercisesWindow* exercises = open(QStringLiteral("half-subtractor"));
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
     QVERIFY(exercises);
     QString message;
     whenModal([&message](QWidget* box) {
@@ -715,7 +726,7 @@ void TestExercises::resultsOnlyWithAName()
 void TestExercises::keyboardAndReader()
 {
     // Tab reaches every control that is shown, each named for a screen reader.
-    TExercisesWindow* exercises = open(QStringLiteral("4-bit subtractor"));
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     for (int i = 0; i < 3; ++i)
         press(exercises, "btNext"); // a prediction of lights: the most controls
@@ -781,8 +792,9 @@ void TestExercises::explanationsNameHelpSections()
         QStringLiteral("[\"„«“]\\s?([^\"“”»]+?)\\.?\\s?[\"“”»]"));
     QStringList wrong;
     int references = 0;
-    for (const char* name : kCircuits) {
-        TExercisesWindow* exercises = circuitWindow(QLatin1String(name))->exercises();
+    for (Circuit circuit : oracle::kCircuits) {
+        const char* name = oracle::CircuitName(circuit);
+        TExercisesWindow* exercises = CircuitWindow(circuit)->exercises();
         for (const logic::Exercise& e : exercises->run().set().Exercises) {
             const QString why = QString::fromStdString(e.Explain.in(language.toStdString()));
             for (const QRegularExpressionMatch& r : reference.globalMatch(why)) {
@@ -835,25 +847,26 @@ void TestExercises::formulasInPrint()
 void TestExercises::everyExerciseWholeInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<Circuit>("circuit");
     QStringList languages = ProgramLanguages();
     languages.prepend(QString());
     for (const QString& language : languages)
-        for (const char* name : kCircuits)
-            QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language), name)
-                << language << QString::fromLatin1(name);
+        for (Circuit circuit : oracle::kCircuits)
+            QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language),
+                          oracle::CircuitName(circuit))
+                << language << circuit;
 }
 
 void TestExercises::everyExerciseWholeInEveryLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, circuit);
+    QFETCH(Circuit, circuit);
     m_windows.reset();
     QVERIFY(SetLanguage(language));
     m_windows = std::make_unique<WindowSet>();
     TExercisesWindow* exercises = open(circuit);
     QVERIFY(exercises);
-    TCircuitWindow* window = circuitWindow(circuit);
+    TCircuitWindow* window = CircuitWindow(circuit);
     const logic::ExerciseSet& set = exercises->run().set();
     if (!language.isEmpty())
         QVERIFY(exercises->windowTitle() != QStringLiteral("Exercises: ") + window->windowTitle());

@@ -14,7 +14,7 @@
 #include "circuits/subtractor1h.h"
 #include "circuits/subtractor4f.h"
 #include "layout/zoom.h"
-#include "tests/windownames.h"
+#include "tests/fixtures.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>

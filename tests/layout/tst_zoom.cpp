@@ -24,8 +24,8 @@
 #include "circuits/subtractor4f.h"
 #include "circuitwindow/copypicture.h"
 #include "layout/zoom.h"
+#include "tests/fixtures.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,6 +2,7 @@
 // Bits as the windows show them: the two's complement against arithmetic,
 // the value of bits, bit patterns, and the constant tables.
 #include "logic/bits.h"
+#include "tests/oracle.h"
 
 #include <QString>
 #include <QTest>
@@ -14,6 +15,7 @@ class TestBits : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void twosComplementMatchesArithmetic_data();
     void twosComplementMatchesArithmetic();
     void twosComplementKnownCases_data();
     void twosComplementKnownCases();
@@ -23,20 +25,27 @@ private Q_SLOTS:
     void bitPattern();
 };
 
+void TestBits::twosComplementMatchesArithmetic_data()
+{
+    QTest::addColumn<int>("value");
+    for (int value = 0; value < 16; ++value)
+        QTest::newRow(qPrintable(QString::number(value, 2).rightJustified(4, QLatin1Char('0'))))
+            << value;
+}
+
 void TestBits::twosComplementMatchesArithmetic()
 {
-    for (int value = 0; value < 16; ++value) {
-        TBits4 bits;
-        for (int i = 0; i < 4; ++i)
-            bits[i] = (value >> (3 - i)) & 1;
-        const TBits4 before = bits;
-        const TBits4 result = TwosComplement(bits);
-        QCOMPARE(bits, before); // the argument is left untouched
-        int negated = 0;
-        for (int i = 0; i < 4; ++i)
-            negated |= int(result[i]) << (3 - i);
-        QCOMPARE(negated, (16 - value) % 16);
-    }
+    QFETCH(int, value);
+    TBits4 bits;
+    for (int i = 0; i < 4; ++i)
+        bits[i] = (value >> (3 - i)) & 1;
+    const TBits4 before = bits;
+    const TBits4 result = TwosComplement(bits);
+    QCOMPARE(bits, before); // the argument is left untouched
+    int negated = 0;
+    for (int i = 0; i < 4; ++i)
+        negated |= int(result[i]) << (3 - i);
+    QCOMPARE(negated, oracle::TwosComplement4(value));
 }
 
 void TestBits::twosComplementKnownCases_data()

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Exercise sets without a window: every built-in exercise is solvable and its
-// checker agrees with plain arithmetic over every switch setting; formulas
-// read and evaluate as a teacher means them; a broken file loads nothing and
-// names its line and fault, whatever is wrong with it; and a student's way
-// through a set (tries, hints, finds, predictions) is counted as the window
-// shows it. No widget is involved.
+// Reading exercise files, without a window: every built-in exercise is
+// solvable and its checker agrees with plain arithmetic over every switch
+// setting; formulas read and evaluate as a teacher means them; a broken file
+// loads nothing and names its line and fault, whatever is wrong with it. How
+// a student's way through a set is counted is tst_exerciserun's.
 #include "logic/circuits.h"
 #include "logic/exercisefile.h"
 #include "logic/exerciserun.h"
+#include "tests/oracle.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,31 +15,16 @@
 #include <QTest>
 
 #include <functional>
-#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace logic;
+using oracle::Circuit;
+using oracle::FourBitSetting;
 
 namespace {
-
-int bit(Inputs inputs, int k)
-{
-    return int((inputs >> k) & 1U);
-}
-
-// The numbers of a 4-bit circuit's setting: A, B and M.
-int a4(Inputs in)
-{
-    return int(in & 15U);
-}
-int b4(Inputs in)
-{
-    return int((in >> 4) & 15U);
-}
-int m4(Inputs in)
-{
-    return bit(in, 8);
-}
 
 std::string pattern(int value, int width)
 {
@@ -52,120 +37,118 @@ std::string pattern(int value, int width)
 // What a built-in exercise must be, by plain arithmetic: the settings its
 // goal holds for (make and find) or its one setting (predict), how many a
 // find asks for, and a predict's answer in the form ExpectedAnswer gives it
-// (lights: "1" or "0" for each light, in the file's order).
-struct Oracle {
-    Oracle(std::function<bool(Inputs)> settings, int count = 0,
-           std::function<std::string(Inputs)> answer = {})
-        : Settings(std::move(settings)), Count(count), Answer(std::move(answer))
-    {
-    }
-    std::function<bool(Inputs)> Settings;
-    int Count;
-    std::function<std::string(Inputs)> Answer;
+// (lights: "1" or "0" for each light, in the file's order). It names its
+// exercise by how the exercise's plain task begins, so that adding or moving
+// an exercise never pairs it with another's oracle.
+struct ExerciseOracle {
+    Circuit circuit;
+    const char* task;
+    std::function<bool(Inputs)> settings;
+    int count = 0;
+    std::function<std::string(Inputs)> answer = {};
 };
 
-// A one-bit subtraction a − b − c: its difference bit and its borrow.
-std::string oneBitLights(int difference)
+// A one-bit subtraction's difference and borrow, as lights.
+std::string oneBitLights(const oracle::OneBit& one)
 {
-    return std::string(1, (difference & 1) ? '1' : '0') + (difference < 0 ? '1' : '0');
+    return std::string(1, one.d() ? '1' : '0') + (one.borrow() ? '1' : '0');
 }
 
-// The 4-bit subtractor's S₃…S₀ and Cout for a − b, as lights.
-std::string subtractorLights(int difference)
+// S₃…S₀ and Cout, as lights.
+std::string fourBitLights(const oracle::FourBit& four)
 {
-    return pattern(difference & 15, 4) + (difference >= 0 ? '1' : '0');
+    return pattern(four.sum(), 4) + (four.carryOut() ? '1' : '0');
 }
 
-// The adder-subtractor's result: a + b for M = 0, a − b for M = 1.
-int addSubResult(Inputs in)
+const std::vector<ExerciseOracle>& exerciseOracles()
 {
-    return m4(in) ? a4(in) - b4(in) : a4(in) + b4(in);
-}
-bool addSubCout(Inputs in)
-{
-    return m4(in) ? addSubResult(in) >= 0 : addSubResult(in) >= 16;
-}
+    const auto one = [](Inputs in) { return oracle::OneBit::of(in); };
+    const auto sub4 = [](Inputs in) { return oracle::FourBit::of(Circuit::Subtractor4, in); };
+    const auto addSub = [](Inputs in) { return oracle::FourBit::of(Circuit::AddSub4, in); };
+    const auto lights = [one](Inputs in) { return oneBitLights(one(in)); };
+    const auto number = [one](Inputs in) { return std::to_string(one(in).difference()); };
+    constexpr Circuit half = Circuit::HalfSubtractor;
+    constexpr Circuit full = Circuit::FullSubtractor;
+    static const std::vector<ExerciseOracle> table = {
+        {half, "Make the half-subtractor borrow", [one](Inputs in) { return one(in).borrow(); }},
+        {half, "Make the difference D light",
+         [one](Inputs in) { return one(in).difference() == 1; }},
+        {half, "A is closed and B is open: 1 − 0",
+         [](Inputs in) { return in == oracle::OneBitSetting(1, 0); }, 0, lights},
+        {half, "A and B are both closed: 1 − 1",
+         [](Inputs in) { return in == oracle::OneBitSetting(1, 1); }, 0, lights},
+        {half, "A is open and B is closed: 0 − 1",
+         [](Inputs in) { return in == oracle::OneBitSetting(0, 1); }, 0, lights},
+        {half, "Find every setting of A and B for which the difference D lights",
+         [one](Inputs in) { return one(in).difference() % 2 != 0; }, 2},
+        {half, "Find every setting for which the inverter's output Ā is 0",
+         [one](Inputs in) { return one(in).a == 1; }, 2},
+        {half, "For 0 − 1, read the outputs as a number",
+         [](Inputs in) { return in == oracle::OneBitSetting(0, 1); }, 0, number},
 
-const std::map<std::string, std::vector<Oracle>>& oracles()
-{
-    const auto A = [](Inputs in) { return bit(in, 0); };
-    const auto B = [](Inputs in) { return bit(in, 1); };
-    const auto C = [](Inputs in) { return bit(in, 2); };
-    const auto half = [A, B](Inputs in) { return A(in) - B(in); };
-    const auto full = [A, B, C](Inputs in) { return A(in) - B(in) - C(in); };
-    const auto diff4 = [](Inputs in) { return a4(in) - b4(in); };
-    static const std::map<std::string, std::vector<Oracle>> table = {
-        {"half-subtractor",
-         {
-             {[half](Inputs in) { return half(in) < 0; }},
-             {[half](Inputs in) { return half(in) == 1; }},
-             {[A, B](Inputs in) { return A(in) == 1 && B(in) == 0; }, 0,
-              [half](Inputs in) { return oneBitLights(half(in)); }},
-             {[A, B](Inputs in) { return A(in) == 1 && B(in) == 1; }, 0,
-              [half](Inputs in) { return oneBitLights(half(in)); }},
-             {[A, B](Inputs in) { return A(in) == 0 && B(in) == 1; }, 0,
-              [half](Inputs in) { return oneBitLights(half(in)); }},
-             {[half](Inputs in) { return half(in) % 2 != 0; }, 2},
-             {[A](Inputs in) { return A(in) == 1; }, 2},
-             {[A, B](Inputs in) { return A(in) == 0 && B(in) == 1; }, 0,
-              [half](Inputs in) { return std::to_string(half(in)); }},
+        {full, "Make the difference Dout light",
+         [one](Inputs in) { return one(in).difference() == 1; }},
+        {full, "Make the full-subtractor borrow (Cout lights) with only one switch closed",
+         [one](Inputs in) {
+             const oracle::OneBit o = one(in);
+             return o.borrow() && o.a + o.b + o.c == 1;
          }},
-        {"full-subtractor",
-         {
-             {[full](Inputs in) { return full(in) == 1; }},
-             {[full, A, B, C](Inputs in) { return full(in) < 0 && A(in) + B(in) + C(in) == 1; }},
-             {[A, B, C](Inputs in) { return A(in) == 1 && B(in) == 0 && C(in) == 1; }, 0,
-              [full](Inputs in) { return oneBitLights(full(in)); }},
-             {[A, B, C](Inputs in) { return A(in) == 1 && B(in) == 1 && C(in) == 1; }, 0,
-              [full](Inputs in) { return oneBitLights(full(in)); }},
-             {[full](Inputs in) { return full(in) < 0; }, 4},
-             {[full](Inputs in) { return full(in) % 2 != 0; }, 4},
-             {[A, B, C](Inputs in) { return A(in) == 0 && B(in) == 1 && C(in) == 1; }, 0,
-              [full](Inputs in) { return std::to_string(full(in)); }},
-             // All three reasons to borrow at once: B and C both taken from A = 0.
-             {[A, B, C](Inputs in) { return A(in) == 0 && B(in) == 1 && C(in) == 1; }},
-         }},
-        {"subtractor4",
-         {
-             {[](Inputs in) { return a4(in) == 9 && b4(in) == 3; }},
-             {[](Inputs in) { return a4(in) == 4 && b4(in) == 14; }},
-             {[](Inputs in) { return a4(in) == 7 && b4(in) == 5; }, 0,
-              [diff4](Inputs in) { return pattern(diff4(in) & 15, 4); }},
-             {[](Inputs in) { return a4(in) == 3 && b4(in) == 3; }, 0,
-              [diff4](Inputs in) { return subtractorLights(diff4(in)); }},
-             {[diff4](Inputs in) { return diff4(in) == -5; }},
-             {[](Inputs in) { return a4(in) == 2 && b4(in) == 9; }, 0,
-              [diff4](Inputs in) { return std::to_string(diff4(in)); }},
-             {[](Inputs in) { return b4(in) == 4 && a4(in) < 4; }, 4},
-             {[diff4](Inputs in) { return diff4(in) == 13; }},
-         }},
-        {"addsub4",
-         {
-             {[](Inputs in) { return a4(in) == 7 && b4(in) == 9 && m4(in) == 0; }},
-             {[](Inputs in) { return a4(in) == 12 && b4(in) == 5 && m4(in) == 1; }},
-             {[](Inputs in) { return a4(in) == 6 && b4(in) == 3 && m4(in) == 0; }, 0,
-              [](Inputs in) { return pattern(addSubResult(in) & 15, 4); }},
-             {[](Inputs in) { return a4(in) == 6 && b4(in) == 3 && m4(in) == 1; }, 0,
-              [](Inputs in) {
-                  return pattern(addSubResult(in) & 15, 4) + (addSubCout(in) ? '1' : '0');
-              }},
-             {[](Inputs in) { return a4(in) == 5 && b4(in) == 12 && m4(in) == 1; }, 0,
-              [](Inputs in) { return std::to_string(addSubResult(in)); }},
-             // A sum of 16, or a difference of 0.
-             {[](Inputs in) { return m4(in) ? addSubResult(in) == 0 : addSubResult(in) == 16; }, 2},
-             {[](Inputs in) { return m4(in) == 0 && addSubResult(in) == 20; }, 3},
-             {[](Inputs in) { return m4(in) == 1 && addSubResult(in) == -1; }},
-         }},
+        {full, "A and C are closed, B is open: 1 − 0 − 1",
+         [](Inputs in) { return in == oracle::OneBitSetting(1, 0, 1); }, 0, lights},
+        {full, "All three switches are closed: 1 − 1 − 1",
+         [](Inputs in) { return in == oracle::OneBitSetting(1, 1, 1); }, 0, lights},
+        {full, "Find every setting of the three switches for which the full-subtractor borrows",
+         [one](Inputs in) { return one(in).borrow(); }, 4},
+        {full, "Find every setting of the three switches for which the difference Dout lights",
+         [one](Inputs in) { return one(in).difference() % 2 != 0; }, 4},
+        {full, "For 0 − 1 − 1, read the outputs as a number",
+         [](Inputs in) { return in == oracle::OneBitSetting(0, 1, 1); }, 0, number},
+        // All three reasons to borrow at once: B and C both taken from A = 0.
+        {full, "Make all three AND gates give 1 at once",
+         [](Inputs in) { return in == oracle::OneBitSetting(0, 1, 1); }},
+
+        {Circuit::Subtractor4, "Compute 9 − 3 on the circuit",
+         [](Inputs in) { return in == oracle::FourBitSetting(9, 3); }},
+        {Circuit::Subtractor4, "Compute 4 − 14 and read the result",
+         [](Inputs in) { return in == oracle::FourBitSetting(4, 14); }},
+        {Circuit::Subtractor4, "The exercise sets A = 7 and B = 5.",
+         [](Inputs in) { return in == oracle::FourBitSetting(7, 5); }, 0,
+         [sub4](Inputs in) { return pattern(sub4(in).sum(), 4); }},
+        {Circuit::Subtractor4, "The exercise sets A = 3 and B = 3.",
+         [](Inputs in) { return in == oracle::FourBitSetting(3, 3); }, 0,
+         [sub4](Inputs in) { return fourBitLights(sub4(in)); }},
+        {Circuit::Subtractor4, "Find A and B with A − B = −5",
+         [sub4](Inputs in) { return sub4(in).result() == -5; }},
+        {Circuit::Subtractor4, "The exercise sets A = 2 and B = 9.",
+         [](Inputs in) { return in == oracle::FourBitSetting(2, 9); }, 0,
+         [sub4](Inputs in) { return std::to_string(sub4(in).result()); }},
+        {Circuit::Subtractor4, "Set B to 4 and find every A that gives a negative result",
+         [sub4](Inputs in) { return sub4(in).b == 4 && sub4(in).result() < 0; }, 4},
+        {Circuit::Subtractor4, "Make the sum outputs show 1101 with Cout = 1",
+         [sub4](Inputs in) { return sub4(in).result() == 13; }},
+
+        {Circuit::AddSub4, "With M, choose addition and compute 7 + 9",
+         [](Inputs in) { return in == oracle::FourBitSetting(7, 9, false); }},
+        {Circuit::AddSub4, "Switch the circuit to subtraction and compute 12 − 5",
+         [](Inputs in) { return in == oracle::FourBitSetting(12, 5, true); }},
+        {Circuit::AddSub4, "The exercise sets A = 6, B = 3 and M = 0.",
+         [](Inputs in) { return in == oracle::FourBitSetting(6, 3, false); }, 0,
+         [addSub](Inputs in) { return pattern(addSub(in).sum(), 4); }},
+        {Circuit::AddSub4, "The exercise sets A = 6, B = 3 and M = 1.",
+         [](Inputs in) { return in == oracle::FourBitSetting(6, 3, true); }, 0,
+         [addSub](Inputs in) { return fourBitLights(addSub(in)); }},
+        {Circuit::AddSub4, "The exercise sets A = 5, B = 12 and M = 1.",
+         [](Inputs in) { return in == oracle::FourBitSetting(5, 12, true); }, 0,
+         [addSub](Inputs in) { return std::to_string(addSub(in).result()); }},
+        // A sum of 16, or a difference of 0.
+        {Circuit::AddSub4, "Make S = 0000 with Cout = 1 in two different ways",
+         [addSub](Inputs in) { return addSub(in).result() == (addSub(in).subtract ? 0 : 16); }, 2},
+        {Circuit::AddSub4, "Add (M = 0) and find three different ways to make the sum 20",
+         [addSub](Inputs in) { return !addSub(in).subtract && addSub(in).result() == 20; }, 3},
+        {Circuit::AddSub4, "Make the circuit subtract with the result −1",
+         [addSub](Inputs in) { return addSub(in).subtract && addSub(in).result() == -1; }},
     };
     return table;
-}
-
-QByteArray builtInFile(const QString& circuit)
-{
-    QFile file(QStringLiteral(VOLTARO4_SOURCE_DIR "/resources/exercises/%1.txt").arg(circuit));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no built-in set %s", qPrintable(circuit));
-    return file.readAll();
 }
 
 std::string_view view(const QByteArray& bytes)
@@ -173,34 +156,38 @@ std::string_view view(const QByteArray& bytes)
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
-ExerciseSet readSet(const QByteArray& text)
+// The file of a circuit's built-in set, as the program ships it; when it
+// cannot be read the test fails and there is none.
+std::optional<QByteArray> builtInFile(Circuit circuit)
 {
-    auto read = ReadExerciseSet(view(text));
-    if (const auto* fault = std::get_if<ReadFault>(&read))
-        qFatal("line %d: fault %d %s", fault->Line, int(fault->What.Kind),
-               fault->What.Detail.c_str());
-    return std::get<ExerciseSet>(std::move(read));
+    const QString id = QString::fromLatin1(oracle::Netlist(circuit).Id.data());
+    QFile file(QStringLiteral(VOLTARO4_SOURCE_DIR "/resources/exercises/%1.txt").arg(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(QStringLiteral("no built-in set ") + file.fileName()), __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
-// A small set on the 4-bit subtractor with one exercise of each kind.
-const char* const kSmallSet = "circuit: subtractor4\n"
-                              "title: Small\n"
-                              "exercise: make\n"
-                              "task: Make −5.\n"
-                              "hint: B is 5 more than A.\n"
-                              "goal: S = 1011 and Cout = 0\n"
-                              "exercise: find\n"
-                              "task: Three ways to 0.\n"
-                              "goal: S = 0000, Cout = 1, A > 0\n"
-                              "count: 3\n"
-                              "exercise: predict\n"
-                              "task: 2 − 9?\n"
-                              "inputs: A = 2, B = 9\n"
-                              "answer: number S + 16*Cout - 16\n";
-
-Inputs fourBit(int a, int b, int m = 0)
+// The built-in set of a circuit; on a fault the test fails and there is none.
+std::optional<ExerciseSet> builtInSet(Circuit circuit)
 {
-    return Inputs(a) | Inputs(b) << 4 | Inputs(m) << 8;
+    const std::optional<QByteArray> file = builtInFile(circuit);
+    if (!file)
+        return std::nullopt;
+    return oracle::ReadSet(view(*file));
+}
+
+// The exercises of a set whose plain task begins so.
+std::vector<const Exercise*> exercisesWithTask(const ExerciseSet& set, std::string_view task)
+{
+    std::vector<const Exercise*> found;
+    for (const Exercise& e : set.Exercises) {
+        if (e.Task.Plain.starts_with(task))
+            found.push_back(&e);
+    }
+    return found;
 }
 
 } // namespace
@@ -210,6 +197,8 @@ class TestExerciseFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void builtInSetsHaveAnOracleEach_data();
+    void builtInSetsHaveAnOracleEach();
     void builtInSetsAgreeWithArithmetic_data();
     void builtInSetsAgreeWithArithmetic();
     void builtInSetsSpeakEveryLanguage_data();
@@ -223,81 +212,103 @@ private Q_SLOTS:
     void exampleFileReads();
     void textsInLanguages();
     void continuedLines();
-    void answers_data();
-    void answers();
-    void readableAnswers_data();
-    void readableAnswers();
-    void makeCountsTriesAndHints();
-    void findNeverCountsTwice();
-    void predictOnce();
-    void startOver();
 };
+
+void TestExerciseFile::builtInSetsHaveAnOracleEach_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestExerciseFile::builtInSetsHaveAnOracleEach()
+{
+    // Every exercise of a built-in set is checked below by one oracle, and
+    // every oracle finds its one exercise, wherever the set puts it.
+    QFETCH(Circuit, circuit);
+    const std::optional<ExerciseSet> set = builtInSet(circuit);
+    QVERIFY(set);
+    QCOMPARE(set->Circuit, &oracle::Netlist(circuit));
+    std::map<const Exercise*, int> oracles;
+    for (const ExerciseOracle& o : exerciseOracles()) {
+        if (o.circuit != circuit)
+            continue;
+        const std::vector<const Exercise*> found = exercisesWithTask(*set, o.task);
+        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1 exercises begin \"%2\"")
+                                                   .arg(found.size())
+                                                   .arg(QString::fromUtf8(o.task))));
+        ++oracles[found.front()];
+    }
+    for (const Exercise& e : set->Exercises)
+        QVERIFY2(oracles[&e] == 1,
+                 qPrintable(QStringLiteral("no oracle for the exercise on line %1: ").arg(e.Line) +
+                            QString::fromStdString(e.Task.Plain)));
+}
 
 void TestExerciseFile::builtInSetsAgreeWithArithmetic_data()
 {
-    QTest::addColumn<QString>("circuit");
-    for (const Netlist* circuit : ExerciseCircuits())
-        QTest::newRow(circuit->Id.data()) << QString::fromLatin1(circuit->Id.data());
+    QTest::addColumn<int>("row");
+    const std::vector<ExerciseOracle>& oracles = exerciseOracles();
+    for (std::size_t i = 0; i < oracles.size(); ++i)
+        QTest::addRow("%s: %s", oracle::CircuitName(oracles[i].circuit), oracles[i].task) << int(i);
 }
 
 void TestExerciseFile::builtInSetsAgreeWithArithmetic()
 {
-    QFETCH(QString, circuit);
-    const ExerciseSet set = readSet(builtInFile(circuit));
-    QCOMPARE(QString::fromLatin1(set.Circuit->Id.data()), circuit);
-    const std::vector<Oracle>& expected = oracles().at(circuit.toStdString());
-    QCOMPARE(set.Exercises.size(), expected.size());
+    QFETCH(int, row);
+    const ExerciseOracle& oracle = exerciseOracles()[std::size_t(row)];
+    const std::optional<ExerciseSet> set = builtInSet(oracle.circuit);
+    QVERIFY(set);
+    const std::vector<const Exercise*> found = exercisesWithTask(*set, oracle.task);
+    QVERIFY2(found.size() == 1, "no exercise, or several, with that task");
+    const Exercise& e = *found.front();
 
-    const Inputs settings = Inputs(1) << set.Circuit->Inputs.size();
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Exercise& e = set.Exercises[i];
-        const Oracle& oracle = expected[i];
-        const QByteArray where = circuit.toUtf8() + " exercise " + QByteArray::number(int(i) + 1);
-        std::set<Inputs> arithmetic, checked;
-        for (Inputs in = 0; in < settings; ++in) {
-            if (oracle.Settings(in))
-                arithmetic.insert(in);
-            if (e.Kind != ExerciseKind::Predict && e.Goal.holds(Settle(*set.Circuit, in)))
-                checked.insert(in);
-        }
-        QVERIFY2(!arithmetic.empty(), where);
-        if (e.Kind == ExerciseKind::Predict) {
-            QVERIFY2(arithmetic.size() == 1, where);
-            QVERIFY2(e.Setting == *arithmetic.begin(), where);
-            const Levels levels = Settle(*set.Circuit, e.Setting);
-            std::string answer = ExpectedAnswer(*set.Circuit, e, levels);
-            if (e.Answer == AnswerKind::Lights) {
-                const std::uint32_t lit = LitLights(e, levels);
-                for (std::size_t k = 0; k < e.Lights.size(); ++k)
-                    answer += ((lit >> k) & 1U) ? '1' : '0';
-            }
-            QVERIFY2(answer == oracle.Answer(e.Setting),
-                     where + ": " + QByteArray::fromStdString(answer) + " instead of " +
-                         QByteArray::fromStdString(oracle.Answer(e.Setting)));
-            // The right answer is right, and is the only one.
-            QCOMPARE(CheckAnswer(*set.Circuit, e, answer, LitLights(e, levels), levels),
-                     AnswerCheck::Right);
-            continue;
-        }
-        QVERIFY2(checked == arithmetic, where);
-        QCOMPARE(e.Settings, int(arithmetic.size()));
-        if (e.Kind == ExerciseKind::Find)
-            QCOMPARE(e.Count, oracle.Count);
-        else
-            QVERIFY2(!arithmetic.count(0), where + ": solved with every switch open");
-        QVERIFY2(!e.Hint.Plain.empty() && !e.Explain.Plain.empty(), where);
+    const Inputs settings = Inputs(1) << set->Circuit->Inputs.size();
+    std::set<Inputs> arithmetic, checked;
+    for (Inputs in = 0; in < settings; ++in) {
+        if (oracle.settings(in))
+            arithmetic.insert(in);
+        if (e.Kind != ExerciseKind::Predict && e.Goal.holds(Settle(*set->Circuit, in)))
+            checked.insert(in);
     }
+    QVERIFY(!arithmetic.empty());
+    if (e.Kind == ExerciseKind::Predict) {
+        QCOMPARE(arithmetic.size(), std::size_t(1));
+        QCOMPARE(e.Setting, *arithmetic.begin());
+        QVERIFY2(oracle.answer, "a predict exercise, yet its oracle has no answer");
+        const Levels levels = Settle(*set->Circuit, e.Setting);
+        std::string answer = ExpectedAnswer(*set->Circuit, e, levels);
+        if (e.Answer == AnswerKind::Lights) {
+            const std::uint32_t lit = LitLights(e, levels);
+            for (std::size_t k = 0; k < e.Lights.size(); ++k)
+                answer += ((lit >> k) & 1U) ? '1' : '0';
+        }
+        QCOMPARE(QString::fromStdString(answer), QString::fromStdString(oracle.answer(e.Setting)));
+        // The right answer is right, and is the only one.
+        QCOMPARE(CheckAnswer(*set->Circuit, e, answer, LitLights(e, levels), levels),
+                 AnswerCheck::Right);
+        return;
+    }
+    QVERIFY2(!oracle.answer, "the oracle has an answer, yet the exercise is no prediction");
+    QCOMPARE(checked, arithmetic);
+    QCOMPARE(e.Settings, int(arithmetic.size()));
+    if (e.Kind == ExerciseKind::Find)
+        QCOMPARE(e.Count, oracle.count);
+    else
+        QVERIFY2(!arithmetic.count(0), "solved with every switch open");
+    QVERIFY(!e.Hint.Plain.empty());
+    QVERIFY(!e.Explain.Plain.empty());
 }
 
 void TestExerciseFile::builtInSetsSpeakEveryLanguage_data()
 {
-    builtInSetsAgreeWithArithmetic_data();
+    oracle::AddCircuitRows();
 }
 
 void TestExerciseFile::builtInSetsSpeakEveryLanguage()
 {
-    QFETCH(QString, circuit);
-    const ExerciseSet set = readSet(builtInFile(circuit));
+    QFETCH(Circuit, circuit);
+    const std::optional<ExerciseSet> read = builtInSet(circuit);
+    QVERIFY(read);
+    const ExerciseSet& set = *read;
     // Every language the program has a catalogue for.
     std::set<std::string> languages;
     const QStringList catalogues = QDir(QStringLiteral(VOLTARO4_SOURCE_DIR "/translations"))
@@ -329,63 +340,60 @@ void TestExerciseFile::builtInSetsSpeakEveryLanguage()
 
 void TestExerciseFile::formulas_data()
 {
-    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<Circuit>("circuit");
     QTest::addColumn<QString>("formula");
     QTest::addColumn<int>("setting");
     QTest::addColumn<qint64>("value"); // a condition: 1 if it holds
 
-    const auto row = [](const char* name, const char* circuit, const char* formula, Inputs in,
+    const auto row = [](const char* name, Circuit circuit, const char* formula, Inputs in,
                         qint64 value) {
         QTest::newRow(name) << circuit << QString::fromUtf8(formula) << int(in) << value;
     };
     // Bit patterns and decimals.
-    row("pattern", "subtractor4", "S = 0010", fourBit(7, 5), 1);
-    row("same value, decimal", "subtractor4", "S = 2", fourBit(7, 5), 1);
-    row("10 is decimal", "subtractor4", "A = 10", fourBit(10, 0), 1);
-    row("1010 is a pattern", "subtractor4", "A = 1010", fourBit(10, 0), 1);
-    row("pattern written first", "subtractor4", "1010 = A", fourBit(10, 0), 1);
-    row("leading zeros, decimal", "subtractor4", "A = 07", fourBit(7, 0), 1);
-    row("a pattern only for a bus", "subtractor4", "A - B = 0011", fourBit(14, 3), 1);
-    row("minus makes it decimal", "subtractor4", "A - B = -0011", fourBit(3, 14), 1);
+    row("pattern", Circuit::Subtractor4, "S = 0010", FourBitSetting(7, 5), 1);
+    row("same value, decimal", Circuit::Subtractor4, "S = 2", FourBitSetting(7, 5), 1);
+    row("10 is decimal", Circuit::Subtractor4, "A = 10", FourBitSetting(10, 0), 1);
+    row("1010 is a pattern", Circuit::Subtractor4, "A = 1010", FourBitSetting(10, 0), 1);
+    row("pattern written first", Circuit::Subtractor4, "1010 = A", FourBitSetting(10, 0), 1);
+    row("leading zeros, decimal", Circuit::Subtractor4, "A = 07", FourBitSetting(7, 0), 1);
+    row("a pattern only for a bus", Circuit::Subtractor4, "A - B = 0011", FourBitSetting(14, 3), 1);
+    row("minus makes it decimal", Circuit::Subtractor4, "A - B = -0011", FourBitSetting(3, 14), 1);
     // Arithmetic, in the usual order.
-    row("left to right", "subtractor4", "A - B - 1", fourBit(9, 3), 5);
-    row("product first", "subtractor4", "2*A + B", fourBit(5, 3), 13);
-    row("brackets", "subtractor4", "2*(A + B)", fourBit(5, 3), 16);
-    row("double minus", "subtractor4", "A - -B", fourBit(5, 3), 8);
-    row("the table's result", "subtractor4", "S + 16*Cout - 16", fourBit(2, 9), -7);
-    row("a net is 0 or 1", "addsub4", "M + Cout", fourBit(7, 9, 0), 1);
-    row("inner nets", "addsub4", "X3 + FA3.S1 + Carry3", fourBit(0, 8, 1), 1);
+    row("left to right", Circuit::Subtractor4, "A - B - 1", FourBitSetting(9, 3), 5);
+    row("product first", Circuit::Subtractor4, "2*A + B", FourBitSetting(5, 3), 13);
+    row("brackets", Circuit::Subtractor4, "2*(A + B)", FourBitSetting(5, 3), 16);
+    row("double minus", Circuit::Subtractor4, "A - -B", FourBitSetting(5, 3), 8);
+    row("the table's result", Circuit::Subtractor4, "S + 16*Cout - 16", FourBitSetting(2, 9), -7);
+    row("a net is 0 or 1", Circuit::AddSub4, "M + Cout", FourBitSetting(7, 9, 0), 1);
+    row("inner nets", Circuit::AddSub4, "X3 + FA3.S1 + Carry3", FourBitSetting(0, 8, 1), 1);
     // Conditions.
-    row("and", "addsub4", "M = 1 and S = 1111 and Cout = 0", fourBit(0, 1, 1), 1);
-    row("comma is and", "addsub4", "M = 1, S = 1111, Cout = 0", fourBit(0, 1, 0), 0);
-    row("and before or", "subtractor4", "A = 1 or A = 2 and B = 3", fourBit(1, 0), 1);
-    row("brackets around or", "subtractor4", "(A = 1 or A = 2) and B = 3", fourBit(1, 0), 0);
-    row("not", "subtractor4", "not A = B", fourBit(1, 2), 1);
-    row("not not", "subtractor4", "not not A = B", fourBit(1, 2), 0);
-    row("words in capitals", "subtractor4", "A = 1 AND NOT B = 1", fourBit(1, 2), 1);
-    row("comparisons", "subtractor4", "A > B and A >= 3 and B < 3 and B <= 2 and A != B",
-        fourBit(3, 2), 1);
-    row("<> is !=", "subtractor4", "A <> B", fourBit(3, 3), 0);
-    row("== is =", "subtractor4", "A == B", fourBit(3, 3), 1);
-    row("signs from a text", "subtractor4", "A − B = −2 and A ≠ B and A ≤ 3 and B ≥ 1",
-        fourBit(3, 5), 1);
-    row("middle dot times", "subtractor4", "2·A × 2", fourBit(3, 0), 12);
-    row("1-bit names", "full-subtractor", "Dout - 2*Cout = A - B - C", 0b110, 1);
-    row("the inverter", "half-subtractor", "NotA = 0", 0b01, 1);
-    row("blanks anywhere", "half-subtractor", "  D=1   and C  =0 ", 0b01, 1);
+    row("and", Circuit::AddSub4, "M = 1 and S = 1111 and Cout = 0", FourBitSetting(0, 1, 1), 1);
+    row("comma is and", Circuit::AddSub4, "M = 1, S = 1111, Cout = 0", FourBitSetting(0, 1, 0), 0);
+    row("and before or", Circuit::Subtractor4, "A = 1 or A = 2 and B = 3", FourBitSetting(1, 0), 1);
+    row("brackets around or", Circuit::Subtractor4, "(A = 1 or A = 2) and B = 3",
+        FourBitSetting(1, 0), 0);
+    row("not", Circuit::Subtractor4, "not A = B", FourBitSetting(1, 2), 1);
+    row("not not", Circuit::Subtractor4, "not not A = B", FourBitSetting(1, 2), 0);
+    row("words in capitals", Circuit::Subtractor4, "A = 1 AND NOT B = 1", FourBitSetting(1, 2), 1);
+    row("comparisons", Circuit::Subtractor4, "A > B and A >= 3 and B < 3 and B <= 2 and A != B",
+        FourBitSetting(3, 2), 1);
+    row("<> is !=", Circuit::Subtractor4, "A <> B", FourBitSetting(3, 3), 0);
+    row("== is =", Circuit::Subtractor4, "A == B", FourBitSetting(3, 3), 1);
+    row("signs from a text", Circuit::Subtractor4, "A − B = −2 and A ≠ B and A ≤ 3 and B ≥ 1",
+        FourBitSetting(3, 5), 1);
+    row("middle dot times", Circuit::Subtractor4, "2·A × 2", FourBitSetting(3, 0), 12);
+    row("1-bit names", Circuit::FullSubtractor, "Dout - 2*Cout = A - B - C", 0b110, 1);
+    row("the inverter", Circuit::HalfSubtractor, "NotA = 0", 0b01, 1);
+    row("blanks anywhere", Circuit::HalfSubtractor, "  D=1   and C  =0 ", 0b01, 1);
 }
 
 void TestExerciseFile::formulas()
 {
-    QFETCH(QString, circuit);
+    QFETCH(Circuit, circuit);
     QFETCH(QString, formula);
     QFETCH(int, setting);
     QFETCH(qint64, value);
-    const Netlist* netlist = nullptr;
-    for (const Netlist* n : ExerciseCircuits())
-        if (circuit == QLatin1String(n->Id.data()))
-            netlist = n;
-    QVERIFY(netlist);
+    const Netlist* netlist = &oracle::Netlist(circuit);
     const QByteArray text = formula.toUtf8();
     const Levels levels = Settle(*netlist, Inputs(setting));
     auto condition = Formula::read(view(text), *netlist, Formula::Type::Condition);
@@ -406,7 +414,8 @@ void TestExerciseFile::whatDiffers()
     auto read = Formula::read("S = 1011 and Cout = 0 and A - B < -3 and not M = 1", AddSub4Circuit,
                               Formula::Type::Condition);
     const Formula& goal = std::get<Formula>(read);
-    const std::vector<Reading> readings = goal.failing(Settle(AddSub4Circuit, fourBit(5, 2, 1)));
+    const std::vector<Reading> readings =
+        goal.failing(Settle(AddSub4Circuit, FourBitSetting(5, 2, 1)));
     QCOMPARE(readings.size(), std::size_t(3));
     QCOMPARE(readings[0].Text, "S");
     QCOMPARE(readings[0].Value, 3);
@@ -423,7 +432,7 @@ void TestExerciseFile::whatDiffers()
     QCOMPARE(one.size(), std::size_t(1));
     QCOMPARE(one[0].Text, "A");
     QCOMPARE(one[0].Value, 2);
-    QVERIFY(goal.failing(Settle(AddSub4Circuit, fourBit(0, 5, 1))).empty());
+    QVERIFY(goal.failing(Settle(AddSub4Circuit, FourBitSetting(0, 5, 1))).empty());
 }
 
 void TestExerciseFile::brokenFiles_data()
@@ -578,7 +587,9 @@ void TestExerciseFile::brokenByteForByte()
 {
     // Every way of damaging a good file ends in a whole set or in a fault,
     // never in a crash: bytes flipped, cut, doubled or dropped at random.
-    const QByteArray good = builtInFile(QStringLiteral("addsub4"));
+    const std::optional<QByteArray> read = builtInFile(Circuit::AddSub4);
+    QVERIFY(read);
+    const QByteArray& good = *read;
     QRandomGenerator random(23);
     int faults = 0;
     for (int round = 0; round < 3000; ++round) {
@@ -620,11 +631,13 @@ void TestExerciseFile::exampleFileReads()
     // The README's example stays a file that loads.
     QFile file(QStringLiteral(VOLTARO4_SOURCE_DIR "/docs/exercises-example.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const ExerciseSet set = readSet(file.readAll());
+    const std::optional<ExerciseSet> read = oracle::ReadSet(view(file.readAll()));
+    QVERIFY(read);
+    const ExerciseSet& set = *read;
     QCOMPARE(set.Circuit, &Subtractor4Circuit);
     QCOMPARE(set.Exercises.size(), std::size_t(6));
     QCOMPARE(set.Title.in("de"), "Dienstag: Borgen mit vier Bits");
-    QCOMPARE(set.Exercises[2].Setting, fourBit(6, 11));
+    QCOMPARE(set.Exercises[2].Setting, FourBitSetting(6, 11));
     QCOMPARE(set.Exercises[5].Count, 3);
 }
 
@@ -639,7 +652,9 @@ void TestExerciseFile::textsInLanguages()
                             "Task: plain\r\n"
                             "task.fr: français\r\n"
                             "goal: C = 1\r\n";
-    const ExerciseSet set = readSet(file);
+    const std::optional<ExerciseSet> read = oracle::ReadSet(view(file));
+    QVERIFY(read);
+    const ExerciseSet& set = *read;
     QCOMPARE(set.Circuit, &HalfSubtractorCircuit);
     QCOMPARE(set.Title.in("pt_BR"), "Brasil");
     QCOMPARE(set.Title.in("pt"), "Brasil");
@@ -653,177 +668,24 @@ void TestExerciseFile::textsInLanguages()
 
 void TestExerciseFile::continuedLines()
 {
-    const ExerciseSet set = readSet("circuit: subtractor4\n"
-                                    "title: A long\n"
-                                    "  title\n"
-                                    "\n"
-                                    "# A comment: exercise: not one\n"
-                                    "exercise: make\n"
-                                    "task: First line,\n"
-                                    "\tsecond line. # kept\n"
-                                    "goal: A = 9\n"
-                                    "  and B = 3\n");
+    const std::optional<ExerciseSet> read = oracle::ReadSet("circuit: subtractor4\n"
+                                                            "title: A long\n"
+                                                            "  title\n"
+                                                            "\n"
+                                                            "# A comment: exercise: not one\n"
+                                                            "exercise: make\n"
+                                                            "task: First line,\n"
+                                                            "\tsecond line. # kept\n"
+                                                            "goal: A = 9\n"
+                                                            "  and B = 3\n");
+    QVERIFY(read);
+    const ExerciseSet& set = *read;
     QCOMPARE(set.Title.Plain, "A long title");
     QCOMPARE(set.Exercises.size(), std::size_t(1));
     QCOMPARE(set.Exercises[0].Task.Plain, "First line, second line. # kept");
-    QVERIFY(!set.Exercises[0].Goal.holds(Settle(Subtractor4Circuit, fourBit(9, 0))));
-    QVERIFY(set.Exercises[0].Goal.holds(Settle(Subtractor4Circuit, fourBit(9, 3))));
+    QVERIFY(!set.Exercises[0].Goal.holds(Settle(Subtractor4Circuit, FourBitSetting(9, 0))));
+    QVERIFY(set.Exercises[0].Goal.holds(Settle(Subtractor4Circuit, FourBitSetting(9, 3))));
     QCOMPARE(set.Exercises[0].Line, 6);
-}
-
-void TestExerciseFile::answers_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("given");
-    QTest::addColumn<int>("ticked");
-    QTest::addColumn<int>("check");
-
-    const auto row = [](const char* name, const char* answer, const char* given, int ticked,
-                        AnswerCheck check) {
-        QTest::newRow(name) << answer << QString::fromUtf8(given) << ticked << int(check);
-    };
-    // The circuit shows 2 − 9: S = 1001, Cout = 0, the table −7.
-    const char* number = "number S + 16*Cout - 16";
-    row("minus sign", number, "−7", 0, AnswerCheck::Right);
-    row("hyphen", number, "-7", 0, AnswerCheck::Right);
-    row("blanks", number, " - 7 ", 0, AnswerCheck::Right);
-    row("no sign", number, "7", 0, AnswerCheck::Wrong);
-    row("plus", number, "+7", 0, AnswerCheck::Wrong);
-    row("empty", number, "", 0, AnswerCheck::Unreadable);
-    row("a word", number, "minus seven", 0, AnswerCheck::Unreadable);
-    row("a pattern is a number here", number, "1001", 0, AnswerCheck::Wrong);
-    row("too long", number, "12345678901234567890", 0, AnswerCheck::Unreadable);
-    row("bits", "bits S", "1001", 0, AnswerCheck::Right);
-    row("bits with blanks", "bits S", "1 0 0 1", 0, AnswerCheck::Right);
-    row("wrong bits", "bits S", "1010", 0, AnswerCheck::Wrong);
-    row("too few bits", "bits S", "101", 0, AnswerCheck::Unreadable);
-    row("too many bits", "bits S", "01001", 0, AnswerCheck::Unreadable);
-    row("decimal for bits", "bits S", "9", 0, AnswerCheck::Unreadable);
-    row("lights", "lights S3 S0 Cout", "", 0b011, AnswerCheck::Right);
-    row("lights, one missing", "lights S3 S0 Cout", "", 0b001, AnswerCheck::Wrong);
-    row("lights, one too many", "lights S3 S0 Cout", "", 0b111, AnswerCheck::Wrong);
-}
-
-void TestExerciseFile::answers()
-{
-    QFETCH(QString, answer);
-    QFETCH(QString, given);
-    QFETCH(int, ticked);
-    QFETCH(int, check);
-    const ExerciseSet set = readSet("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
-                                    "inputs: A = 2, B = 9\nanswer: " +
-                                    answer.toUtf8() + "\n");
-    const Exercise& e = set.Exercises[0];
-    QCOMPARE(e.Setting, fourBit(2, 9));
-    const QByteArray text = given.toUtf8();
-    QCOMPARE(int(CheckAnswer(*set.Circuit, e, view(text), std::uint32_t(ticked),
-                             Settle(*set.Circuit, e.Setting))),
-             check);
-}
-
-void TestExerciseFile::readableAnswers_data()
-{
-    answers_data();
-}
-
-void TestExerciseFile::readableAnswers()
-{
-    // The window asks whether an answer reads before it shows the setting;
-    // the run must agree with the check, whatever the answer.
-    QFETCH(QString, answer);
-    QFETCH(QString, given);
-    QFETCH(int, check);
-    ExerciseRun run(readSet("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
-                            "inputs: A = 2, B = 9\nanswer: " +
-                            answer.toUtf8() + "\n"));
-    const QByteArray text = given.toUtf8();
-    QCOMPARE(run.readable(view(text)), check != int(AnswerCheck::Unreadable));
-}
-
-void TestExerciseFile::makeCountsTriesAndHints()
-{
-    ExerciseRun run(readSet(kSmallSet));
-    const auto click = [&](int a, int b) {
-        return run.click(fourBit(a, b), Settle(Subtractor4Circuit, fourBit(a, b)));
-    };
-    ExerciseRun::Feedback f = click(0, 1);
-    QCOMPARE(f.What, ExerciseRun::Verdict::NotYet);
-    QVERIFY(!f.Hint);
-    QCOMPARE(f.Differs.size(), std::size_t(1)); // Cout is 0 already; S is not 1011
-    QCOMPARE(f.Differs[0].Text, "S");
-    f = click(0, 3);
-    QCOMPARE(f.What, ExerciseRun::Verdict::NotYet);
-    QVERIFY(f.Hint); // after two tries
-    f = click(0, 5);
-    QCOMPARE(f.What, ExerciseRun::Verdict::Solved);
-    QVERIFY(f.Differs.empty() && !f.Hint);
-    QCOMPARE(run.progress().Tries, 3);
-    QCOMPARE(run.solvedCount(), 1);
-    // Once solved, clicks change nothing.
-    QCOMPARE(click(1, 1).What, ExerciseRun::Verdict::None);
-    QCOMPARE(run.progress().Tries, 3);
-    QVERIFY(run.progress().Solved);
-}
-
-void TestExerciseFile::findNeverCountsTwice()
-{
-    ExerciseRun run(readSet(kSmallSet));
-    run.go(1);
-    const auto click = [&](int a, int b) {
-        return run.click(fourBit(a, b), Settle(Subtractor4Circuit, fourBit(a, b)));
-    };
-    QCOMPARE(click(0, 0).What, ExerciseRun::Verdict::NotThisOne); // A > 0 fails
-    QCOMPARE(click(3, 3).What, ExerciseRun::Verdict::Found);
-    QCOMPARE(click(3, 3).What, ExerciseRun::Verdict::FoundAgain);
-    QCOMPARE(click(3, 2).What, ExerciseRun::Verdict::NotThisOne);
-    QCOMPARE(click(9, 9).What, ExerciseRun::Verdict::Found);
-    QCOMPARE(click(3, 3).What, ExerciseRun::Verdict::FoundAgain);
-    QCOMPARE(run.progress().Found.size(), std::size_t(2));
-    QVERIFY(!run.progress().Solved);
-    QCOMPARE(click(15, 15).What, ExerciseRun::Verdict::Solved);
-    QCOMPARE(run.progress().Found,
-             (std::vector<Inputs>{fourBit(3, 3), fourBit(9, 9), fourBit(15, 15)}));
-    QCOMPARE(run.progress().Tries, 7);
-    QCOMPARE(run.set().Exercises[1].Settings, 15);
-}
-
-void TestExerciseFile::predictOnce()
-{
-    ExerciseRun run(readSet(kSmallSet));
-    run.go(2);
-    const Levels levels = Settle(Subtractor4Circuit, run.exercise().Setting);
-    // Clicks do not answer a prediction; an unreadable answer is no try.
-    QCOMPARE(run.click(fourBit(2, 9), levels).What, ExerciseRun::Verdict::None);
-    QCOMPARE(run.answer("seven", 0, levels).What, ExerciseRun::Verdict::Unreadable);
-    QCOMPARE(run.progress().Tries, 0);
-    QCOMPARE(run.answer("7", 0, levels).What, ExerciseRun::Verdict::Wrong);
-    QCOMPARE(run.progress().Tries, 1);
-    QVERIFY(run.progress().Answered && !run.progress().Solved);
-    QCOMPARE(run.progress().Given, "7");
-    // One answer only: the circuit has been revealed.
-    QCOMPARE(run.answer("-7", 0, levels).What, ExerciseRun::Verdict::None);
-    QVERIFY(!run.progress().Solved);
-}
-
-void TestExerciseFile::startOver()
-{
-    ExerciseRun run(readSet(kSmallSet));
-    QVERIFY(!run.started());
-    run.click(fourBit(0, 5), Settle(Subtractor4Circuit, fourBit(0, 5)));
-    run.go(2);
-    run.answer("-7", 0, Settle(Subtractor4Circuit, run.exercise().Setting));
-    QCOMPARE(run.solvedCount(), 2);
-    QVERIFY(run.started());
-    run.go(99);
-    QCOMPARE(run.current(), 2);
-    run.go(-1);
-    QCOMPARE(run.current(), 0);
-    run.go(2);
-    run.restart();
-    QCOMPARE(run.current(), 0);
-    QCOMPARE(run.solvedCount(), 0);
-    QVERIFY(!run.started());
-    QCOMPARE(run.progress(2).Tries, 0);
 }
 
 QTEST_GUILESS_MAIN(TestExerciseFile)

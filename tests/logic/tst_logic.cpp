@@ -6,33 +6,121 @@
 // along which path, and that each netlist is well formed. No widget is
 // involved.
 #include "logic/circuits.h"
+#include "tests/oracle.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace logic;
+using oracle::Circuit;
 
 namespace {
 
-bool bit(int value, int k)
+// The level of the net with that id, or nothing when the circuit has none.
+std::optional<bool> level(const Netlist& circuit, const Levels& levels, std::string_view id)
 {
-    return (value >> k) & 1;
-}
-
-bool level(const Netlist& circuit, const Levels& levels, const QByteArray& id)
-{
-    const int net = circuit.net(std::string_view(id.constData(), std::size_t(id.size())));
+    const int net = circuit.net(id);
     if (net < 0)
-        qFatal("no net %s", id.constData());
+        return std::nullopt;
     return levels[std::size_t(net)];
 }
 
-int busValue(const Netlist& circuit, const Levels& levels, std::string_view id)
+// What a circuit must show: nets by id, and buses by id read as numbers.
+struct Expected {
+    std::vector<std::pair<std::string, bool>> nets;
+    std::vector<std::pair<std::string, int>> buses;
+};
+
+// Where `levels` differ from what is expected, one entry per net or bus
+// ("D is 1, not 0"); empty when they agree.
+QString differences(const Netlist& circuit, const Levels& levels, const Expected& expected)
 {
-    return circuit.value(circuit.Buses[std::size_t(circuit.bus(id))], levels);
+    QStringList found;
+    for (const auto& [id, want] : expected.nets) {
+        const std::optional<bool> is = level(circuit, levels, id);
+        if (!is)
+            found << QStringLiteral("no net %1").arg(QString::fromStdString(id));
+        else if (*is != want)
+            found << QStringLiteral("%1 is %2, not %3")
+                         .arg(QString::fromStdString(id))
+                         .arg(int(*is))
+                         .arg(int(want));
+    }
+    for (const auto& [id, want] : expected.buses) {
+        const int bus = circuit.bus(id);
+        if (bus < 0) {
+            found << QStringLiteral("no bus %1").arg(QString::fromStdString(id));
+            continue;
+        }
+        const int is = circuit.value(circuit.Buses[std::size_t(bus)], levels);
+        if (is != want)
+            found << QStringLiteral("%1 is %2, not %3")
+                         .arg(QString::fromStdString(id))
+                         .arg(is)
+                         .arg(want);
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// The nets of bit k of the ripple adder that adds A, the operand and a carry
+// into bit 0: its first half adder's sum S1 and carry C1, its second half
+// adder's carry C2, and the carry out of the bit.
+void expectAdderBit(Expected& expected, const oracle::FourBit& four, int k)
+{
+    const int half = oracle::Bit(four.a, k) + oracle::Bit(four.operand(), k);
+    const std::string fa = "FA" + std::to_string(k);
+    expected.nets.push_back({fa + ".S1", half == 1});
+    expected.nets.push_back({fa + ".C1", half == 2});
+    expected.nets.push_back({fa + ".C2", four.carryInto(k) && half == 1});
+    expected.nets.push_back(
+        {k < 3 ? "Carry" + std::to_string(k + 1) : "Cout", four.carryInto(k + 1)});
+}
+
+// Every net the tests know of, at a setting, by plain arithmetic.
+Expected arithmetic(Circuit circuit, Inputs setting)
+{
+    Expected expected;
+    auto& nets = expected.nets;
+    if (circuit == Circuit::HalfSubtractor) {
+        const oracle::OneBit one = oracle::OneBit::of(setting);
+        nets = {{"A", one.a == 1}, {"B", one.b == 1},   {"NotA", one.a == 0},
+                {"D", one.d()},    {"C", one.borrow()}, {"Vs", true}};
+        return expected;
+    }
+    if (circuit == Circuit::FullSubtractor) {
+        const oracle::OneBit one = oracle::OneBit::of(setting);
+        nets = {{"A", one.a == 1},
+                {"B", one.b == 1},
+                {"C", one.c == 1},
+                {"NotA", one.a == 0},
+                {"Dout", one.d()},
+                {"Cout", one.borrow()},
+                // The three ways of borrowing: B alone, the borrow in alone,
+                // or both, the first two only when A has nothing to lend.
+                {"C1", one.c1()},
+                {"C2", one.c2()},
+                {"C3", one.c3()}};
+        return expected;
+    }
+    const oracle::FourBit four = oracle::FourBit::of(circuit, setting);
+    expected.buses = {{"A", four.a}, {"B", four.b}, {"S", four.sum()}};
+    nets.push_back({"Cout", four.carryOut()});
+    if (circuit == Circuit::AddSub4)
+        nets.push_back({"M", four.subtract});
+    for (int k = 0; k < 4; ++k) {
+        const std::string operand = circuit == Circuit::AddSub4 ? "X" : "NotB";
+        nets.push_back({operand + std::to_string(k), oracle::Bit(four.operand(), k) == 1});
+        expectAdderBit(expected, four, k);
+    }
+    return expected;
 }
 
 QString name(std::initializer_list<std::pair<const char*, int>> inputs)
@@ -41,29 +129,6 @@ QString name(std::initializer_list<std::pair<const char*, int>> inputs)
     for (const auto& [label, value] : inputs)
         parts << QStringLiteral("%1=%2").arg(QLatin1String(label)).arg(value);
     return parts.join(QLatin1Char(' '));
-}
-// The inputs of a 4-bit circuit from the numbers A and B (and M).
-Inputs fourBitInputs(int a, int b, bool m = false)
-{
-    return Inputs(a) | Inputs(b) << 4 | Inputs(m) << 8;
-}
-
-// The nets of one bit of a ripple adder that adds a and the operand with a
-// carry into bit 0, from the sums of their low bits.
-void checkAdderBit(const Netlist& circuit, const Levels& levels, int a, int operand, int carry0,
-                   int k)
-{
-    const int low = (1 << k) - 1;
-    const bool carryIn = (((a & low) + (operand & low) + carry0) >> k) & 1;
-    const int half = bit(a, k) + bit(operand, k);
-    const QByteArray fa = "FA" + QByteArray::number(k);
-    QCOMPARE(level(circuit, levels, fa + ".S1"), half == 1);
-    QCOMPARE(level(circuit, levels, fa + ".C1"), half == 2);
-    QCOMPARE(level(circuit, levels, fa + ".C2"), carryIn && half == 1);
-    const int through = 2 * low + 1;
-    const bool carryOut = (((a & through) + (operand & through) + carry0) >> (k + 1)) & 1;
-    const QByteArray out = k < 3 ? "Carry" + QByteArray::number(k + 1) : QByteArray("Cout");
-    QCOMPARE(level(circuit, levels, out), carryOut);
 }
 
 } // namespace
@@ -79,10 +144,8 @@ private Q_SLOTS:
     void fullSubtractorTruthTable();
     void fullAdderTruthTable_data();
     void fullAdderTruthTable();
-    void halfSubtractorIsArithmetic();
-    void fullSubtractorIsArithmetic();
-    void subtractor4IsArithmetic();
-    void addSub4IsArithmetic();
+    void settledNetsAreArithmetic_data();
+    void settledNetsAreArithmetic();
     void netlistsAreWellFormed_data();
     void netlistsAreWellFormed();
     void changesSettleWhereSettlingEnds_data();
@@ -109,10 +172,12 @@ void TestLogic::halfSubtractorTruthTable()
 {
     QFETCH(bool, A);
     QFETCH(bool, B);
+    QFETCH(bool, D);
+    QFETCH(bool, C);
     const Netlist& circuit = HalfSubtractorCircuit;
-    const Levels levels = Settle(circuit, Inputs(A) | Inputs(B) << 1);
-    QTEST(level(circuit, levels, "D"), "D");
-    QTEST(level(circuit, levels, "C"), "C");
+    const Levels levels = Settle(circuit, oracle::OneBitSetting(A, B));
+    const QString wrong = differences(circuit, levels, {{{"D", D}, {"C", C}}, {}});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestLogic::fullSubtractorTruthTable_data()
@@ -142,15 +207,18 @@ void TestLogic::fullSubtractorTruthTable()
     QFETCH(bool, A);
     QFETCH(bool, B);
     QFETCH(bool, C);
-    const Netlist& circuit = FullSubtractorCircuit;
-    const Levels levels = Settle(circuit, Inputs(A) | Inputs(B) << 1 | Inputs(C) << 2);
-    QTEST(level(circuit, levels, "C1"), "C1");
-    QTEST(level(circuit, levels, "C2"), "C2");
-    QTEST(level(circuit, levels, "C3"), "C3");
-    QTEST(level(circuit, levels, "Dout"), "D");
-    QTEST(level(circuit, levels, "Cout"), "Cout");
+    QFETCH(bool, C1);
+    QFETCH(bool, C2);
+    QFETCH(bool, C3);
+    QFETCH(bool, D);
+    QFETCH(bool, Cout);
     // The borrow out is the arithmetic borrow of A - B - C.
-    QCOMPARE(level(circuit, levels, "Cout"), int(A) - int(B) - int(C) < 0);
+    QCOMPARE(Cout, (oracle::OneBit{A, B, C}.borrow()));
+    const Netlist& circuit = FullSubtractorCircuit;
+    const Levels levels = Settle(circuit, oracle::OneBitSetting(A, B, C));
+    const QString wrong = differences(
+        circuit, levels, {{{"C1", C1}, {"C2", C2}, {"C3", C3}, {"Dout", D}, {"Cout", Cout}}, {}});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestLogic::fullAdderTruthTable_data()
@@ -181,139 +249,87 @@ void TestLogic::fullAdderTruthTable()
     QFETCH(bool, A);
     QFETCH(bool, B);
     QFETCH(bool, Cin);
+    QFETCH(bool, S1);
+    QFETCH(bool, C1);
+    QFETCH(bool, S2);
+    QFETCH(bool, C2);
+    QFETCH(bool, S);
+    QFETCH(bool, Cout);
+    // Its first half adder adds A and B; the whole adds the carry in too.
+    QCOMPARE(int(S1) + 2 * int(C1), int(A) + int(B));
+    QCOMPARE(int(S) + 2 * int(Cout), int(A) + int(B) + int(Cin));
     // The adder-subtractor's full adder of bit 1, adding (M open): bit 0
     // adds Cin and Cin, so its carry into bit 1 is Cin.
     const Netlist& circuit = AddSub4Circuit;
     const Levels levels =
-        Settle(circuit, fourBitInputs(int(Cin) | int(A) << 1, int(Cin) | int(B) << 1));
-    const bool S1 = level(circuit, levels, "FA1.S1");
-    const bool C1 = level(circuit, levels, "FA1.C1");
-    QCOMPARE(level(circuit, levels, "Carry1"), Cin);
-    QTEST(S1, "S1");
-    QTEST(C1, "C1");
-    QTEST(level(circuit, levels, "S1"), "S2");
-    QTEST(level(circuit, levels, "FA1.C2"), "C2");
-    QTEST(level(circuit, levels, "S1"), "S");
-    QTEST(level(circuit, levels, "Carry2"), "Cout");
-    // Its first half adder adds A and B; the whole adds the carry in too.
-    QCOMPARE(int(S1) + 2 * int(C1), int(A) + int(B));
-    QCOMPARE(int(level(circuit, levels, "S1")) + 2 * int(level(circuit, levels, "Carry2")),
-             int(A) + int(B) + int(Cin));
+        Settle(circuit, oracle::FourBitSetting(int(Cin) | int(A) << 1, int(Cin) | int(B) << 1));
+    const QString wrong = differences(circuit, levels,
+                                      {{{"Carry1", Cin},
+                                        {"FA1.S1", S1},
+                                        {"FA1.C1", C1},
+                                        {"S1", S2},
+                                        {"FA1.C2", C2},
+                                        {"S1", S},
+                                        {"Carry2", Cout}},
+                                       {}});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
-void TestLogic::halfSubtractorIsArithmetic()
+void TestLogic::settledNetsAreArithmetic_data()
 {
-    const Netlist& circuit = HalfSubtractorCircuit;
-    for (int a = 0; a <= 1; ++a) {
-        for (int b = 0; b <= 1; ++b) {
-            const Levels levels = Settle(circuit, Inputs(a | b << 1));
-            const int difference = a - b;
-            QCOMPARE(level(circuit, levels, "A"), a == 1);
-            QCOMPARE(level(circuit, levels, "B"), b == 1);
-            QCOMPARE(level(circuit, levels, "NotA"), a == 0);
-            QCOMPARE(level(circuit, levels, "D"), difference != 0);
-            QCOMPARE(level(circuit, levels, "C"), difference < 0); // the borrow
-            QCOMPARE(level(circuit, levels, "Vs"), true);
-        }
+    // Every setting of every circuit: a failure names the circuit, the
+    // setting and the nets that are wrong.
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<Inputs>("setting");
+    for (Circuit circuit : oracle::kCircuits) {
+        for (Inputs setting = 0; setting < Inputs(1) << oracle::SwitchCount(circuit); ++setting)
+            QTest::addRow("%s: %s", oracle::CircuitName(circuit),
+                          qPrintable(oracle::CaseName(circuit, setting)))
+                << circuit << setting;
     }
 }
 
-void TestLogic::fullSubtractorIsArithmetic()
+void TestLogic::settledNetsAreArithmetic()
 {
-    const Netlist& circuit = FullSubtractorCircuit;
-    for (int state = 0; state < 8; ++state) {
-        const int a = bit(state, 0), b = bit(state, 1), c = bit(state, 2);
-        const Levels levels = Settle(circuit, Inputs(state));
-        const int difference = a - b - c;
-        QCOMPARE(level(circuit, levels, "Dout"), (difference & 1) == 1);
-        QCOMPARE(level(circuit, levels, "Cout"), difference < 0);
-        // The three ways of borrowing: B alone, the borrow in alone, or both,
-        // the first two only when A has nothing to lend.
-        QCOMPARE(level(circuit, levels, "C1"), a == 0 && b == 1);
-        QCOMPARE(level(circuit, levels, "C2"), a == 0 && c == 1);
-        QCOMPARE(level(circuit, levels, "C3"), b == 1 && c == 1);
-        QCOMPARE(level(circuit, levels, "NotA"), a == 0);
-    }
-}
-
-void TestLogic::subtractor4IsArithmetic()
-{
-    const Netlist& circuit = Subtractor4Circuit;
-    for (int a = 0; a < 16; ++a) {
-        for (int b = 0; b < 16; ++b) {
-            const Levels levels = Settle(circuit, fourBitInputs(a, b));
-            QCOMPARE(busValue(circuit, levels, "A"), a);
-            QCOMPARE(busValue(circuit, levels, "B"), b);
-            QCOMPARE(busValue(circuit, levels, "S"), (a - b) & 15);
-            QCOMPARE(level(circuit, levels, "Cout"), a >= b); // no borrow
-            for (int k = 0; k < 4; ++k) {
-                QCOMPARE(level(circuit, levels, "NotB" + QByteArray::number(k)), !bit(b, k));
-                checkAdderBit(circuit, levels, a, ~b & 15, 1, k);
-                if (QTest::currentTestFailed())
-                    qWarning("A = %d, B = %d, bit %d", a, b, k);
-            }
-        }
-    }
-    QCOMPARE(circuit.net("M"), -1);
-}
-
-void TestLogic::addSub4IsArithmetic()
-{
-    const Netlist& circuit = AddSub4Circuit;
-    for (int m = 0; m <= 1; ++m) {
-        for (int a = 0; a < 16; ++a) {
-            for (int b = 0; b < 16; ++b) {
-                const Levels levels = Settle(circuit, fourBitInputs(a, b, m));
-                const int result = m ? a - b : a + b;
-                QCOMPARE(busValue(circuit, levels, "S"), result & 15);
-                QCOMPARE(level(circuit, levels, "Cout"), m ? a >= b : a + b > 15);
-                QCOMPARE(level(circuit, levels, "M"), m == 1);
-                const int operand = m ? ~b & 15 : b;
-                for (int k = 0; k < 4; ++k) {
-                    QCOMPARE(level(circuit, levels, "X" + QByteArray::number(k)), bit(operand, k));
-                    checkAdderBit(circuit, levels, a, operand, m, k);
-                    if (QTest::currentTestFailed())
-                        qWarning("M = %d, A = %d, B = %d, bit %d", m, a, b, k);
-                }
-            }
-        }
-    }
+    QFETCH(Circuit, circuit);
+    QFETCH(Inputs, setting);
+    const Netlist& netlist = oracle::Netlist(circuit);
+    const QString wrong =
+        differences(netlist, Settle(netlist, setting), arithmetic(circuit, setting));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestLogic::netlistsAreWellFormed_data()
 {
-    QTest::addColumn<const Netlist*>("circuit");
-    QTest::addColumn<int>("switches");
-    QTest::newRow("half-subtractor") << &HalfSubtractorCircuit << 2;
-    QTest::newRow("full-subtractor") << &FullSubtractorCircuit << 3;
-    QTest::newRow("4-bit subtractor") << &Subtractor4Circuit << 8;
-    QTest::newRow("adder-subtractor") << &AddSub4Circuit << 9;
+    oracle::AddCircuitRows();
 }
 
 void TestLogic::netlistsAreWellFormed()
 {
-    QFETCH(const Netlist*, circuit);
-    QFETCH(int, switches);
-    QCOMPARE(int(circuit->Inputs.size()), switches);
-    QVERIFY(circuit->Nets.size() <= kMaxNets);
+    QFETCH(Circuit, circuit);
+    const Netlist* netlist = &oracle::Netlist(circuit);
+    QCOMPARE(int(netlist->Inputs.size()), oracle::SwitchCount(circuit));
+    QVERIFY(netlist->Nets.size() <= kMaxNets);
+    // Only the adder-subtractor has a switch M.
+    QCOMPARE(netlist->net("M") >= 0, circuit == Circuit::AddSub4);
 
     std::set<std::string_view> ids;
-    for (const Net& net : circuit->Nets) {
+    for (const Net& net : netlist->Nets) {
         QVERIFY2(!net.Id.empty() && net.Arg, "every net has an id and a drawn name");
         QVERIFY2(ids.insert(net.Id).second, std::string(net.Id).c_str());
     }
     // Each net has exactly one driver: a switch, the supply or a gate, and a
     // gate reads only nets whose driver comes before it.
-    std::vector<int> drivers(circuit->Nets.size(), 0);
-    std::vector<bool> known(circuit->Nets.size(), false);
-    for (int net : circuit->Inputs) {
+    std::vector<int> drivers(netlist->Nets.size(), 0);
+    std::vector<bool> known(netlist->Nets.size(), false);
+    for (int net : netlist->Inputs) {
         ++drivers[std::size_t(net)];
         known[std::size_t(net)] = true;
     }
-    QVERIFY(circuit->Supply >= 0);
-    ++drivers[std::size_t(circuit->Supply)];
-    known[std::size_t(circuit->Supply)] = true;
-    for (const Gate& gate : circuit->Gates) {
+    QVERIFY(netlist->Supply >= 0);
+    ++drivers[std::size_t(netlist->Supply)];
+    known[std::size_t(netlist->Supply)] = true;
+    for (const Gate& gate : netlist->Gates) {
         QVERIFY(gate.inputCount() == 1 ? gate.Kind == GateKind::Not : gate.Kind != GateKind::Not);
         for (int i = 0; i < gate.inputCount(); ++i)
             QVERIFY2(known[std::size_t(gate.In[std::size_t(i)])],
@@ -322,36 +338,46 @@ void TestLogic::netlistsAreWellFormed()
         known[std::size_t(gate.Out)] = true;
     }
     for (std::size_t net = 0; net < drivers.size(); ++net)
-        QVERIFY2(drivers[net] == 1, std::string(circuit->Nets[net].Id).c_str());
-    for (const Bus& bus : circuit->Buses) {
+        QVERIFY2(drivers[net] == 1, std::string(netlist->Nets[net].Id).c_str());
+    for (const Bus& bus : netlist->Buses) {
         for (int net : bus.bits())
-            QVERIFY(net >= 0 && std::size_t(net) < circuit->Nets.size());
+            QVERIFY(net >= 0 && std::size_t(net) < netlist->Nets.size());
     }
 }
 
 void TestLogic::changesSettleWhereSettlingEnds_data()
 {
-    netlistsAreWellFormed_data();
+    oracle::AddCircuitRows();
 }
 
 void TestLogic::changesSettleWhereSettlingEnds()
 {
     // Every input state, every single switch flipped: the last moment is the
     // settled state of the new inputs, each moment is one gate delay after
-    // the one before, and only the last one repeats.
-    QFETCH(const Netlist*, circuit);
-    QFETCH(int, switches);
+    // the one before, and only the last one repeats. Thousands of flips: a
+    // loop, whose every check names the flip and stops the test.
+    QFETCH(Circuit, circuit);
+    const Netlist* netlist = &oracle::Netlist(circuit);
+    const int switches = oracle::SwitchCount(circuit);
     for (Inputs before = 0; before < Inputs(1) << switches; ++before) {
-        const Levels settled = Settle(*circuit, before);
-        QCOMPARE(Step(*circuit, settled), settled);
+        const Levels settled = Settle(*netlist, before);
+        const QString from = oracle::CaseName(circuit, before);
+        QVERIFY2(Step(*netlist, settled) == settled,
+                 qPrintable(from + ": settled, yet a step changes it"));
         for (int k = 0; k < switches; ++k) {
             const Inputs after = before ^ Inputs(1) << k;
-            const std::vector<Levels> moments = Propagate(*circuit, settled, after);
-            QCOMPARE(moments.back(), Settle(*circuit, after));
-            QCOMPARE(moments.front(), Drive(*circuit, settled, after));
+            const QString flip = QStringLiteral("%1, switch %2 flipped").arg(from).arg(k);
+            const std::vector<Levels> moments = Propagate(*netlist, settled, after);
+            QVERIFY2(moments.back() == Settle(*netlist, after),
+                     qPrintable(flip + ": the last moment is not the settled state"));
+            QVERIFY2(moments.front() == Drive(*netlist, settled, after),
+                     qPrintable(flip + ": moment 0 is not the switches' change alone"));
             for (std::size_t t = 1; t < moments.size(); ++t) {
-                QCOMPARE(moments[t], Step(*circuit, moments[t - 1]));
-                QVERIFY(moments[t] != moments[t - 1]);
+                QVERIFY2(
+                    moments[t] == Step(*netlist, moments[t - 1]),
+                    qPrintable(flip + QStringLiteral(": moment %1 is not one step on").arg(t)));
+                QVERIFY2(moments[t] != moments[t - 1],
+                         qPrintable(flip + QStringLiteral(": moment %1 repeats").arg(t)));
             }
         }
     }
@@ -359,7 +385,7 @@ void TestLogic::changesSettleWhereSettlingEnds()
 
 void TestLogic::propagationByHand_data()
 {
-    QTest::addColumn<const Netlist*>("circuit");
+    QTest::addColumn<Circuit>("circuit");
     QTest::addColumn<Inputs>("before");
     QTest::addColumn<Inputs>("after");
     QTest::addColumn<QString>("net");
@@ -367,68 +393,77 @@ void TestLogic::propagationByHand_data()
     QTest::addColumn<QString>("trace");
 
     // B closes: the XOR and the AND both see it after one delay.
-    QTest::newRow("half: 0-0 to 0-1, D") << &HalfSubtractorCircuit << 0u << 2u << "D"
-                                         << "01";
-    QTest::newRow("half: 0-0 to 0-1, C") << &HalfSubtractorCircuit << 0u << 2u << "C"
-                                         << "01";
+    QTest::newRow("half-subtractor: 0-0 to 0-1, D") << Circuit::HalfSubtractor << 0u << 2u << "D"
+                                                    << "01";
+    QTest::newRow("half-subtractor: 0-0 to 0-1, C") << Circuit::HalfSubtractor << 0u << 2u << "C"
+                                                    << "01";
     // A closes under B: the AND still sees the old Ā for one delay, so the
     // borrow stays lit one delay longer than the difference.
-    QTest::newRow("half: 0-1 to 1-1, NotA") << &HalfSubtractorCircuit << 2u << 3u << "NotA"
-                                            << "100";
-    QTest::newRow("half: 0-1 to 1-1, C") << &HalfSubtractorCircuit << 2u << 3u << "C"
-                                         << "110";
-    QTest::newRow("half: 0-1 to 1-1, D") << &HalfSubtractorCircuit << 2u << 3u << "D"
-                                         << "100";
+    QTest::newRow("half-subtractor: 0-1 to 1-1, NotA")
+        << Circuit::HalfSubtractor << 2u << 3u << "NotA"
+        << "100";
+    QTest::newRow("half-subtractor: 0-1 to 1-1, C") << Circuit::HalfSubtractor << 2u << 3u << "C"
+                                                    << "110";
+    QTest::newRow("half-subtractor: 0-1 to 1-1, D") << Circuit::HalfSubtractor << 2u << 3u << "D"
+                                                    << "100";
     // 0 - 0 to 0 - 1 in the 4-bit subtractor: B₀ inverted falls after one
     // delay; the carry out of bit 0 falls two delays later (its first half
     // adder's carry, then its OR), and so on up the chain.
-    QTest::newRow("sub4: 0-0 to 0-1, NotB0") << &Subtractor4Circuit << 0u << 16u << "NotB0"
-                                             << "10000000000";
-    QTest::newRow("sub4: 0-0 to 0-1, S0") << &Subtractor4Circuit << 0u << 16u << "S0"
-                                          << "00011111111";
-    QTest::newRow("sub4: 0-0 to 0-1, Carry1") << &Subtractor4Circuit << 0u << 16u << "Carry1"
-                                              << "11110000000";
-    QTest::newRow("sub4: 0-0 to 0-1, S3") << &Subtractor4Circuit << 0u << 16u << "S3"
-                                          << "00000000011";
-    QTest::newRow("sub4: 0-0 to 0-1, Cout") << &Subtractor4Circuit << 0u << 16u << "Cout"
-                                            << "11111111110";
+    QTest::newRow("4-bit subtractor: 0-0 to 0-1, NotB0")
+        << Circuit::Subtractor4 << 0u << 16u << "NotB0"
+        << "10000000000";
+    QTest::newRow("4-bit subtractor: 0-0 to 0-1, S0") << Circuit::Subtractor4 << 0u << 16u << "S0"
+                                                      << "00011111111";
+    QTest::newRow("4-bit subtractor: 0-0 to 0-1, Carry1")
+        << Circuit::Subtractor4 << 0u << 16u << "Carry1"
+        << "11110000000";
+    QTest::newRow("4-bit subtractor: 0-0 to 0-1, S3") << Circuit::Subtractor4 << 0u << 16u << "S3"
+                                                      << "00000000011";
+    QTest::newRow("4-bit subtractor: 0-0 to 0-1, Cout")
+        << Circuit::Subtractor4 << 0u << 16u << "Cout"
+        << "11111111110";
     // 1 - 0 to 1 - 1: in bit 0 the first half adder's carry falls a delay
     // before the second one's rises, so the carry out of bit 0 drops for one
     // delay; the dip travels up the chain, and each sum bit above flickers
     // once, though the result only goes from 1 to 0.
-    QTest::newRow("sub4: 1-0 to 1-1, Carry1") << &Subtractor4Circuit << 1u << 17u << "Carry1"
-                                              << "11101111111";
-    QTest::newRow("sub4: 1-0 to 1-1, S1") << &Subtractor4Circuit << 1u << 17u << "S1"
-                                          << "00001000000";
-    QTest::newRow("sub4: 1-0 to 1-1, S3") << &Subtractor4Circuit << 1u << 17u << "S3"
-                                          << "00000000100";
-    QTest::newRow("sub4: 1-0 to 1-1, Cout") << &Subtractor4Circuit << 1u << 17u << "Cout"
-                                            << "11111111101";
-    QTest::newRow("sub4: 1-0 to 1-1, S0") << &Subtractor4Circuit << 1u << 17u << "S0"
-                                          << "11100000000";
+    QTest::newRow("4-bit subtractor: 1-0 to 1-1, Carry1")
+        << Circuit::Subtractor4 << 1u << 17u << "Carry1"
+        << "11101111111";
+    QTest::newRow("4-bit subtractor: 1-0 to 1-1, S1") << Circuit::Subtractor4 << 1u << 17u << "S1"
+                                                      << "00001000000";
+    QTest::newRow("4-bit subtractor: 1-0 to 1-1, S3") << Circuit::Subtractor4 << 1u << 17u << "S3"
+                                                      << "00000000100";
+    QTest::newRow("4-bit subtractor: 1-0 to 1-1, Cout")
+        << Circuit::Subtractor4 << 1u << 17u << "Cout"
+        << "11111111101";
+    QTest::newRow("4-bit subtractor: 1-0 to 1-1, S0") << Circuit::Subtractor4 << 1u << 17u << "S0"
+                                                      << "11100000000";
     // The same in the adder-subtractor with M closed: 1 - 0 to 1 - 1.
-    QTest::newRow("addsub: 1-0 to 1-1, S2") << &AddSub4Circuit << 0x101u << 0x111u << "S2"
-                                            << "00000010000";
+    QTest::newRow("adder-subtractor: 1-0 to 1-1, S2")
+        << Circuit::AddSub4 << 0x101u << 0x111u << "S2"
+        << "00000010000";
 }
 
 void TestLogic::propagationByHand()
 {
-    QFETCH(const Netlist*, circuit);
+    QFETCH(Circuit, circuit);
     QFETCH(Inputs, before);
     QFETCH(Inputs, after);
     QFETCH(QString, net);
     QFETCH(QString, trace);
-    const std::vector<Levels> moments = Propagate(*circuit, Settle(*circuit, before), after);
+    const Netlist& netlist = oracle::Netlist(circuit);
+    const std::string id = net.toStdString();
+    QVERIFY2(netlist.net(id) >= 0, qPrintable(QStringLiteral("no net ") + net));
+    const std::vector<Levels> moments = Propagate(netlist, Settle(netlist, before), after);
     QString seen;
     for (const Levels& levels : moments)
-        seen += level(*circuit, levels, net.toLatin1()) ? QLatin1Char('1') : QLatin1Char('0');
+        seen += *level(netlist, levels, id) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(seen, trace);
 }
 
 void TestLogic::slowestChange_data()
 {
-    QTest::addColumn<const Netlist*>("circuit");
-    QTest::addColumn<int>("switches");
+    QTest::addColumn<Circuit>("circuit");
     QTest::addColumn<int>("delays");
     // How many of all single flips from all settled states take that long.
     QTest::addColumn<int>("flips");
@@ -439,41 +474,42 @@ void TestLogic::slowestChange_data()
     QTest::addColumn<QString>("path");
 
     // A flips while B is closed: Ā, then the borrow.
-    QTest::newRow("half-subtractor") << &HalfSubtractorCircuit << 2 << 2 << 2 << "A"
+    QTest::newRow("half-subtractor") << Circuit::HalfSubtractor << 2 << 2 << "A"
                                      << "A NotA C";
     // A flips: Ā, then an AND that borrows, then the OR.
-    QTest::newRow("full-subtractor") << &FullSubtractorCircuit << 3 << 3 << 4 << "A"
+    QTest::newRow("full-subtractor") << Circuit::FullSubtractor << 3 << 4 << "A"
                                      << "A NotA C1 Cout";
     // B₀ flips while the higher bits pass the carry on (A and B agree there):
     // its inverter, both half adders and the OR of bit 0, then the second
     // half adder and the OR of each bit above: 1 + 3 + 3 x 2 = 10.
     QTest::newRow("4-bit subtractor")
-        << &Subtractor4Circuit << 8 << 10 << 24 << "B0"
+        << Circuit::Subtractor4 << 10 << 24 << "B0"
         << "B0 NotB0 FA0.S1 FA0.C2 Carry1 FA1.C2 Carry2 FA2.C2 Carry3 FA3.C2 Cout";
     // The same through the XOR gates, in a subtraction; or M flips and the
     // change starts at the XOR of bit 0.
     QTest::newRow("adder-subtractor")
-        << &AddSub4Circuit << 9 << 10 << 48 << "B0 M"
+        << Circuit::AddSub4 << 10 << 48 << "B0 M"
         << "M X0 FA0.S1 FA0.C2 Carry1 FA1.C2 Carry2 FA2.C2 Carry3 FA3.C2 Cout";
 }
 
 void TestLogic::slowestChange()
 {
-    QFETCH(const Netlist*, circuit);
-    QFETCH(int, switches);
+    QFETCH(Circuit, circuit);
     QFETCH(int, delays);
     QFETCH(int, flips);
     QFETCH(QString, causes);
     QFETCH(QString, path);
+    const Netlist* netlist = &oracle::Netlist(circuit);
+    const int switches = oracle::SwitchCount(circuit);
 
     int slowest = 0;
     int count = 0;
     std::set<std::string_view> flipped;
     QStringList firstPath;
     for (Inputs before = 0; before < Inputs(1) << switches; ++before) {
-        const Levels settled = Settle(*circuit, before);
+        const Levels settled = Settle(*netlist, before);
         for (int k = 0; k < switches; ++k) {
-            const std::vector<Levels> moments = Propagate(*circuit, settled, before ^ 1U << k);
+            const std::vector<Levels> moments = Propagate(*netlist, settled, before ^ 1U << k);
             const int taken = int(moments.size()) - 1;
             if (taken < slowest)
                 continue;
@@ -484,7 +520,7 @@ void TestLogic::slowestChange()
                 firstPath.clear();
             }
             ++count;
-            flipped.insert(circuit->Nets[std::size_t(circuit->Inputs[std::size_t(k)])].Id);
+            flipped.insert(netlist->Nets[std::size_t(netlist->Inputs[std::size_t(k)])].Id);
             if (!firstPath.isEmpty())
                 continue;
             // Back from a net that changes last: each changed because an input
@@ -496,17 +532,20 @@ void TestLogic::slowestChange()
             int net = 0;
             while (at(taken, net) == at(taken - 1, net))
                 ++net;
-            firstPath.prepend(QString::fromLatin1(circuit->Nets[std::size_t(net)].Id));
+            firstPath.prepend(QString::fromLatin1(netlist->Nets[std::size_t(net)].Id));
             for (int t = taken; t > 0; --t) {
-                const auto gate = std::find_if(circuit->Gates.begin(), circuit->Gates.end(),
+                const auto gate = std::find_if(netlist->Gates.begin(), netlist->Gates.end(),
                                                [net](const Gate& g) { return g.Out == net; });
-                QVERIFY(gate != circuit->Gates.end());
+                QVERIFY2(gate != netlist->Gates.end(),
+                         qPrintable(oracle::CaseName(circuit, before) + ": a net no gate drives"));
                 const auto in =
                     std::find_if(gate->In.begin(), gate->In.begin() + gate->inputCount(),
                                  [&](int i) { return at(t - 1, i) != at(t - 2, i); });
-                QVERIFY(in != gate->In.begin() + gate->inputCount());
+                QVERIFY2(in != gate->In.begin() + gate->inputCount(),
+                         qPrintable(oracle::CaseName(circuit, before) +
+                                    ": a gate's output changed, none of its inputs"));
                 net = *in;
-                firstPath.prepend(QString::fromLatin1(circuit->Nets[std::size_t(net)].Id));
+                firstPath.prepend(QString::fromLatin1(netlist->Nets[std::size_t(net)].Id));
             }
         }
     }

@@ -4,6 +4,7 @@
 // from the netlists, which tst_logic checks against arithmetic.
 #include "logic/circuits.h"
 #include "model/circuitmodel.h"
+#include "tests/oracle.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,10 +13,7 @@ using namespace logic;
 
 namespace {
 
-Inputs fourBit(int a, int b, bool m = false)
-{
-    return Inputs(a) | Inputs(b) << 4 | Inputs(m) << 8;
-}
+using oracle::FourBitSetting;
 
 constexpr int kA0 = 0, kA1 = 1, kB0 = 4, kB1 = 5;
 
@@ -43,7 +41,7 @@ void TestCircuitModel::offShowsSettledLevels()
     QSignalSpy changes(&model, &TCircuitModel::changed);
     model.toggle(kB0);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(model.levels(), Settle(Subtractor4Circuit, fourBit(0, 1)));
+    QCOMPARE(model.levels(), Settle(Subtractor4Circuit, FourBitSetting(0, 1)));
     QCOMPARE(model.settledLevels(), model.levels());
     QVERIFY(model.change().moments.empty());
     model.setMoment(3); // no step mode: nothing to show
@@ -66,9 +64,9 @@ void TestCircuitModel::switchChangesOnlyItsNetAtMomentZero()
     Levels expected = before;
     expected.set(four_bit::B0);
     QCOMPARE(model.levels(), expected);
-    QCOMPARE(model.settledLevels(), Settle(Subtractor4Circuit, fourBit(0, 1)));
-    QCOMPARE(model.change().before, fourBit(0, 0));
-    QCOMPARE(model.change().after, fourBit(0, 1));
+    QCOMPARE(model.settledLevels(), Settle(Subtractor4Circuit, FourBitSetting(0, 1)));
+    QCOMPARE(model.change().before, FourBitSetting(0, 0));
+    QCOMPARE(model.change().after, FourBitSetting(0, 1));
     QCOMPARE(model.change().delays(), 10);
     QCOMPARE(model.change().moments.back(), model.settledLevels());
 }
@@ -105,18 +103,18 @@ void TestCircuitModel::switchesBeforeSteppingOnMakeOneChange()
     const int counted = model.changeCount();
     model.toggle(kB1);
     QVERIFY(model.changeCount() > counted);
-    QCOMPARE(model.change().before, fourBit(0, 0));
-    QCOMPARE(model.change().after, fourBit(1, 2));
+    QCOMPARE(model.change().before, FourBitSetting(0, 0));
+    QCOMPARE(model.change().after, FourBitSetting(1, 2));
     QCOMPARE(model.change().moments,
-             Propagate(Subtractor4Circuit, Settle(Subtractor4Circuit, 0), fourBit(1, 2)));
+             Propagate(Subtractor4Circuit, Settle(Subtractor4Circuit, 0), FourBitSetting(1, 2)));
     QVERIFY(model.earlierChanges().empty());
 
     // Stepped on and back to moment 0 is the same moment 0.
     model.setMoment(5);
     model.setMoment(0);
     model.toggle(kA1);
-    QCOMPARE(model.change().before, fourBit(0, 0));
-    QCOMPARE(model.change().after, fourBit(3, 2));
+    QCOMPARE(model.change().before, FourBitSetting(0, 0));
+    QCOMPARE(model.change().after, FourBitSetting(3, 2));
 
     // Every switch back where it was: no change at all.
     model.toggle(kA0);
@@ -138,10 +136,10 @@ void TestCircuitModel::changeMidwayKeepsWhatHappened()
     QCOMPARE(model.earlierChanges().size(), std::size_t(1));
     QCOMPARE(model.earlierChanges().front().delays(), 3);
     QCOMPARE(model.earlierChanges().front().moments.back(), midway);
-    QCOMPARE(model.change().before, fourBit(0, 1));
-    QCOMPARE(model.change().after, fourBit(1, 1));
-    QCOMPARE(model.change().moments, Propagate(Subtractor4Circuit, midway, fourBit(1, 1)));
-    QCOMPARE(model.change().moments.back(), Settle(Subtractor4Circuit, fourBit(1, 1)));
+    QCOMPARE(model.change().before, FourBitSetting(0, 1));
+    QCOMPARE(model.change().after, FourBitSetting(1, 1));
+    QCOMPARE(model.change().moments, Propagate(Subtractor4Circuit, midway, FourBitSetting(1, 1)));
+    QCOMPARE(model.change().moments.back(), Settle(Subtractor4Circuit, FourBitSetting(1, 1)));
 }
 
 void TestCircuitModel::keepsTheLastFewChanges()
@@ -172,7 +170,7 @@ void TestCircuitModel::leavingShowsSettledAgain()
     QSignalSpy changes(&model, &TCircuitModel::changed);
     model.setStepping(false);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(model.levels(), Settle(AddSub4Circuit, fourBit(0, 1, true)));
+    QCOMPARE(model.levels(), Settle(AddSub4Circuit, FourBitSetting(0, 1, true)));
     QVERIFY(model.change().moments.empty());
     QVERIFY(model.earlierChanges().empty());
     model.setStepping(false);

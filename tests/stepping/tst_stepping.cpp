@@ -7,8 +7,8 @@
 // the cursor and reads as a table. After every single switch flip from every
 // state the settled window shows what plain arithmetic says.
 #include "tests/accessibility_on.h"
+#include "tests/fixtures.h"
 #include "tests/textfit.h"
-#include "tests/windownames.h"
 
 #include "app/languages.h"
 #include "app/windowset.h"
@@ -43,44 +43,15 @@
 
 namespace {
 
-const char* const kCircuits[] = {"half-subtractor", "full-subtractor", "4-bit subtractor",
-                                 "adder-subtractor"};
+using oracle::Circuit;
 
-TCircuitWindow* circuitWindow(const QString& name)
+TCircuitWindow* openWindow(Circuit circuit)
 {
-    return static_cast<TCircuitWindow*>(WindowNamed(name));
-}
-
-void addCircuitRows()
-{
-    QTest::addColumn<QString>("window");
-    for (const char* name : kCircuits)
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-TCircuitWindow* openWindow(const QString& name)
-{
-    TCircuitWindow* w = circuitWindow(name);
+    TCircuitWindow* w = CircuitWindow(circuit);
     w->show();
     if (!QTest::qWaitForWindowExposed(w))
         return nullptr;
     return w;
-}
-
-// The switches' click areas in the order of the circuit's inputs.
-QList<QAbstractButton*> switchesOf(const QString& window)
-{
-    static const std::map<QString, QStringList> names = {
-        {"half-subtractor", {"A", "B"}},
-        {"full-subtractor", {"A", "B", "C"}},
-        {"4-bit subtractor", {"A1", "A2", "A4", "A8", "B1", "B2", "B4", "B8"}},
-        {"adder-subtractor", {"A1", "A2", "A4", "A8", "B1", "B2", "B4", "B8", "M"}},
-    };
-    QList<QAbstractButton*> areas;
-    for (const QString& name : names.at(window))
-        areas << circuitWindow(window)->findChild<QAbstractButton*>(QStringLiteral("imSwitch") +
-                                                                    name);
-    return areas;
 }
 
 void click(QAbstractButton* area)
@@ -91,96 +62,6 @@ void click(QAbstractButton* area)
 bool lit(const TShape* led)
 {
     return led->brushStyle() == Qt::SolidPattern;
-}
-
-bool on(unsigned inputs, int k)
-{
-    return (inputs >> k) & 1U;
-}
-
-int number(unsigned inputs, int first)
-{
-    return int((inputs >> first) & 15U);
-}
-
-QString bitCell(int value, int bit)
-{
-    return (value >> bit) & 1 ? QStringLiteral(" 1") : QStringLiteral(" 0");
-}
-
-QString decimalCell(int value)
-{
-    return QStringLiteral("%1").arg(value, 4);
-}
-
-// What plain arithmetic says each LED shows once the circuit has settled.
-std::map<QString, bool> expectedLeds(const QString& window, unsigned inputs)
-{
-    if (window == QLatin1String("half-subtractor")) {
-        const int a = on(inputs, 0), b = on(inputs, 1);
-        return {{"shLedA", a}, {"shLedB", b}, {"shLedD", a != b}, {"shLedC", a < b}};
-    }
-    if (window == QLatin1String("full-subtractor")) {
-        const int a = on(inputs, 0), b = on(inputs, 1), c = on(inputs, 2);
-        const int difference = a - b - c;
-        return {{"shLedA", a},
-                {"shLedB", b},
-                {"shLedC", c},
-                {"shLedC1", b > a},
-                {"shLedC2", c > a},
-                {"shLedC3", b + c == 2},
-                {"shLedSout", difference % 2 != 0},
-                {"shLedCout", difference < 0}};
-    }
-    const int a = number(inputs, 0), b = number(inputs, 4);
-    const bool m = window == QLatin1String("4-bit subtractor") || on(inputs, 8);
-    const int result = m ? a - b : a + b;
-    std::map<QString, bool> leds;
-    for (int k = 0; k < 4; ++k) {
-        leds[QStringLiteral("shLedA%1").arg(1 << k)] = (a >> k) & 1;
-        leds[QStringLiteral("shLedB%1").arg(1 << k)] = (b >> k) & 1;
-        leds[QStringLiteral("shLedS%1").arg(1 << k)] = ((result + 16) >> k) & 1;
-    }
-    leds[QStringLiteral("shLedCout")] = m ? a >= b : result > 15;
-    if (window == QLatin1String("adder-subtractor"))
-        leds[QStringLiteral("shLedM")] = m;
-    return leds;
-}
-
-// The LEDs that show a switch's own net.
-QStringList inputLeds(const QString& window)
-{
-    if (window == QLatin1String("half-subtractor"))
-        return {"shLedA", "shLedB"};
-    if (window == QLatin1String("full-subtractor"))
-        return {"shLedA", "shLedB", "shLedC"};
-    QStringList leds{"shLedM"};
-    for (int weight : {1, 2, 4, 8})
-        leds << QStringLiteral("shLedA%1").arg(weight) << QStringLiteral("shLedB%1").arg(weight);
-    return leds;
-}
-
-// The value cells of a 4-bit window's result table: (column, row) -> text.
-std::map<std::pair<int, int>, QString> expectedCells(const QString& window, unsigned inputs)
-{
-    std::map<std::pair<int, int>, QString> cells;
-    const int a = number(inputs, 0), b = number(inputs, 4);
-    const bool addSub = window == QLatin1String("adder-subtractor");
-    const bool m = !addSub || on(inputs, 8);
-    const int result = m ? a - b : a + b;
-    const int sum = (result + 16) & 15;
-    const int last = addSub ? 5 : 4; // the column of bit 0
-    for (int bit = 0; bit < 4; ++bit) {
-        cells[{last - bit, 1}] = bitCell(a, bit);
-        cells[{last - bit, 2}] = bitCell(b, bit);
-        cells[{last - bit, 3}] = bitCell(sum, bit);
-        if (m)
-            cells[{last - bit, 4}] = bitCell((16 - sum) & 15, bit);
-    }
-    cells[{last + 1, 1}] = decimalCell(a);
-    cells[{last + 1, 2}] = decimalCell(b);
-    cells[{last + 1, 3}] = decimalCell(result);
-    return cells;
 }
 
 QMenu* openBoardMenu(TCircuitWindow* window)
@@ -203,11 +84,11 @@ QStringList menuEntries(const QMenu* menu)
     return shown;
 }
 
-// The LEDs in the order expectedLeds names them, found once.
-std::map<QString, TShape*> ledsOf(TCircuitWindow* window, const QString& name)
+// The LEDs by name, found once; null where one is missing.
+std::map<QString, TShape*> ledsOf(TCircuitWindow* window, Circuit circuit)
 {
     std::map<QString, TShape*> leds;
-    for (const auto& entry : expectedLeds(name, 0))
+    for (const auto& entry : ExpectedLeds(circuit, 0))
         leds[entry.first] = window->findChild<TShape*>(entry.first);
     return leds;
 }
@@ -269,13 +150,13 @@ void TestStepping::cleanup()
 
 void TestStepping::menuAndKeyTurnItOnAndOff_data()
 {
-    addCircuitRows();
+    oracle::AddCircuitRows();
 }
 
 void TestStepping::menuAndKeyTurnItOnAndOff()
 {
-    QFETCH(QString, window);
-    TCircuitWindow* w = openWindow(window);
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
     QVERIFY(w);
     QMenu* menu = openBoardMenu(w);
     QTRY_VERIFY(menu->isVisible());
@@ -319,15 +200,16 @@ void TestStepping::menuAndKeyTurnItOnAndOff()
 
 void TestStepping::offLeavesTheWindowAsItWas_data()
 {
-    addCircuitRows();
+    oracle::AddCircuitRows();
 }
 
 void TestStepping::offLeavesTheWindowAsItWas()
 {
-    QFETCH(QString, window);
-    TCircuitWindow* w = openWindow(window);
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
     QVERIFY(w);
-    const auto areas = switchesOf(window);
+    const auto areas = SwitchAreas(w, circuit);
+    QVERIFY(!areas.contains(nullptr));
     click(areas.first());
     click(areas.last());
     const QImage before = w->grab().toImage();
@@ -346,23 +228,28 @@ void TestStepping::offLeavesTheWindowAsItWas()
 
 void TestStepping::settledAsArithmetic_data()
 {
-    addCircuitRows();
+    oracle::AddCircuitRows();
 }
 
 void TestStepping::settledAsArithmetic()
 {
     // Every state, every single switch flipped, by a click in step mode: at
     // moment 0 only the switch and its LED have changed; settled, every LED
-    // and value cell is what arithmetic says of the new inputs.
-    QFETCH(QString, window);
-    TCircuitWindow* w = openWindow(window);
+    // and value cell is what arithmetic says of the new inputs. Thousands of
+    // clicks in one window: a loop, whose every check names the flip.
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
     QVERIFY(w);
     TStepMode* mode = w->stepMode();
     mode->setOn(true);
-    const auto areas = switchesOf(window);
-    const auto leds = ledsOf(w, window);
+    const auto areas = SwitchAreas(w, circuit);
+    QVERIFY(!areas.contains(nullptr));
+    const auto leds = ledsOf(w, circuit);
+    for (const auto& [name, led] : leds)
+        QVERIFY2(led, qPrintable(QStringLiteral("no LED ") + name));
     auto* grid = w->findChild<TStringGrid*>(QStringLiteral("sgSub"));
-    const QStringList inputs = inputLeds(window);
+    QCOMPARE(grid != nullptr, oracle::IsFourBit(circuit));
+    const QStringList inputs = InputLeds(circuit);
     const unsigned states = 1U << areas.size();
     for (unsigned before = 0; before < states; ++before) {
         w->circuit()->setInputs(before);
@@ -370,13 +257,14 @@ void TestStepping::settledAsArithmetic()
         for (int k = 0; k < areas.size(); ++k) {
             const unsigned after = before ^ 1U << k;
             const QString what =
-                QStringLiteral("%1 after switch %2 from inputs %3").arg(window).arg(k).arg(before);
+                QStringLiteral("from %1, %2 clicked")
+                    .arg(oracle::CaseName(circuit, before), areas[k]->objectName());
             click(areas[k]);
             QVERIFY2(w->circuit()->inputs() == after, qPrintable(what));
-            QVERIFY2(areas[k]->isChecked() == on(after, k), qPrintable(what));
+            QVERIFY2(areas[k]->isChecked() == bool((after >> k) & 1U), qPrintable(what));
             // Moment 0: inputs shown new, everything computed from them old.
-            const auto settledBefore = expectedLeds(window, before);
-            const auto settledAfter = expectedLeds(window, after);
+            const auto settledBefore = ExpectedLeds(circuit, before);
+            const auto settledAfter = ExpectedLeds(circuit, after);
             for (const auto& [name, led] : leds) {
                 const bool input = inputs.contains(name);
                 QVERIFY2(lit(led) == (input ? settledAfter.at(name) : settledBefore.at(name)),
@@ -385,15 +273,10 @@ void TestStepping::settledAsArithmetic()
             mode->settle();
             for (const auto& [name, expected] : settledAfter)
                 QVERIFY2(lit(leds.at(name)) == expected,
-                         qPrintable(what + QLatin1Char(' ') + name));
+                         qPrintable(what + QStringLiteral(", settled: ") + name));
             if (grid) {
-                for (const auto& [cell, text] : expectedCells(window, after))
-                    QVERIFY2(grid->cell(cell.first, cell.second) == text,
-                             qPrintable(QStringLiteral("%1: cell (%2, %3) is '%4', not '%5'")
-                                            .arg(what)
-                                            .arg(cell.first)
-                                            .arg(cell.second)
-                                            .arg(grid->cell(cell.first, cell.second), text)));
+                const QString table = ResultTableDifference(*grid, circuit, after);
+                QVERIFY2(table.isEmpty(), qPrintable(what + QStringLiteral(", settled: ") + table));
             }
             w->circuit()->setInputs(before);
             mode->settle();
@@ -403,7 +286,7 @@ void TestStepping::settledAsArithmetic()
 
 void TestStepping::stepsByHand_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Circuit>("circuit");
     QTest::addColumn<QStringList>("closed");
     QTest::addColumn<QString>("flip");
     QTest::addColumn<QString>("led");
@@ -411,41 +294,44 @@ void TestStepping::stepsByHand_data()
     QTest::addColumn<QString>("trace");
 
     // 0 - 1 to 1 - 1: the borrow goes out a delay after Ā falls.
-    QTest::newRow("half: borrow") << "half-subtractor" << QStringList{"B"} << "A"
-                                  << "shLedC"
-                                  << "110";
-    QTest::newRow("half: difference") << "half-subtractor" << QStringList{"B"} << "A"
-                                      << "shLedD"
-                                      << "100";
+    QTest::newRow("half-subtractor: borrow") << Circuit::HalfSubtractor << QStringList{"B"} << "A"
+                                             << "shLedC"
+                                             << "110";
+    QTest::newRow("half-subtractor: difference")
+        << Circuit::HalfSubtractor << QStringList{"B"} << "A"
+        << "shLedD"
+        << "100";
     // 0 - 0 - 0 to 0 - 1 - 0: the AND sees B, then the OR.
-    QTest::newRow("full: borrow out") << "full-subtractor" << QStringList{} << "B"
-                                      << "shLedCout"
-                                      << "001";
+    QTest::newRow("full-subtractor: borrow out") << Circuit::FullSubtractor << QStringList{} << "B"
+                                                 << "shLedCout"
+                                                 << "001";
     // 0 - 0 to 0 - 1: the carry falls stage by stage; Cout last, after 10 delays.
-    QTest::newRow("sub4: Cout") << "4-bit subtractor" << QStringList{} << "B1"
-                                << "shLedCout"
-                                << "11111111110";
-    QTest::newRow("sub4: S3") << "4-bit subtractor" << QStringList{} << "B1"
-                              << "shLedS8"
-                              << "00000000011";
+    QTest::newRow("4-bit subtractor: Cout") << Circuit::Subtractor4 << QStringList{} << "B1"
+                                            << "shLedCout"
+                                            << "11111111110";
+    QTest::newRow("4-bit subtractor: S3") << Circuit::Subtractor4 << QStringList{} << "B1"
+                                          << "shLedS8"
+                                          << "00000000011";
     // 1 - 0 to 1 - 1 with M closed: S1 flickers at moment 4.
-    QTest::newRow("addsub: S1 flickers") << "adder-subtractor" << QStringList{"M", "A1"} << "B1"
-                                         << "shLedS2"
-                                         << "00001000000";
-    QTest::newRow("addsub: Cout dips") << "adder-subtractor" << QStringList{"M", "A1"} << "B1"
-                                       << "shLedCout"
-                                       << "11111111101";
+    QTest::newRow("adder-subtractor: S1 flickers")
+        << Circuit::AddSub4 << QStringList{"M", "A1"} << "B1"
+        << "shLedS2"
+        << "00001000000";
+    QTest::newRow("adder-subtractor: Cout dips")
+        << Circuit::AddSub4 << QStringList{"M", "A1"} << "B1"
+        << "shLedCout"
+        << "11111111101";
 }
 
 void TestStepping::stepsByHand()
 {
     // With the keys in the circuit window, as a keyboard user steps.
-    QFETCH(QString, window);
+    QFETCH(Circuit, circuit);
     QFETCH(QStringList, closed);
     QFETCH(QString, flip);
     QFETCH(QString, led);
     QFETCH(QString, trace);
-    TCircuitWindow* w = openWindow(window);
+    TCircuitWindow* w = openWindow(circuit);
     QVERIFY(w);
     for (const QString& name : closed)
         click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitch") + name));
@@ -496,7 +382,7 @@ void TestStepping::wiresShowTheirLevel()
 {
     // A wire of B in the half-subtractor, and B's junction dot.
     QFETCH(qreal, zoom);
-    TCircuitWindow* w = openWindow(QStringLiteral("half-subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::HalfSubtractor);
     QVERIFY(w);
     TZoom::of(w)->setFactor(zoom);
     const auto* wire = w->findChild<TShape*>(QStringLiteral("shWireB1"));
@@ -555,7 +441,7 @@ void TestStepping::wiresShowTheirLevel()
 void TestStepping::diagramReadsAsATable()
 {
     // 1 - 0 becomes 1 - 1 in the 4-bit subtractor.
-    TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
     QVERIFY(w);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
     w->stepMode()->setOn(true);
@@ -621,7 +507,7 @@ void TestStepping::diagramReadsAsATable()
     QCOMPARE(table->headerData(13, Qt::Vertical, Qt::DisplayRole).toString(),
              QStringLiteral("C1 of bit 0"));
     // The 1-bit circuits have nothing inside a block.
-    TCircuitWindow* half = openWindow(QStringLiteral("half-subtractor"));
+    TCircuitWindow* half = openWindow(Circuit::HalfSubtractor);
     half->stepMode()->setOn(true);
     QVERIFY(!half->stepMode()
                  ->timingWindow()
@@ -631,7 +517,7 @@ void TestStepping::diagramReadsAsATable()
 
 void TestStepping::cursorFollowsClicksDragsAndKeys()
 {
-    TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
@@ -695,7 +581,7 @@ void TestStepping::cursorFollowsClicksDragsAndKeys()
 
 void TestStepping::playRunsToTheSettledMoment()
 {
-    TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
     QVERIFY(w);
     TStepMode* mode = w->stepMode();
     mode->setOn(true);
@@ -732,7 +618,7 @@ void TestStepping::playRunsToTheSettledMoment()
 
 void TestStepping::earlierChangesSideBySide()
 {
-    TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
     QVERIFY(w);
     w->stepMode()->setOn(true);
     TTimingTable* table = w->stepMode()->timingWindow()->diagram()->table();
@@ -770,7 +656,7 @@ void TestStepping::earlierChangesSideBySide()
 
 void TestStepping::closingEndsStepMode()
 {
-    TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
@@ -796,7 +682,7 @@ void TestStepping::closingEndsStepMode()
 
 void TestStepping::diagramZooms()
 {
-    TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
@@ -822,7 +708,7 @@ void TestStepping::probesShowTheMoment()
 {
     // A probe resting on the carry into bit 1 of the 4-bit subtractor while
     // 0 - 0 becoming 0 - 1 plays: it falls at moment 4.
-    TCircuitWindow* w = openWindow(QStringLiteral("4-bit subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
     QVERIFY(w);
     w->stepMode()->setOn(true);
     click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
@@ -850,7 +736,7 @@ void TestStepping::probesShowTheMoment()
 
 void TestStepping::everyControlByKeyboardAndNamed()
 {
-    TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
     QVERIFY(w);
     QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
     TTimingWindow* timing = w->stepMode()->timingWindow();
@@ -910,7 +796,7 @@ void TestStepping::textsFitInEveryLanguage()
     const auto backToEnglish = qScopeGuard([] { SetLanguage(QString()); });
     m_windows = std::make_unique<WindowSet>();
 
-    TCircuitWindow* w = openWindow(QStringLiteral("adder-subtractor"));
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
     QVERIFY(w);
     const QString entry = w->stepMode()->toggleAction()->text();
     QCOMPARE(entry == QLatin1String("Step through gate delays"), english);
