@@ -36,8 +36,18 @@ const circuits = [
 // In the half-subtractor: switch B's click area and LED D (difference), client positions.
 const switchB = [129, 281];
 const ledD = [533, 140];
-// In the exercises window: the Name box.
+// In the exercises window: the Name box, Save results… and Open….
 const nameBox = [174, 559];
+const saveButton = [368, 559];
+const openButton = [72, 601];
+// The main window's Help menu, in its menu bar (client position).
+const helpMenu = [166, 12];
+// A teacher's sets, as Open… is given them: one whole, one without its task.
+const teachersSet = { name: 'browser-check.txt', title: 'Browser check set',
+                      text: 'circuit: half-subtractor\ntitle: Browser check set\n' +
+                            'exercise: make\ntask: Light the borrow C.\ngoal: C = 1\n' };
+const brokenSet = { name: 'no-task.txt',
+                    text: 'circuit: half-subtractor\ntitle: T\nexercise: make\ngoal: C = 1\n' };
 
 let failures = 0;
 const report = [];
@@ -67,6 +77,31 @@ function installFinders() {
         return found;
     };
     window.__qtCanvas = id => window.__qtWindows().find(w => w.id === id)?.querySelector('canvas.qt-window-content');
+}
+
+// Chrome, and so a Chromebook, gives Qt its file system pickers, which a
+// headless browser cannot show. These stand in for the user's choice in them:
+// Open… is handed `__picker.next`, and what Save results… writes is kept.
+function installPickers() {
+    window.__picker = { next: null, opened: 0, saved: null };
+    window.showOpenFilePicker = async () => {
+        window.__picker.opened++;
+        const f = window.__picker.next;
+        if (!f)
+            throw new DOMException('The user aborted a request.', 'AbortError');
+        return [{ kind: 'file', name: f.name,
+                  getFile: async () => new File([f.text], f.name, { type: 'text/plain' }) }];
+    };
+    window.showSaveFilePicker = async options => {
+        const name = options?.suggestedName ?? '';
+        const bytes = [];
+        return { kind: 'file', name,
+                 createWritable: async () => ({
+                     // A view of the program's memory: copied at once.
+                     write: async chunk => { bytes.push(...new Uint8Array(chunk)); },
+                     close: async () => { window.__picker.saved = { name, bytes }; },
+                 }) };
+    };
 }
 
 // The program's windows as the page shows them: Qt gives each its own element.
@@ -133,6 +168,21 @@ async function closeWindow(page, win) {
     }, win.id, { timeout: 5000 });
 }
 
+async function gone(page, title, timeout = 5000) {
+    return page.waitForFunction(t => !window.__qtWindows().some(
+        w => w.style.display !== 'none' && w.querySelector('.window-name')?.innerText === t),
+        title, { timeout }).then(() => true, () => false);
+}
+
+// Opens an entry of the main window's Help menu: the `n`th from the top.
+async function helpEntry(page, bar, n) {
+    await clickIn(page, bar, helpMenu);
+    await page.waitForTimeout(300);
+    for (let i = 0; i < n; i++)
+        await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+}
+
 async function shoot(page, name) {
     const path = join(out, `${name}.png`);
     await page.screenshot({ path });
@@ -151,6 +201,73 @@ async function firstFrame(browser, url, title, locale = 'en-US') {
     return ms;
 }
 
+// A teacher's file opened through the browser's file chooser, and the
+// student's results saved through it.
+async function teachersFile(page, exercises) {
+    const notOpened = 'Exercises not opened';
+    await page.evaluate(f => { window.__picker.next = f; }, brokenSet);
+    await clickIn(page, exercises, openButton);
+    const box = await waitForWindow(page, notOpened).catch(() => null);
+    if (check(box !== null, 'Open… with a broken file says why in a message box', notOpened)) {
+        await shoot(page, 'exercises-file-not-opened');
+        await page.keyboard.press('Enter');
+        if (!check(await gone(page, notOpened), 'Enter closes the message box'))
+            await closeWindow(page, await windowNamed(page, notOpened));
+    }
+
+    await page.evaluate(f => { window.__picker.next = f; }, teachersSet);
+    await clickIn(page, exercises, openButton);
+    const opened = await page.waitForFunction(() => window.__picker.opened >= 2, null, { timeout: 5000 })
+        .then(() => true, () => false);
+    // A set that reads shows without a word; a message box would come within a frame or two.
+    await page.waitForTimeout(1000);
+    check(opened && !(await windowNamed(page, notOpened)), 'Open… with a teacher\'s file takes it without a message');
+    await shoot(page, 'exercises-teachers-set');
+
+    await clickIn(page, exercises, nameBox);
+    await page.keyboard.type('Ana Souza');
+    await clickIn(page, exercises, saveButton);
+    const saved = await page.waitForFunction(() => window.__picker.saved, null, { timeout: 10000 })
+        .then(h => h.jsonValue(), () => null);
+    if (check(saved !== null, 'Save results… hands the file to the browser', saved?.name ?? 'nothing')) {
+        const bytes = Buffer.from(saved.bytes);
+        const text = bytes.subarray(3).toString('utf8');
+        check(bytes.subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])) && saved.name.endsWith('.csv') &&
+              saved.name.startsWith('Ana Souza - Browser check set') &&
+              text.includes('Ana Souza') && text.includes(teachersSet.title),
+              'the results file is the table of the teacher\'s set, with the name',
+              `${saved.name}, ${bytes.length} bytes: ${JSON.stringify(text.split('\r\n')[1] ?? '')}`);
+    }
+}
+
+// The same where the browser has no file system pickers: a file input for
+// Open…, a download for Save results….
+async function filesWithoutPickers(page, exercises) {
+    const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser', { timeout: 10000 }).catch(() => null),
+        clickIn(page, exercises, openButton),
+    ]);
+    if (!check(chooser !== null, 'without file system pickers, Open… shows the browser\'s file input'))
+        return;
+    await chooser.setFiles({ name: teachersSet.name, mimeType: 'text/plain', buffer: Buffer.from(teachersSet.text) });
+    await page.waitForTimeout(1000);
+    await clickIn(page, exercises, nameBox);
+    await page.keyboard.type('Jan Meyer');
+    const [download] = await Promise.all([
+        page.waitForEvent('download', { timeout: 10000 }).catch(() => null),
+        clickIn(page, exercises, saveButton),
+    ]);
+    if (!check(download !== null, 'without file system pickers, Save results… is a download',
+               download?.suggestedFilename() ?? 'none'))
+        return;
+    const bytes = readFileSync(await download.path());
+    const lines = bytes.subarray(3).toString('utf8').split('\r\n');
+    check(bytes.subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])) && lines.length > 1 &&
+          lines[1].startsWith('Jan Meyer') && lines[1].includes(teachersSet.title),
+          'the download is the results table of the teacher\'s set, in German',
+          `${download.suggestedFilename()}: ${JSON.stringify(lines[0])} ${JSON.stringify(lines[1])}`);
+}
+
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
     return sorted[Math.floor(sorted.length / 2)];
@@ -163,6 +280,7 @@ async function main() {
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(appUrl).origin });
     const page = await context.newPage();
     await page.addInitScript(installFinders);
+    await page.addInitScript(installPickers);
     const console_ = [];
     page.on('console', m => console_.push(`${m.type()}: ${m.text()}`));
     page.on('pageerror', e => console_.push(`pageerror: ${e.message}`));
@@ -179,8 +297,29 @@ async function main() {
     await shoot(page, 'main-window');
     const main = await windowNamed(page, mainTitle);
     check(Math.round(main.width) === 1077, 'the main window has its designed width', `${main.width} px`);
+    const bar = { ...main };
     // The designed positions are below the menu bar, which adds its own height.
     main.y += main.height - 724;
+
+    // Help, beside the main window.
+    await helpEntry(page, bar, 1);
+    const help = await waitForWindow(page, 'Voltaro4 Help').catch(() => null);
+    if (check(help !== null, 'Help → Help opens the help window')) {
+        await shoot(page, 'help');
+        await closeWindow(page, await windowNamed(page, 'Voltaro4 Help'));
+    }
+    // The About box: a message box, modal without a nested event loop.
+    const aboutTitle = 'About "Voltaro4"';
+    await helpEntry(page, bar, 2);
+    const about = await waitForWindow(page, aboutTitle).catch(() => null);
+    if (check(about !== null, 'Help → About opens the About box')) {
+        check((await windowNamed(page, mainTitle)).blocked, 'the About box is modal (the main window is blocked)');
+        await shoot(page, 'about');
+        await page.keyboard.press('Enter');
+        if (!check(await gone(page, aboutTitle), 'Enter closes the About box'))
+            await closeWindow(page, await windowNamed(page, aboutTitle));
+        check(!(await windowNamed(page, mainTitle)).blocked, 'closing the About box frees the main window');
+    }
 
     // Each circuit window opens from its button, modal, and closes again.
     for (const c of circuits) {
@@ -241,8 +380,10 @@ async function main() {
             const exercises = await waitForWindow(page, `Exercises: ${c.title}`).catch(() => null);
             check(exercises !== null, 'Ctrl+E opens the exercises window beside the circuit');
             await shoot(page, 'exercises');
-            if (exercises)
+            if (exercises) {
+                await teachersFile(page, await windowNamed(page, `Exercises: ${c.title}`));
                 await closeWindow(page, await windowNamed(page, `Exercises: ${c.title}`));
+            }
         }
         if (c.title === '4-bit-full-adder-subtractor') {
             // Step mode from the board's menu (the browser keeps Ctrl+T for a new tab).
@@ -272,9 +413,15 @@ async function main() {
     // German, with a German browser.
     const german = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
                                            args: [...flags, '--lang=de'] });
-    const deContext = await german.newContext({ viewport, locale: 'de-DE' });
+    const deContext = await german.newContext({ viewport, locale: 'de-DE', acceptDownloads: true });
     const dePage = await deContext.newPage();
     await dePage.addInitScript(installFinders);
+    // As in browsers without file system pickers (Firefox, Safari on a tablet):
+    // Qt then takes a file input and a download.
+    await dePage.addInitScript(() => {
+        delete window.showOpenFilePicker;
+        delete window.showSaveFilePicker;
+    });
     await dePage.goto(appUrl);
     const deTitle = 'Anwendung von Logikgattern: Binäre Subtrahierer';
     const deMain = await waitForWindow(dePage, deTitle, 120000).then(() => true, () => false);
@@ -296,6 +443,8 @@ async function main() {
                 await clickIn(dePage, exercises, nameBox, { button: 'right' });
                 await dePage.waitForTimeout(1000);
                 await shoot(dePage, 'exercises-de-context-menu');
+                await dePage.keyboard.press('Escape');
+                await filesWithoutPickers(dePage, exercises);
             }
         }
     }
