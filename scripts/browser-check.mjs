@@ -243,10 +243,14 @@ async function teachersFile(page, exercises) {
 // The same where the browser has no file system pickers: a file input for
 // Open…, a download for Save results….
 async function filesWithoutPickers(page, exercises) {
-    const [chooser] = await Promise.all([
-        page.waitForEvent('filechooser', { timeout: 10000 }).catch(() => null),
-        clickIn(page, exercises, openButton),
-    ]);
+    // A click that only closes a menu still open does not reach the button: once more then.
+    let chooser = null;
+    for (let i = 0; i < 3 && !chooser; i++) {
+        [chooser] = await Promise.all([
+            page.waitForEvent('filechooser', { timeout: 5000 }).catch(() => null),
+            clickIn(page, exercises, openButton),
+        ]);
+    }
     if (!check(chooser !== null, 'without file system pickers, Open… shows the browser\'s file input'))
         return;
     await chooser.setFiles({ name: teachersSet.name, mimeType: 'text/plain', buffer: Buffer.from(teachersSet.text) });
@@ -266,6 +270,41 @@ async function filesWithoutPickers(page, exercises) {
           lines[1].startsWith('Jan Meyer') && lines[1].includes(teachersSet.title),
           'the download is the results table of the teacher\'s set, in German',
           `${download.suggestedFilename()}: ${JSON.stringify(lines[0])} ${JSON.stringify(lines[1])}`);
+}
+
+// Every window whole on a small page, its title bar included, and the main
+// window's last button within reach.
+async function smallPage(browser, size) {
+    const context = await browser.newContext({ viewport: size, locale: 'en-US' });
+    const page = await context.newPage();
+    await page.addInitScript(installFinders);
+    await page.goto(appUrl);
+    const inside = async title => page.evaluate(([t, w, h]) => {
+        const win = window.__qtWindows().find(x => x.style.display !== 'none' &&
+                                                   x.querySelector('.window-name')?.innerText === t);
+        const r = win.getBoundingClientRect();
+        return { ok: r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h,
+                 rect: `${Math.round(r.left)},${Math.round(r.top)} ${Math.round(r.width)} x ${Math.round(r.height)}` };
+    }, [title, size.width, size.height]);
+    const where = `${size.width} x ${size.height}`;
+    if (await waitForWindow(page, mainTitle, 120000).then(() => true, () => false)) {
+        const seen = await inside(mainTitle);
+        check(seen.ok, `on a ${where} page the main window fits whole`, seen.rect);
+        await shoot(page, 'main-window-small');
+        const main = await windowNamed(page, mainTitle);
+        const factor = main.width / 1077;
+        const last = circuits[circuits.length - 1];
+        await page.mouse.click(main.x + last.at[0] * factor, main.y + main.height - (724 - last.at[1]) * factor);
+        const opened = await waitForWindow(page, last.title).then(() => true, () => false);
+        if (check(opened, `on a ${where} page the main window's last button opens its window`, last.title)) {
+            const circuit = await inside(last.title);
+            check(circuit.ok, `on a ${where} page the ${last.title} window fits whole`, circuit.rect);
+            await shoot(page, 'adder-subtractor-small');
+        }
+    } else {
+        check(false, `on a ${where} page the main window shows`);
+    }
+    await context.close();
 }
 
 function median(values) {
@@ -450,6 +489,12 @@ async function main() {
     }
     await deContext.close();
     await german.close();
+
+    // A Chromebook's page: 1366 x 768 less the browser's own bars.
+    const small = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                          args: [...flags, '--lang=en-US'] });
+    await smallPage(small, { width: 1366, height: 657 });
+    await small.close();
 
     // Time to the first frame, beside a bare Qt program built the same way.
     const timing = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true,
