@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Opening modal windows and message boxes, with or without a nested event loop.
 #include "layout/modal.h"
 
 #include <QDialog>
