@@ -99,6 +99,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     connect(ui->btSave, &QPushButton::clicked, this, &TExercisesWindow::chooseResultsFile);
     connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
     connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::checkClick);
+    connect(m_circuit, &TCircuitModel::refused, this, &TExercisesWindow::sayWhyHeld);
     // Closing the circuit window closes its exercises too.
     circuitWindow->installEventFilter(this);
     // The same key that opened this window goes back to the circuit.
@@ -112,7 +113,10 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     Q_ASSERT_X(shown, "TExercisesWindow", "a set of another circuit");
 }
 
-TExercisesWindow::~TExercisesWindow() = default;
+TExercisesWindow::~TExercisesWindow()
+{
+    m_circuit->holdSwitches(QString());
+}
 
 void TExercisesWindow::showBeside()
 {
@@ -139,6 +143,32 @@ void TExercisesWindow::showEvent(QShowEvent* event)
     // not an answer to anything.
     m_seen = m_circuit->inputs();
     QWidget::showEvent(event);
+    holdSwitchesForAnswer(true);
+}
+
+void TExercisesWindow::hideEvent(QHideEvent* event)
+{
+    // Closed, it judges nothing, so it holds nothing either.
+    QWidget::hideEvent(event);
+    holdSwitchesForAnswer(false);
+}
+
+void TExercisesWindow::holdSwitchesForAnswer(bool shown)
+{
+    m_circuit->holdSwitches(
+        shown && m_run->waitsForAnswer()
+            //: Said when a switch is clicked while a prediction waits for its answer
+            ? tr("Answer first: the switches move when you press Check.")
+            : QString());
+}
+
+void TExercisesWindow::sayWhyHeld()
+{
+    if (!isVisible())
+        return;
+    m_clickRefused = true;
+    showFeedback();
+    announce();
 }
 
 bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QString* message)
@@ -184,9 +214,12 @@ void TExercisesWindow::chooseFile()
 
 void TExercisesWindow::go(int index)
 {
-    m_run->go(index);
-    m_said = {};
+    m_said = m_run->go(index);
     m_hintShown = false;
+    m_clickRefused = false;
+    // The answer given, or none yet; an unreadable one is kept only while
+    // its exercise is shown.
+    ui->edAnswer->setText(fromStd(m_run->progress().Given));
     // Every exercise starts with the switches open; a prediction already
     // made shows the circuit it was about.
     const logic::Exercise& e = m_run->exercise();
@@ -242,7 +275,6 @@ void TExercisesWindow::showExercise()
     ui->btCheck->setEnabled(!p.Answered);
     ui->edAnswer->setReadOnly(p.Answered);
     if (predict && !lights) {
-        ui->edAnswer->setText(fromStd(p.Given));
         if (e.Answer == logic::AnswerKind::Number) {
             ui->laAnswer->setText(tr("Your answer, a whole number:"));
         } else {
@@ -272,6 +304,7 @@ void TExercisesWindow::showExercise()
     ui->btNext->setText(done ? tr("Next") : tr("Skip"));
     showProgress();
     showFeedback();
+    holdSwitchesForAnswer(isVisible());
 }
 
 void TExercisesWindow::showProgress()
@@ -303,6 +336,13 @@ void TExercisesWindow::showFeedback()
         good = true;
         verdict = tr("Found one: %1 of %2.").arg(found).arg(e.Count);
         break;
+    case Verdict::FoundAtStart:
+        good = true;
+        //: %1 of %2 counts what was found
+        verdict = tr("The start, with every switch open, is one of them already: %1 of %2.")
+                      .arg(found)
+                      .arg(e.Count);
+        break;
     case Verdict::FoundAgain:
         verdict = tr("You have found this one already: %1 of %2.").arg(found).arg(e.Count);
         break;
@@ -318,15 +358,7 @@ void TExercisesWindow::showFeedback()
         break;
     }
     case Verdict::Unreadable:
-        if (e.Answer == logic::AnswerKind::Number) {
-            verdict = tr("Please write a whole number, such as %1.").arg(signedNumber(-7));
-        } else {
-            const int width = m_circuit->netlist().Buses[std::size_t(e.Bus)].Width;
-            //: %1 is how many bits, %2 an example: 0110
-            verdict = tr("Please write %1 bits, each 0 or 1, such as %2.")
-                          .arg(width)
-                          .arg(bitPattern(6, width));
-        }
+        verdict = answerFaultText();
         break;
     default:
         break;
@@ -359,6 +391,8 @@ void TExercisesWindow::showFeedback()
         }
     }
 
+    if (m_clickRefused && !done)
+        verdict = m_circuit->heldFor();
     QString html;
     if (!verdict.isEmpty()) {
         // Dark enough on the white box for any eyes; the words say it too.
@@ -367,14 +401,34 @@ void TExercisesWindow::showFeedback()
                     .arg(QLatin1String(colour), verdict.toHtmlEscaped());
     }
     const QString hint = shownText(e.Hint);
-    const bool hintDue = !done && (m_hintShown || p.Tries >= logic::kTriesBeforeHint);
+    const bool hintDue = !done && (m_hintShown || m_run->hintDue());
     if (hintDue && !hint.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
+    else if (!hint.isEmpty() && !done)
+        html += QStringLiteral("<p>%1</p>").arg(hintRule().toHtmlEscaped());
     const QString why = shownText(e.Explain);
     if (done && !why.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
     ui->edFeedback->setHtml(html);
     ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
+}
+
+QString TExercisesWindow::hintRule() const
+{
+    // Said where the hint will stand, so that the student knows when it comes.
+    switch (m_run->exercise().Kind) {
+    case logic::ExerciseKind::Make:
+        //: %1 is how many clicks that do not solve the exercise bring its hint (3 or more)
+        return tr("The hint shows here after %1 clicks that do not solve the exercise, or now "
+                  "with Hint.")
+            .arg(m_run->clicksBeforeHint());
+    case logic::ExerciseKind::Find:
+        return tr("The hint shows here when you come back twice to a setting found before, or "
+                  "now with Hint.");
+    case logic::ExerciseKind::Predict:
+        break;
+    }
+    return tr("The hint shows here when you press Hint.");
 }
 
 QString TExercisesWindow::feedbackText() const
@@ -415,13 +469,15 @@ void TExercisesWindow::checkAnswer()
     const logic::Exercise& e = m_run->exercise();
     if (e.Kind != logic::ExerciseKind::Predict || m_run->progress().Answered)
         return;
+    m_clickRefused = false;
     std::uint32_t ticked = 0;
     for (int k = 0; k < m_lights.size(); ++k)
         if (m_lights[k]->isVisible() && m_lights[k]->isChecked())
             ticked |= std::uint32_t(1) << k;
     const QByteArray bytes = ui->edAnswer->text().trimmed().toUtf8();
     const std::string_view answer(bytes.constData(), std::size_t(bytes.size()));
-    if (m_run->readable(answer)) {
+    m_answerFault = m_run->answerFault(answer);
+    if (m_answerFault == logic::AnswerFault::None) {
         // The circuit shows what was predicted, and the answer is checked
         // where it settles: the circuit is settled once.
         setInputs(e.Setting);
@@ -605,6 +661,46 @@ QString TExercisesWindow::circuitAnswer() const
         break;
     }
     return lightsText(logic::LitLights(e, levels));
+}
+
+QString TExercisesWindow::answerFaultText() const
+{
+    using logic::AnswerFault;
+    const logic::Exercise& e = m_run->exercise();
+    const QString given = ui->edAnswer->text().trimmed();
+    if (e.Answer == logic::AnswerKind::Number) {
+        const QString example = signedNumber(-7);
+        switch (m_answerFault) {
+        case AnswerFault::NotANumber:
+            //: %1 is what the student wrote, %2 an example: −7
+            return tr("“%1” is not a whole number in digits; write one such as %2.")
+                .arg(given, example);
+        case AnswerFault::TooLong:
+            //: %1 is what the student wrote, %2 an example: −7
+            return tr("“%1” has too many digits for this circuit; write a small whole number "
+                      "such as %2.")
+                .arg(given, example);
+        default:
+            //: %1 is an example: −7
+            return tr("Write your answer first: a whole number, such as %1.").arg(example);
+        }
+    }
+    const int width = m_circuit->netlist().Buses[std::size_t(e.Bus)].Width;
+    const QString example = bitPattern(6, width);
+    switch (m_answerFault) {
+    case AnswerFault::NotBits:
+        //: %1 is what the student wrote, %2 how many bits, %3 an example: 0110
+        return tr("“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.")
+            .arg(given, QString::number(width), example);
+    case AnswerFault::BitCount:
+        //: %1 is what the student wrote, %2 how many bits, %3 an example: 0110
+        return tr("“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.")
+            .arg(given, QString::number(width), example);
+    default:
+        //: %1 is how many bits, %2 an example: 0110
+        return tr("Write your answer first: %1 bits, each 0 or 1, such as %2.")
+            .arg(QString::number(width), example);
+    }
 }
 
 QString TExercisesWindow::givenAnswer() const

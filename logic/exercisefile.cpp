@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 
 namespace logic {
@@ -465,12 +466,23 @@ private:
             // holds then would be solved by the first click that undoes it.
             if (e.Kind == ExerciseKind::Make && e.Goal.holds(levels[0]))
                 return fault(m_goal.Line, Fault::HoldsAtStart);
+            // A click moves one switch: the fewest clicks to a setting are
+            // the switches it closes.
+            e.Fewest = int(m_set.Circuit->Inputs.size());
+            for (std::size_t s = 0; s < levels.size(); ++s)
+                if (e.Goal.holds(levels[s]))
+                    e.Fewest = std::min(e.Fewest, std::popcount(Inputs(s)));
             if (e.Kind == ExerciseKind::Find) {
                 if (e.Count == 0)
                     e.Count = e.Settings;
                 if (e.Count > e.Settings)
                     return fault(m_count.Line, Fault::CountTooLarge, std::to_string(e.Count),
                                  std::to_string(e.Settings));
+                // Where it starts counts as found: the circuit shows it.
+                // A count that this alone meets leaves nothing to find.
+                e.HoldsAtStart = e.Goal.holds(levels[0]);
+                if (e.HoldsAtStart && e.Count == 1)
+                    return fault(m_goal.Line, Fault::HoldsAtStart);
             }
         }
         m_set.Exercises.push_back(std::move(e));

@@ -57,6 +57,12 @@ struct Exercise {
     // Find: how many settings to find, and how many there are.
     int Count = 0;
     int Settings = 0;
+    // Make: the fewest clicks that reach the goal from every switch open,
+    // where the exercise starts.
+    int Fewest = 0;
+    // Find: the setting it starts from, every switch open, has the property
+    // (and counts as found from the start).
+    bool HoldsAtStart = false;
 
     // Predict: the switch setting, and what the student answers.
     Inputs Setting = 0;

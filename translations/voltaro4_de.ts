@@ -58,6 +58,11 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Übungen…</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Verdeckt, bis du geantwortet hast</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -409,15 +414,6 @@
         <translation>Diese nicht: %1. Bisher gefunden: %2 von %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Bitte schreibe eine ganze Zahl, zum Beispiel %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Bitte schreibe %1 Bits, jedes 0 oder 1, zum Beispiel %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>Richtig! Die Schaltung zeigt es.</translation>
     </message>
@@ -534,6 +530,58 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Schalter: %1. Die Schaltung zeigt sie, sobald du geantwortet hast.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Erst antworten: Die Schalter bewegen sich, wenn du Prüfen drückst.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>Der Anfang, mit allen Schaltern offen, ist schon eine davon: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>Der Tipp erscheint hier nach %1 Klicks, die die Übung nicht lösen, oder gleich mit Tipp.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>Der Tipp erscheint hier, wenn du zweimal zu einer schon gefundenen Einstellung zurückkehrst, oder gleich mit Tipp.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>Der Tipp erscheint hier, wenn du Tipp drückst.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>„%1“ ist keine ganze Zahl in Ziffern; schreibe eine wie %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>„%1“ hat zu viele Ziffern für diese Schaltung; schreibe eine kleine ganze Zahl wie %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Schreibe zuerst deine Antwort: eine ganze Zahl, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>„%1“ enthält mehr als Nullen und Einsen; schreibe %2 Bits, jedes 0 oder 1, zum Beispiel %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>„%1“ hat nicht %2 Bits; schreibe %2 Bits, jedes 0 oder 1, zum Beispiel %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Schreibe zuerst deine Antwort: %1 Bits, jedes 0 oder 1, zum Beispiel %2.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,11 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Ejercicios…</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Oculta hasta que respondas</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -409,15 +414,6 @@
         <translation>Esta no: %1. Encontradas hasta ahora: %2 de %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Escribe un número entero, por ejemplo %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Escribe %1 bits, cada uno 0 o 1, por ejemplo %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>¡Correcto! El circuito lo muestra.</translation>
     </message>
@@ -534,6 +530,58 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruptores: %1. El circuito los muestra cuando hayas respondido.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Responde primero: los interruptores se mueven cuando pulsas Comprobar.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>El inicio, con todos los interruptores abiertos, ya es una de ellas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>La pista aparece aquí tras %1 clics que no resuelven el ejercicio, o ya mismo con Pista.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>La pista aparece aquí cuando vuelves dos veces a una combinación ya encontrada, o ya mismo con Pista.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>La pista aparece aquí cuando pulsas Pista.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» no es un número entero escrito con cifras; escribe uno como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» tiene demasiadas cifras para este circuito; escribe un número entero pequeño como %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Escribe primero tu respuesta: un número entero, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» contiene algo más que ceros y unos; escribe %2 bits, cada uno 0 o 1, por ejemplo %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» no tiene %2 bits; escribe %2 bits, cada uno 0 o 1, por ejemplo %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Escribe primero tu respuesta: %1 bits, cada uno 0 o 1, por ejemplo %2.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,11 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Exercices…</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Masquée jusqu’à votre réponse</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -409,15 +414,6 @@
         <translation>Pas celle-ci : %1. Trouvées jusqu’ici : %2 sur %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Écrivez un nombre entier, par exemple %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Écrivez %1 bits, chacun 0 ou 1, par exemple %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>Bravo ! Le circuit l’indique.</translation>
     </message>
@@ -534,6 +530,58 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interrupteurs : %1. Le circuit les montre une fois que vous avez répondu.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Répondez d’abord : les interrupteurs bougent quand vous appuyez sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>Le départ, tous les interrupteurs ouverts, en est déjà une : %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>L’indice apparaît ici après %1 clics qui ne résolvent pas l’exercice, ou tout de suite avec Indice.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>L’indice apparaît ici quand vous revenez deux fois à un réglage déjà trouvé, ou tout de suite avec Indice.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>L’indice apparaît ici quand vous appuyez sur Indice.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>« %1 » n’est pas un nombre entier écrit en chiffres ; écrivez-en un comme %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>« %1 » a trop de chiffres pour ce circuit ; écrivez un petit nombre entier comme %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Écrivez d’abord votre réponse : un nombre entier, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>« %1 » contient autre chose que des 0 et des 1 ; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>« %1 » n’a pas %2 bits ; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Écrivez d’abord votre réponse : %1 bits, chacun 0 ou 1, par exemple %2.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,11 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Esercizi…</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Nascosta finché non hai risposto</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -409,15 +414,6 @@
         <translation>Non questa: %1. Trovate finora: %2 su %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Scrivi un numero intero, per esempio %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Scrivi %1 bit, ognuno 0 o 1, per esempio %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>Giusto! Il circuito lo mostra.</translation>
     </message>
@@ -534,6 +530,58 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruttori: %1. Il circuito li mostra dopo che hai risposto.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Prima rispondi: gli interruttori si muovono quando premi Verifica.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>L’inizio, con tutti gli interruttori aperti, è già una di esse: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>L’indizio compare qui dopo %1 clic che non risolvono l’esercizio, o subito con Indizio.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>L’indizio compare qui quando torni due volte a un’impostazione già trovata, o subito con Indizio.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>L’indizio compare qui quando premi Indizio.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» non è un numero intero scritto in cifre; scrivine uno come %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» ha troppe cifre per questo circuito; scrivi un numero intero piccolo come %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Scrivi prima la tua risposta: un numero intero, per esempio %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» contiene altro oltre a 0 e 1; scrivi %2 bit, ognuno 0 o 1, per esempio %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» non ha %2 bit; scrivi %2 bit, ognuno 0 o 1, per esempio %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Scrivi prima la tua risposta: %1 bit, ognuno 0 o 1, per esempio %2.</translation>
     </message>
 </context>
 <context>

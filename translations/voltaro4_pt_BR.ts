@@ -58,6 +58,11 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Exercícios…</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Oculta até você responder</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -409,15 +414,6 @@
         <translation>Esta não: %1. Encontradas até agora: %2 de %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Escreva um número inteiro, por exemplo %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Escreva %1 bits, cada um 0 ou 1, por exemplo %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>Certo! O circuito mostra isso.</translation>
     </message>
@@ -534,6 +530,58 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Chaves: %1. O circuito as mostra depois que você responder.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Responda primeiro: as chaves se movem quando você clicar em Verificar.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>O início, com todas as chaves abertas, já é uma delas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>A dica aparece aqui depois de %1 cliques que não resolvem o exercício, ou agora mesmo com Dica.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>A dica aparece aqui quando você volta duas vezes a uma combinação já encontrada, ou agora mesmo com Dica.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>A dica aparece aqui quando você clica em Dica.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>“%1” não é um número inteiro escrito com algarismos; escreva um como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>“%1” tem algarismos demais para este circuito; escreva um número inteiro pequeno como %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Escreva primeiro sua resposta: um número inteiro, por exemplo %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>“%1” contém algo além de 0 e 1; escreva %2 bits, cada um 0 ou 1, por exemplo %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>“%1” não tem %2 bits; escreva %2 bits, cada um 0 ou 1, por exemplo %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Escreva primeiro sua resposta: %1 bits, cada um 0 ou 1, por exemplo %2.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,12 @@ QString said(const TExercisesWindow* exercises)
     return exercises->feedbackText().replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
+// What the window said last, without the hint or the word on when it comes.
+QString verdict(const TExercisesWindow* exercises)
+{
+    return said(exercises).section(QLatin1Char('\n'), 0, 0);
+}
+
 QString label(QWidget* window, const char* name)
 {
     const QLabel* found = child<QLabel>(window, name);
@@ -140,6 +146,9 @@ private Q_SLOTS:
     void makeItHappen();
     void findThemAll();
     void predict();
+    void predictionHoldsTheSwitches();
+    void unreadableAnswerStays_data();
+    void unreadableAnswerStays();
     void movingThroughASet();
     void stepsOfOneSettingAreNoClicks();
     void teachersFile();
@@ -357,24 +366,32 @@ void TestExercises::makeItHappen()
         QTest::mouseClick(child<TClickArea>(window, area), Qt::LeftButton);
         return said(exercises);
     };
-    QCOMPARE(click("imSwitchA4"), QStringLiteral("Not yet: B is 0."));
+    // 0100 − 1110 takes four clicks; the hint waits for two more.
+    const QString rule = QStringLiteral(
+        "The hint shows here after 6 clicks that do not solve the exercise, or now with Hint.");
+    QCOMPARE(said(exercises), rule);
+    QCOMPARE(click("imSwitchA4"), QStringLiteral("Not yet: B is 0.\n") + rule);
     QCOMPARE(alerts.size(), 1); // each answer is read out
-    QString heard = click("imSwitchB8");
-    QVERIFY2(heard.startsWith(QLatin1String("Not yet: B is 8.\nHint: 4 is 0100")),
+    QCOMPARE(click("imSwitchB8"), QStringLiteral("Not yet: B is 8.\n") + rule);
+    click("imSwitchB1");
+    click("imSwitchB4");
+    click("imSwitchB1");
+    QString heard = click("imSwitchA1");
+    QVERIFY2(heard.startsWith(QLatin1String("Not yet: A is 5; B is 12.\nHint: 4 is 0100")),
              qPrintable(heard));
     QVERIFY(!child<QPushButton>(exercises, "btHint")->isEnabled());
-    click("imSwitchB4");
+    click("imSwitchA1");
     heard = click("imSwitchB2");
     QVERIFY2(heard.startsWith(QLatin1String("Right! The circuit shows it.\nWhy: S shows 0110")),
              qPrintable(heard));
     QVERIFY(!heard.contains(QLatin1String("Hint")));
-    QCOMPARE(alerts.size(), 4);
+    QCOMPARE(alerts.size(), 8);
     QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
     QCOMPARE(child<QPushButton>(exercises, "btNext")->text(), QStringLiteral("Next"));
-    QCOMPARE(exercises->run().progress().Tries, 4);
+    QCOMPARE(exercises->run().progress().Tries, 8);
     // More clicks change nothing once it is solved.
     click("imSwitchA1");
-    QCOMPARE(exercises->run().progress().Tries, 4);
+    QCOMPARE(exercises->run().progress().Tries, 8);
     QVERIFY(said(exercises).startsWith(QLatin1String("Right!")));
 }
 
@@ -428,7 +445,9 @@ void TestExercises::predict()
     // An answer that is no bit pattern is no try, and reveals nothing.
     QTest::keyClicks(answer, QStringLiteral("9"));
     press(exercises, "btCheck");
-    QCOMPARE(said(exercises), QStringLiteral("Please write 4 bits, each 0 or 1, such as 0110."));
+    QCOMPARE(verdict(exercises),
+             QStringLiteral("“9” holds more than 0s and 1s; write 4 bits, each 0 or 1, such as "
+                            "0110."));
     QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
     QCOMPARE(exercises->run().progress().Tries, 0);
 
@@ -474,6 +493,103 @@ void TestExercises::predict()
     QVERIFY(said(exercises).startsWith(QLatin1String("Not quite.")));
 }
 
+void TestExercises::predictionHoldsTheSwitches()
+{
+    // Exercise 3 of the half-subtractor predicts 1 − 0; its truth table and
+    // its switches would give the answer away before it is given.
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::HalfSubtractor);
+    auto* table = child<QWidget>(window, "StringGrid1");
+    QVERIFY(table);
+    auto* cover = child<QWidget>(table, "coverWhileHeld");
+    QVERIFY(cover);
+    auto* switchA = child<TClickArea>(window, "imSwitchA");
+    QVERIFY(!cover->isVisible()); // a make exercise: the table stays in view
+    press(exercises, "btNext");
+    QVERIFY(!cover->isVisible());
+    press(exercises, "btNext");
+    QVERIFY(cover->isVisible());
+    QCOMPARE(cover->geometry(), table->rect());
+
+    QVERIFY(SwitchAccessibilityOn());
+    alerts.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAlert);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    QTest::mouseClick(switchA, Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    QCOMPARE(verdict(exercises),
+             QStringLiteral("Answer first: the switches move when you press Check."));
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(exercises->run().progress().Tries, 0);
+
+    // Closed, the exercises hold nothing; open again, they hold again.
+    exercises->close();
+    QVERIFY(!cover->isVisible());
+    QTest::mouseClick(switchA, Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(1));
+    window->showExercises();
+    QVERIFY(cover->isVisible());
+
+    // Check sets the switches and uncovers the table; the circuit is free.
+    QTest::mouseClick(child<QCheckBox>(exercises, "cbLight0"), Qt::LeftButton);
+    press(exercises, "btCheck");
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0b01));
+    QVERIFY(said(exercises).startsWith(QLatin1String("Right! Lit: D.")));
+    QVERIFY(!cover->isVisible());
+    QTest::mouseClick(switchA, Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    // The next prediction holds them again, from every switch open.
+    press(exercises, "btNext");
+    QVERIFY(cover->isVisible());
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchB"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+}
+
+void TestExercises::unreadableAnswerStays_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    // The adder-subtractor's exercise 3 asks for S as bits, 5 for a number.
+    QTest::newRow("words") << 5 << "minus two"
+                           << "“minus two” is not a whole number in digits; write one such as −7.";
+    QTest::newRow("too long") << 5 << "1234567890"
+                              << "“1234567890” has too many digits for this circuit; write a "
+                                 "small whole number such as −7.";
+    QTest::newRow("nothing") << 5 << ""
+                             << "Write your answer first: a whole number, such as −7.";
+    QTest::newRow("three bits") << 3 << "101"
+                                << "“101” does not have 4 bits; write 4 bits, each 0 or 1, such "
+                                   "as 0110.";
+    QTest::newRow("a 2") << 3 << "1201"
+                         << "“1201” holds more than 0s and 1s; write 4 bits, each 0 or 1, such "
+                            "as 0110.";
+}
+
+void TestExercises::unreadableAnswerStays()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
+    QVERIFY(exercises);
+    for (int i = 1; i < exercise; ++i)
+        press(exercises, "btNext");
+    auto* answer = child<QLineEdit>(exercises, "edAnswer");
+    QTest::keyClicks(answer, typed);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(verdict(exercises), message);
+    // Kept to mend, with the focus on it; no try, nothing revealed.
+    QCOMPARE(answer->text(), typed);
+    QCOMPARE(exercises->focusWidget(), answer);
+    QCOMPARE(exercises->run().progress().Tries, 0);
+    QCOMPARE(CircuitWindow(Circuit::AddSub4)->circuit()->inputs(), logic::Inputs(0));
+    // Another exercise starts with an empty box.
+    press(exercises, "btNext");
+    QCOMPARE(answer->text(), QString());
+}
+
 void TestExercises::movingThroughASet()
 {
     TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
@@ -506,7 +622,9 @@ void TestExercises::movingThroughASet()
         [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
     press(exercises, "btRestart");
     QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
-    QCOMPARE(said(exercises), QString());
+    // Nothing said yet but when the hint comes.
+    QCOMPARE(said(exercises), QStringLiteral("The hint shows here after 3 clicks that do not "
+                                             "solve the exercise, or now with Hint."));
     QCOMPARE(exercises->run().current(), 0);
 }
 
@@ -837,10 +955,10 @@ void TestExercises::formulasInPrint()
     file.write("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: " + goal.toUtf8() +
                "\n");
     file.close();
-    TExercisesWindow* exercises = open(QStringLiteral("adder-subtractor"));
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
     QVERIFY(exercises);
     QVERIFY(exercises->openFile(path));
-    clickTo(circuitWindow(QStringLiteral("adder-subtractor")), fourBit(0, 1));
+    clickTo(CircuitWindow(Circuit::AddSub4), oracle::FourBitSetting(0, 1));
     QTEST(said(exercises), "said");
 }
 

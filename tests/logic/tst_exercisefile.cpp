@@ -127,8 +127,12 @@ const std::vector<ExerciseOracle>& exerciseOracles()
         {Circuit::Subtractor4, "Make the sum outputs show 1101 with Cout = 1",
          [sub4](Inputs in) { return sub4(in).result() == 13; }},
 
+        // Either order: the task names a sum.
         {Circuit::AddSub4, "With M, choose addition and compute 7 + 9",
-         [](Inputs in) { return in == oracle::FourBitSetting(7, 9, false); }},
+         [](Inputs in) {
+             return in == oracle::FourBitSetting(7, 9, false) ||
+                    in == oracle::FourBitSetting(9, 7, false);
+         }},
         {Circuit::AddSub4, "Switch the circuit to subtraction and compute 12 − 5",
          [](Inputs in) { return in == oracle::FourBitSetting(12, 5, true); }},
         {Circuit::AddSub4, "The exercise sets A = 6, B = 3 and M = 0.",
@@ -552,6 +556,12 @@ void TestExerciseFile::brokenFiles_data()
     row("never holds", head + make + "goal: A - B = 16\n", 5, Fault::NeverHolds);
     row("never holds together", head + make + "goal: Cout = 1 and A < B\n", 5, Fault::NeverHolds);
     row("holds at the start", head + make + "goal: S = 0000\n", 5, Fault::HoldsAtStart);
+    // Every switch open counts as found where a find starts: one to find is
+    // nothing left to find.
+    row("find one, at the start", head + "exercise: find\ntask: t\ngoal: S = 0000\ncount: 1\n", 5,
+        Fault::HoldsAtStart);
+    row("find all of one, at the start", head + "exercise: find\ntask: t\ngoal: A = 0 and B = 0\n",
+        5, Fault::HoldsAtStart);
     row("count of nothing", head + "exercise: find\ntask: t\ngoal: A = 1\ncount: 0\n", 6,
         Fault::BadCount, "0");
     row("count a word", head + "exercise: find\ntask: t\ngoal: A = 1\ncount: two\n", 6,

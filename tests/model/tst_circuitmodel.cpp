@@ -33,6 +33,7 @@ private Q_SLOTS:
     void leavingShowsSettledAgain();
     void eachChangeComputesOnce_data();
     void eachChangeComputesOnce();
+    void heldSwitchesRefuseClicks();
 };
 
 void TestCircuitModel::offShowsSettledLevels()
@@ -218,6 +219,34 @@ void TestCircuitModel::eachChangeComputesOnce()
     QCOMPARE(model.settledLevels(), Settle(Subtractor4Circuit, inputs));
     if (!model.isStepping())
         QCOMPARE(model.levels(), model.settledLevels());
+}
+
+void TestCircuitModel::heldSwitchesRefuseClicks()
+{
+    // In step mode too: a click must not start a change while held.
+    TCircuitModel model(Subtractor4Circuit);
+    model.setStepping(true);
+    QSignalSpy changes(&model, &TCircuitModel::changed);
+    QSignalSpy refused(&model, &TCircuitModel::refused);
+    QSignalSpy held(&model, &TCircuitModel::heldChanged);
+    model.holdSwitches(QStringLiteral("answer first"));
+    model.holdSwitches(QStringLiteral("answer first"));
+    QCOMPARE(held.count(), 1);
+    model.toggle(kB1);
+    QCOMPARE(model.inputs(), Inputs(0));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(model.change().delays(), 0);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toInt(), kB1);
+    // The program still sets them: that is how an answer is revealed.
+    model.setInputs(FourBitSetting(2, 9));
+    QCOMPARE(model.inputs(), FourBitSetting(2, 9));
+    model.holdSwitches(QString());
+    QCOMPARE(held.count(), 2);
+    QVERIFY(!held.at(1).at(0).toBool());
+    model.toggle(kA0);
+    QCOMPARE(model.inputs(), FourBitSetting(3, 9));
+    QCOMPARE(refused.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCircuitModel)
