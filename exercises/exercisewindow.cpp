@@ -544,13 +544,20 @@ bool TExercisesWindow::saveResults(const QString& path, const QString& name, QSt
     const auto line = [separator](const QStringList& cells) { return CsvLine(cells, separator); };
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString title = localText(m_run->set().Title);
-    QString csv = line(
-        {tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"), tr("Tries")});
+    //: The last column holds a prediction as the student gave it
+    QString csv = line({tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"),
+                        tr("Tries"), tr("Answer")});
     for (int i = 0; i < m_run->count(); ++i) {
+        const logic::Exercise& e = m_run->set().Exercises[std::size_t(i)];
         const logic::ExerciseRun::Progress& p = m_run->progress(i);
-        const QString task = localText(m_run->set().Exercises[std::size_t(i)].Task).simplified();
+        const QString task = localText(e.Task).simplified();
+        // A wrong prediction tells the teacher more than "no".
+        QString answer;
+        if (p.Answered)
+            answer =
+                e.Answer == logic::AnswerKind::Lights ? lightsText(e, p.Ticked) : fromStd(p.Given);
         csv += line({name, date, title, QString::number(i + 1), task,
-                     p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
+                     p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries), answer});
     }
     return WriteCsvFile(path, csv, error);
 }
@@ -581,7 +588,9 @@ QString TExercisesWindow::formulaText(const std::string& formula) const
     std::size_t copied = 0; // the bytes of the formula in `out` so far
     for (const logic::Token& token : logic::Tokenize(formula)) {
         const std::string_view piece(formula.data() + token.Begin, token.End - token.Begin);
-        const int net = token.Kind == logic::TokenKind::Name && netlist.bus(piece) < 0
+        // A name the drawing writes as it is (Cin) stays as written.
+        const int net = token.Kind == logic::TokenKind::Name && netlist.bus(piece) < 0 &&
+                                piece != logic::kCarryIn
                             ? netlist.net(piece)
                             : -1;
         const QChar sign = piece == "-" ? kMinus : piece == "*" ? QChar(0x00B7) : QChar();
@@ -625,7 +634,11 @@ QString TExercisesWindow::settingText(logic::Inputs inputs) const
 
 QString TExercisesWindow::lightsText(std::uint32_t lights) const
 {
-    const logic::Exercise& e = m_run->exercise();
+    return lightsText(m_run->exercise(), lights);
+}
+
+QString TExercisesWindow::lightsText(const logic::Exercise& e, std::uint32_t lights) const
+{
     QStringList names;
     for (std::size_t k = 0; k < e.Lights.size(); ++k)
         if ((lights >> k) & 1U)

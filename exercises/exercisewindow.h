@@ -97,6 +97,7 @@ private:
     QString formulaText(const std::string& text) const;
     QString settingText(logic::Inputs inputs) const;
     QString lightsText(std::uint32_t lights) const;
+    QString lightsText(const logic::Exercise& exercise, std::uint32_t lights) const;
     QString differsText(const std::vector<logic::Reading>& readings) const;
     QString circuitAnswer() const;
     QString answerFaultText() const;

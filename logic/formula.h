@@ -27,7 +27,8 @@ namespace logic {
 enum class Fault : std::uint8_t {
     // In a formula.
     Syntax,          // Detail: the text where reading stopped ("" at the end)
-    UnknownSignal,   // Detail: the name; Other: the circuit's name that differs only in case
+    UnknownSignal,   // Detail: the name; Other: the circuit's name it is a slip for ("Cout")
+    NoSuchSignal,    // Detail: the name; Other: the circuit's signals, ", " between them
     NumberTooLarge,  // Detail: the number
     ImpossibleValue, // Detail: the signal; Other: the value
     ExpectedCondition,

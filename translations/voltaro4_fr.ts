@@ -67,18 +67,6 @@
 <context>
     <name>TExerciseFaults</name>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>la condition s’arrête trop tôt.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condition est illisible à partir de « %1 ».</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>ce circuit n’a pas de signal « %1 » (le README donne la liste de ses signaux).</translation>
-    </message>
-    <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
         <translation>il n’y a pas de signal « %1 » ; vouliez-vous dire « %2 » ?</translation>
     </message>
@@ -189,10 +177,6 @@
         <translation>« %1 » n’est pas un nombre ; écrivez un nombre entier à partir de 1, ou all.</translation>
     </message>
     <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>%1 positions sont demandées, mais seules %2 ont la propriété.</translation>
-    </message>
-    <message>
         <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
         <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
     </message>
@@ -234,6 +218,33 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>la formule s’arrête trop tôt.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>la formule est illisible à partir de « %1 » ; pour un produit, écrivez « %2 ».</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>la formule est illisible à partir de « %1 ».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>il n’y a pas de signal « %1 » dans ce circuit ; ses signaux sont %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>ces entrées se contredisent : aucune position des interrupteurs ne leur correspond.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>%1 positions sont demandées, mais la condition n’est vraie que pour %2.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +497,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
@@ -533,12 +545,12 @@
     </message>
     <message>
         <source>Answer first: the switches move when you press Check.</source>
-        <translation>Répondez d’abord : les interrupteurs bougent quand vous appuyez sur Vérifier.</translation>
+        <translation>Répondez d’abord&#x202f;: les interrupteurs bougent quand vous appuyez sur Vérifier.</translation>
     </message>
     <message>
         <source>The start, with every switch open, is one of them already: %1 of %2.</source>
         <extracomment>%1 of %2 counts what was found</extracomment>
-        <translation>Le départ, tous les interrupteurs ouverts, en est déjà une : %1 sur %2.</translation>
+        <translation>Le départ, tous les interrupteurs ouverts, en est déjà une&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
@@ -556,32 +568,36 @@
     <message>
         <source>“%1” is not a whole number in digits; write one such as %2.</source>
         <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
-        <translation>« %1 » n’est pas un nombre entier écrit en chiffres ; écrivez-en un comme %2.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier écrit en chiffres&#x202f;; écrivez-en un comme %2.</translation>
     </message>
     <message>
         <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
         <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
-        <translation>« %1 » a trop de chiffres pour ce circuit ; écrivez un petit nombre entier comme %2.</translation>
+        <translation>«&#x202f;%1&#x202f;» a trop de chiffres pour ce circuit&#x202f;; écrivez un petit nombre entier comme %2.</translation>
     </message>
     <message>
         <source>Write your answer first: a whole number, such as %1.</source>
         <extracomment>%1 is an example: −7</extracomment>
-        <translation>Écrivez d’abord votre réponse : un nombre entier, par exemple %1.</translation>
+        <translation>Écrivez d’abord votre réponse&#x202f;: un nombre entier, par exemple %1.</translation>
     </message>
     <message>
         <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
         <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
-        <translation>« %1 » contient autre chose que des 0 et des 1 ; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
+        <translation>«&#x202f;%1&#x202f;» contient autre chose que des 0 et des 1&#x202f;; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
     </message>
     <message>
         <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
         <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
-        <translation>« %1 » n’a pas %2 bits ; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’a pas %2 bits&#x202f;; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
     </message>
     <message>
         <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
         <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Écrivez d’abord votre réponse : %1 bits, chacun 0 ou 1, par exemple %2.</translation>
+        <translation>Écrivez d’abord votre réponse&#x202f;: %1 bits, chacun 0 ou 1, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1148,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1148,7 +1164,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1248,7 +1264,7 @@ Une porte logique ne répond pas instantanément&#x202f;: sa sortie ne suit un c
 
 Dans le soustracteur complet 4 bits, passer de 0 - 0 à 0 - 1 (en fermant B₀) inverse B₀ après 1 temps de propagation&#x202f;; le premier demi-additionneur du bit 0 suit après 2, son second demi-additionneur après 3, et son OU, la retenue vers le bit 1, après 4. Chaque bit suivant ajoute 2 temps de propagation, ceux de son second demi-additionneur et de son OU&#x202f;: les sorties de somme n’affichent donc 1111 qu’après 9 temps de propagation, et Cout ne tombe à 0 qu’après 10. Aucun interrupteur seul ne prend plus de temps dans l’une ou l’autre fenêtre 4 bits&#x202f;; le demi-soustracteur est stable après 2 temps de propagation au plus, le soustracteur complet après 3 au plus. La retenue qui se propage est la partie lente d’un additionneur&#x202f;; c’est pourquoi le 7483 anticipe ses retenues.
 
-Pendant que la retenue se propage, les sorties peuvent afficher des valeurs fausses pendant un instant. Passer de 1 - 0 à 1 - 1 fait passer le résultat de 1 à 0, et pourtant la retenue vers le bit 1 retombe pendant un temps de propagation&#x202f;: dans le bit 0, la retenue du premier demi-additionneur tombe un temps de propagation avant que celle du second ne monte. Ce bref creux remonte la chaîne, et les sorties S₁, S₂ et S₃ s’allument chacune à leur tour pendant un temps de propagation. Une impulsion brève et fausse de ce genre s’appelle une impulsion parasite (en anglais glitch)&#x202f;; on ne peut se fier aux sorties d’un circuit qu’une fois qu’il est stable.
+Pendant que la retenue se propage, les sorties peuvent afficher des valeurs fausses pendant un instant. Dans la fenêtre du soustracteur complet 4&#x202f;bits (ou de l’additionneur-soustracteur avec M = 1), passer de 1 - 0 à 1 - 1 fait passer le résultat de 1 à 0, et pourtant la retenue vers le bit 1 retombe pendant un temps de propagation&#x202f;: dans le bit 0, la retenue du premier demi-additionneur tombe un temps de propagation avant que celle du second ne monte. Ce bref creux remonte la chaîne&#x202f;: les sorties S₁, S₂ et S₃ s’allument chacune à leur tour pendant un temps de propagation, et à l’instant 9 Cout s’éteint pendant un temps de propagation, si bien que le tableau affiche -16 à cet instant. Une impulsion brève et fausse de ce genre s’appelle une impulsion parasite (en anglais glitch)&#x202f;; on ne peut se fier aux sorties d’un circuit qu’une fois qu’il est stable.
 
 Remarques.
 ==========
@@ -1264,7 +1280,7 @@ La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 
 Arithmétique des nombres binaires signés en pratique.
 -----------------------------------------------------
 
-Dans les fenêtres 4&#x202f;bits de ce programme, les nombres A et B sont considérés comme non signés. La notation signée ne sert que pour le résultat d’une soustraction A - B où B est plus grand que A. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
+Dans les fenêtres 4&#x202f;bits de ce programme, les nombres A et B sont considérés comme non signés. Seul le résultat d’une soustraction A - B où B est plus grand que A est négatif&#x202f;: le tableau l’affiche avec un signe moins, tandis que les sorties de somme contiennent 16 de plus (pour 4 - 14 = -10, S vaut 0110 = 6) et que Cout = 0 indique qu’il faut retirer 16. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
 
 Cette lecture est toujours correcte&#x202f;: A - B vaut S quand Cout = 1 et S - 16 quand Cout = 0, où S est la valeur des sorties de somme lue comme un nombre non signé. Ce n’est simplement pas la lecture signée habituelle des bits&#x202f;: en nombre signé, 1010 représente -6 et non 10, pour A et B comme pour la somme ou la différence. Avec cette lecture en nombres signés, les mêmes circuits additionnent et soustraient aussi correctement, mais à une condition&#x202f;: le résultat doit rester entre -8 et 7. Sinon, il ne peut plus être interprété correctement.
 

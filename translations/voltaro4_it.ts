@@ -67,18 +67,6 @@
 <context>
     <name>TExerciseFaults</name>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>la condizione finisce troppo presto.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condizione non si può leggere da «%1» in poi.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>in questo circuito non c’è nessun segnale «%1» (il README elenca i suoi segnali).</translation>
-    </message>
-    <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
         <translation>non esiste il segnale «%1»; intendevi «%2»?</translation>
     </message>
@@ -189,10 +177,6 @@
         <translation>«%1» non è un numero; scrivi un numero intero da 1 in su, oppure all.</translation>
     </message>
     <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>si chiedono %1 posizioni, ma solo %2 hanno la proprietà.</translation>
-    </message>
-    <message>
         <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
         <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, oppure lights e dei segnali.</translation>
     </message>
@@ -234,6 +218,33 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1: il file non si può leggere (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>la formula finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>la formula non si può leggere da «%1» in poi; per un prodotto, scrivi «%2».</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>la formula non si può leggere da «%1» in poi.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>non esiste il segnale «%1» in questo circuito; i suoi segnali sono %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>questi ingressi si contraddicono: nessuna posizione degli interruttori corrisponde a essi.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>si chiedono %1 posizioni, ma la condizione vale solo per %2.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +497,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -582,6 +594,10 @@
         <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
         <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
         <translation>Scrivi prima la tua risposta: %1 bit, ognuno 0 o 1, per esempio %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1148,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1148,7 +1164,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1248,7 +1264,7 @@ Una porta logica non risponde subito: la sua uscita segue un cambiamento dei suo
 
 Nel sottrattore completo a 4 bit, passare da 0 - 0 a 0 - 1 (chiudendo B₀) inverte B₀ dopo 1 ritardo di porta; il primo semisommatore del bit 0 segue dopo 2, il suo secondo semisommatore dopo 3 e la sua OR, il riporto nel bit 1, dopo 4. Ogni bit successivo aggiunge 2 ritardi di porta, quelli del suo secondo semisommatore e della sua OR, quindi le uscite di somma mostrano 1111 solo dopo 9 ritardi di porta, e Cout scende a 0 solo dopo 10. Nessun singolo interruttore richiede più tempo in nessuna delle due finestre a 4 bit; il semisottrattore si stabilizza al più dopo 2 ritardi di porta, il sottrattore completo al più dopo 3. Il riporto in cascata è la parte lenta di un sommatore; per questo il 7483 anticipa i suoi riporti.
 
-Mentre il riporto si propaga, le uscite possono mostrare per un attimo valori sbagliati. Passare da 1 - 0 a 1 - 1 porta il risultato da 1 a 0, eppure il riporto nel bit 1 cade per un ritardo di porta: nel bit 0 il riporto del primo semisommatore scende un ritardo di porta prima che salga quello del secondo. Questo breve calo risale la catena, e le uscite S₁, S₂ e S₃ si accendono a turno, ciascuna per un ritardo di porta. Un impulso breve ed errato come questo si chiama impulso spurio (in inglese glitch); delle uscite di un circuito ci si può fidare solo quando si è stabilizzato.
+Mentre il riporto si propaga, le uscite possono mostrare per un attimo valori sbagliati. Nella finestra del sottrattore completo a 4 bit (o del sommatore-sottrattore con M = 1), passare da 1 - 0 a 1 - 1 porta il risultato da 1 a 0, eppure il riporto nel bit 1 cade per un ritardo di porta: nel bit 0 il riporto del primo semisommatore scende un ritardo di porta prima che salga quello del secondo. Questo breve calo risale la catena: le uscite S₁, S₂ e S₃ si accendono a turno, ciascuna per un ritardo di porta, e all’istante 9 Cout si spegne per un ritardo di porta, così che la tabella mostra -16 in quell’istante. Un impulso breve ed errato come questo si chiama impulso spurio (in inglese glitch); delle uscite di un circuito ci si può fidare solo quando si è stabilizzato.
 
 Note.
 =====
@@ -1264,7 +1280,7 @@ La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei
 Aritmetica binaria con segno nella pratica.
 -------------------------------------------
 
-Nelle finestre a 4 bit di questo programma i numeri A e B sono considerati senza segno. La notazione con segno si usa solo per il risultato di una sottrazione A - B in cui B è maggiore di A. Leggendo il risultato insieme a Cout come descritto sopra si possono sommare e sottrarre numeri da 0 a 15, con somme da 0 a 30 e differenze da -15 a 15.
+Nelle finestre a 4 bit di questo programma i numeri A e B sono considerati senza segno. È negativo solo il risultato di una sottrazione A - B in cui B è maggiore di A: la tabella lo mostra con il segno meno, mentre le uscite di somma contengono 16 in più (per 4 - 14 = -10, S vale 0110 = 6) e Cout = 0 dice che bisogna togliere 16. Leggendo il risultato insieme a Cout come descritto sopra si possono sommare e sottrarre numeri da 0 a 15, con somme da 0 a 30 e differenze da -15 a 15.
 
 Questa lettura è sempre corretta: A - B vale S quando Cout = 1 e S - 16 quando Cout = 0, dove S è il valore delle uscite di somma letto come numero senza segno. Solo che non è la consueta lettura con segno dei bit: come numero con segno, 1010 rappresenta -6 e non 10, sia per A e B sia per la somma o la differenza. Anche con questa lettura, come numeri con segno, gli stessi circuiti sommano e sottraggono correttamente, ma a una condizione: il risultato deve essere compreso tra -8 e 7. Altrimenti non può più essere interpretato correttamente.
 

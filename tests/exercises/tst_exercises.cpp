@@ -714,18 +714,37 @@ void TestExercises::faultyFileLeavesTheSet_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown signal")
+    QTest::newRow("a slip")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cot = 1\n")
-        << "broken.txt, line 5: there is no signal “Cot” in this circuit (the README lists its "
-           "signals).";
-    QTest::newRow("near miss")
+        << "broken.txt, line 5: there is no signal “Cot”; did you mean “Cout”?";
+    QTest::newRow("case")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: cout = 1\n")
         << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?";
+    // The program has no README with it: the message itself names the signals.
+    QTest::newRow("nothing near")
+        << QByteArray("circuit: full-subtractor\ntitle: T\nexercise: predict\ntask: t\n"
+                      "inputs: A = 1, B = 0, C = 0\nanswer: lights D, Cout\n")
+        << "broken.txt, line 6: there is no signal “D” in this circuit; its signals are A, B, C, "
+           "NotA, C1, C2, C3, Dout, Cout, Vs.";
     QTest::newRow("not UTF-8") << QByteArray("circuit: subtractor4\ntitle: Gr\xFC\xDF"
                                              "e\n")
                                << "broken.txt, line 2: this line is not UTF-8 text; save the "
                                   "file as UTF-8.";
     QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty.";
+    QTest::newRow("a product without its sign")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
+                      "inputs: A = 2, B = 9\nanswer: number S + 16 Cout\n")
+        << "broken.txt, line 6: the formula cannot be read from “Cout” on; for a product, "
+           "write “16*Cout”.";
+    QTest::newRow("count too large")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: find\ntask: t\n"
+                      "goal: A = 1 and B = 1\ncount: 2\n")
+        << "broken.txt, line 6: 2 settings are asked for, but the condition holds for only 1.";
+    QTest::newRow("inputs that contradict each other")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
+                      "inputs: A = 2, B = 9, A0 = 1\nanswer: bits S\n")
+        << "broken.txt, line 5: these inputs contradict each other: no setting of the switches "
+           "fits them.";
     QTest::newRow("impossible")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
         << "broken.txt, line 5: S can never be 16.";
@@ -765,6 +784,14 @@ void TestExercises::results()
     clickTo(window, oracle::FourBitSetting(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
     press(exercises, "btNext");
     clickTo(window, oracle::FourBitSetting(1, 0)); // one try, not solved
+    // Predictions keep the answer given: a wrong pattern, then ticks.
+    press(exercises, "btNext");
+    child<QLineEdit>(exercises, "edAnswer")->setText(QStringLiteral("0 0 1 1"));
+    press(exercises, "btCheck");
+    press(exercises, "btNext");
+    child<QCheckBox>(exercises, "cbLight1")->setChecked(true);
+    child<QCheckBox>(exercises, "cbLight4")->setChecked(true);
+    press(exercises, "btCheck");
     const QString english = m_dir.filePath(QStringLiteral("en.csv"));
     QVERIFY(exercises->saveResults(english, QStringLiteral("Ana \"la\" Souza, 7b")));
     QFile file(english);
@@ -773,14 +800,16 @@ void TestExercises::results()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 8 + 1); // heading, eight exercises, the last line's end
-    QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries"));
+    QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries,Answer"));
     const QRegularExpression first(QStringLiteral(
         "^\"Ana \"\"la\"\" Souza, 7b\",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d,"
         "Exercises on the 4-bit full-subtractor,1,\"Compute 9 − 3 on the circuit: set A to 9 and "
-        "B to 3, then read the result.\",yes,4$"));
+        "B to 3, then read the result.\",yes,4,$"));
     QVERIFY2(first.match(lines[1]).hasMatch(), qPrintable(lines[1]));
-    QVERIFY(lines[2].endsWith(QStringLiteral(",2,Compute 4 − 14 and read the result.,no,1")));
-    QVERIFY(lines[8].endsWith(QLatin1String(",no,0")));
+    QVERIFY(lines[2].endsWith(QStringLiteral(",2,Compute 4 − 14 and read the result.,no,1,")));
+    QVERIFY2(lines[3].endsWith(QLatin1String(",no,1,0 0 1 1")), qPrintable(lines[3]));
+    QVERIFY2(lines[4].endsWith(QStringLiteral(",no,1,\"S₂, Cout\"")), qPrintable(lines[4]));
+    QVERIFY(lines[8].endsWith(QLatin1String(",no,0,")));
     QVERIFY(lines[9].isEmpty());
 
     // In German, where the comma is the decimal sign, spreadsheets split at

@@ -210,6 +210,8 @@ private Q_SLOTS:
     void formulas_data();
     void formulas();
     void whatDiffers();
+    void unknownNames_data();
+    void unknownNames();
     void brokenFiles_data();
     void brokenFiles();
     void brokenByteForByte();
@@ -389,6 +391,14 @@ void TestExerciseFile::formulas_data()
     row("1-bit names", Circuit::FullSubtractor, "Dout - 2*Cout = A - B - C", 0b110, 1);
     row("the inverter", Circuit::HalfSubtractor, "NotA = 0", 0b01, 1);
     row("blanks anywhere", Circuit::HalfSubtractor, "  D=1   and C  =0 ", 0b01, 1);
+    // The carry into bit 0, as the drawings label it: what makes A + ~B + 1.
+    row("Cin of the subtractor", Circuit::Subtractor4, "Cin", FourBitSetting(2, 9), 1);
+    row("Cin completes the subtraction", Circuit::Subtractor4, "S + 16*Cout = A + 15 - B + Cin",
+        FourBitSetting(2, 9), 1);
+    row("Cin is M, adding", Circuit::AddSub4, "Cin = M", FourBitSetting(7, 9, false), 1);
+    row("Cin is M, subtracting", Circuit::AddSub4,
+        "S + 16*Cout = A + 8*X3 + 4*X2 + 2*X1 + X0 + Cin and Cin = 1", FourBitSetting(5, 12, true),
+        1);
 }
 
 void TestExerciseFile::formulas()
@@ -410,6 +420,55 @@ void TestExerciseFile::formulas()
     } else {
         QCOMPARE(qint64(std::get<Formula>(number).value(levels)), value);
         QCOMPARE(std::get<FormulaFault>(condition).Kind, Fault::ExpectedCondition);
+    }
+}
+
+void TestExerciseFile::unknownNames_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("slipFor"); // empty: no name is near, so all are listed
+    const auto row = [](const char* name, Circuit circuit, const char* written,
+                        const char* slipFor) {
+        QTest::newRow(name) << circuit << QString::fromUtf8(written) << QString::fromUtf8(slipFor);
+    };
+    row("a letter left out", Circuit::Subtractor4, "Cot", "Cout");
+    row("two letters swapped", Circuit::Subtractor4, "Cuot", "Cout");
+    row("case", Circuit::Subtractor4, "cout", "Cout");
+    row("a letter too many", Circuit::Subtractor4, "Carryy2", "Carry2");
+    row("two off in a long name", Circuit::Subtractor4, "Crry3x", "Carry3");
+    row("an inner net", Circuit::Subtractor4, "FA1.S3", "FA1.S1");
+    row("the carry in, in lower case", Circuit::AddSub4, "cin", "Cin");
+    // One letter from a one-letter name is any other name.
+    row("a short name far off", Circuit::FullSubtractor, "D", "");
+    row("no carry into bit 0 here", Circuit::FullSubtractor, "Cin", "");
+    row("nothing near", Circuit::Subtractor4, "Borrow", "");
+}
+
+void TestExerciseFile::unknownNames()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(QString, name);
+    QFETCH(QString, slipFor);
+    const QByteArray text = name.toUtf8() + " = 1";
+    const auto read = Formula::read(view(text), oracle::Netlist(circuit), Formula::Type::Condition);
+    QVERIFY(std::holds_alternative<FormulaFault>(read));
+    const FormulaFault& fault = std::get<FormulaFault>(read);
+    QCOMPARE(QString::fromStdString(fault.Detail), name);
+    if (!slipFor.isEmpty()) {
+        QCOMPARE(fault.Kind, Fault::UnknownSignal);
+        QCOMPARE(QString::fromStdString(fault.Other), slipFor);
+        return;
+    }
+    // The teacher gets every name the circuit has, each of which reads.
+    QCOMPARE(fault.Kind, Fault::NoSuchSignal);
+    const QStringList names = QString::fromStdString(fault.Other).split(QStringLiteral(", "));
+    const Netlist& netlist = oracle::Netlist(circuit);
+    QCOMPARE(names.size(), qsizetype(netlist.Nets.size() + netlist.Buses.size() +
+                                     (netlist.CarryIn >= 0 ? 1 : 0)));
+    for (const QString& known : names) {
+        const QByteArray id = known.toUtf8();
+        QVERIFY2(netlist.net(view(id)) >= 0 || netlist.bus(view(id)) >= 0, id.constData());
     }
 }
 
