@@ -393,22 +393,25 @@ void TExercisesWindow::showFeedback()
 
     if (m_clickRefused && !done)
         verdict = m_circuit->heldFor();
+    // Kept as written: a narrow no-break space (French, before a colon)
+    // would otherwise become a plain one that a line may break at.
+    const QString paragraph = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>");
     QString html;
     if (!verdict.isEmpty()) {
         // Dark enough on the white box for any eyes; the words say it too.
         const char* colour = good ? "#006400" : "#8b3a00";
-        html += QStringLiteral("<p><b style=\"color:%1\">%2</b></p>")
+        html += QStringLiteral("<p style=\"white-space:pre-wrap\"><b style=\"color:%1\">%2</b></p>")
                     .arg(QLatin1String(colour), verdict.toHtmlEscaped());
     }
     const QString hint = shownText(e.Hint);
     const bool hintDue = !done && (m_hintShown || m_run->hintDue());
     if (hintDue && !hint.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
+        html += paragraph.arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
     else if (!hint.isEmpty() && !done)
-        html += QStringLiteral("<p>%1</p>").arg(hintRule().toHtmlEscaped());
+        html += paragraph.arg(hintRule().toHtmlEscaped());
     const QString why = shownText(e.Explain);
     if (done && !why.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
+        html += paragraph.arg(tr("Why: %1").arg(why).toHtmlEscaped());
     ui->edFeedback->setHtml(html);
     ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
 }
@@ -569,9 +572,13 @@ QString TExercisesWindow::localText(const logic::LocalText& text) const
 
 QString TExercisesWindow::shownText(const logic::LocalText& text) const
 {
-    // "Cout = 0" is read as one word: a line never breaks inside it.
-    static const QString nonBreaking = QStringLiteral("\u00A0=\u00A0");
-    return localText(text).replace(QLatin1String(" = "), nonBreaking);
+    // "Cout = 0" and "16 − 1" are read as one word: a line never breaks
+    // inside them, nor starts with a minus that belongs to the line above.
+    static const QString equals = QStringLiteral("\u00A0=\u00A0");
+    static const QString minus = QStringLiteral("\u00A0\u2212\u00A0");
+    return localText(text)
+        .replace(QLatin1String(" = "), equals)
+        .replace(QStringLiteral(" \u2212 "), minus);
 }
 
 QString TExercisesWindow::signalName(int net) const
@@ -655,7 +662,8 @@ QString TExercisesWindow::differsText(const std::vector<logic::Reading>& reading
         //: What a signal or a sum shows now: %1 is it (S, A − B), %2 its value
         parts << tr("%1 is %2").arg(formulaText(r.Text), value);
     }
-    return parts.join(QLatin1String("; "));
+    //: Between two readings in "Not yet: S is 0011; Cout is 1"
+    return parts.join(tr("; "));
 }
 
 QString TExercisesWindow::circuitAnswer() const

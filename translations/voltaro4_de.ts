@@ -362,7 +362,7 @@
     <message>
         <source>Exercise %1 of %2: %3</source>
         <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
-        <translation>Aufgabe %1 von %2: %3</translation>
+        <translation>Übung %1 von %2: %3</translation>
     </message>
     <message>
         <source>Set the switches on the circuit: every click is checked.</source>
@@ -598,6 +598,11 @@
     <message>
         <source>Answer</source>
         <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>make it happen</source>
-        <translation>conseguirlo</translation>
+        <translation>hacer que ocurra</translation>
     </message>
     <message>
         <source>predict</source>
@@ -599,6 +599,11 @@
         <source>Answer</source>
         <translation>Respuesta</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -813,7 +818,7 @@
     <message>
         <source>Step on by itself, or stop</source>
         <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Avanzar solo, o detenerse</translation>
+        <translation>Avanzar por sí solo o detenerse</translation>
     </message>
     <message>
         <source>To the moment the circuit has settled</source>

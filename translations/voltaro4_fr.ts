@@ -68,7 +68,7 @@
     <name>TExerciseFaults</name>
     <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>il n’y a pas de signal « %1 » ; vouliez-vous dire « %2 » ?</translation>
+        <translation>il n’y a pas de signal «&#x202f;%1&#x202f;»&#x202f;; vouliez-vous dire «&#x202f;%2&#x202f;»&#x202f;?</translation>
     </message>
     <message>
         <source>the number %1 is too large.</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>le fichier dépasse %1 Mio ; une série d’exercices tient en quelques kilo-octets.</translation>
+        <translation>le fichier dépasse %1 Mio&#x202f;; une série d’exercices tient en quelques kilo-octets.</translation>
     </message>
     <message>
         <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>cette ligne n’est pas du texte UTF-8 ; enregistrez le fichier en UTF-8.</translation>
+        <translation>cette ligne n’est pas du texte UTF-8&#x202f;; enregistrez le fichier en UTF-8.</translation>
     </message>
     <message>
         <source>the line is longer than %1 bytes.</source>
@@ -109,48 +109,48 @@
     </message>
     <message>
         <source>“%1” is not of the form key: value.</source>
-        <translation>« %1 » n’a pas la forme clé: valeur.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’a pas la forme clé: valeur.</translation>
     </message>
     <message>
         <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>il n’y a pas de clé « %1 » ; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
+        <translation>il n’y a pas de clé «&#x202f;%1&#x202f;»&#x202f;; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
     </message>
     <message>
         <source>“%1” is given twice.</source>
-        <translation>« %1 » est donné deux fois.</translation>
+        <translation>«&#x202f;%1&#x202f;» est donné deux fois.</translation>
     </message>
     <message>
         <source>“%1” does not belong in a “%2” exercise.</source>
         <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>« %1 » n’a pas sa place dans un exercice « %2 ».</translation>
+        <translation>«&#x202f;%1&#x202f;» n’a pas sa place dans un exercice «&#x202f;%2&#x202f;».</translation>
     </message>
     <message>
         <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>« %1 » se place en tête du fichier, avant le premier exercice.</translation>
+        <translation>«&#x202f;%1&#x202f;» se place en tête du fichier, avant le premier exercice.</translation>
     </message>
     <message>
         <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>« %1 » appartient à un exercice : commencez-en d’abord un avec « exercise: make », « exercise: predict » ou « exercise: find ».</translation>
+        <translation>«&#x202f;%1&#x202f;» appartient à un exercice&#x202f;: commencez-en d’abord un avec «&#x202f;exercise: make&#x202f;», «&#x202f;exercise: predict&#x202f;» ou «&#x202f;exercise: find&#x202f;».</translation>
     </message>
     <message>
         <source>“%1” is missing.</source>
-        <translation>« %1 » manque.</translation>
+        <translation>«&#x202f;%1&#x202f;» manque.</translation>
     </message>
     <message>
         <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>« %1 » n’est pas un code de langue comme de ou pt_BR.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un code de langue comme de ou pt_BR.</translation>
     </message>
     <message>
         <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>« %1 » n’est donné qu’avec des codes de langue ; donnez-le aussi une fois sans code, comme dans « %1: … ».</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est donné qu’avec des codes de langue&#x202f;; donnez-le aussi une fois sans code, comme dans «&#x202f;%1: …&#x202f;».</translation>
     </message>
     <message>
         <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>il n’y a pas de circuit « %1 » ; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
+        <translation>il n’y a pas de circuit «&#x202f;%1&#x202f;»&#x202f;; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
     </message>
     <message>
         <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>il n’y a pas de type d’exercice « %1 » ; les types sont make, predict et find.</translation>
+        <translation>il n’y a pas de type d’exercice «&#x202f;%1&#x202f;»&#x202f;; les types sont make, predict et find.</translation>
     </message>
     <message>
         <source>a set holds at most %1 exercises.</source>
@@ -170,15 +170,15 @@
     </message>
     <message>
         <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>ces entrées correspondent à %1 positions des interrupteurs ; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
+        <translation>ces entrées correspondent à %1 positions des interrupteurs&#x202f;; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
     </message>
     <message>
         <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>« %1 » n’est pas un nombre ; écrivez un nombre entier à partir de 1, ou all.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre&#x202f;; écrivez un nombre entier à partir de 1, ou all.</translation>
     </message>
     <message>
         <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une réponse&#x202f;; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
     </message>
     <message>
         <source>bits needs a bus, such as S.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>« %1 » est un signal seul ; bits demande un bus, par exemple S.</translation>
+        <translation>«&#x202f;%1&#x202f;» est un signal seul&#x202f;; bits demande un bus, par exemple S.</translation>
     </message>
     <message>
         <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>« %1 » est un bus ; lights demande des signaux seuls, par exemple S0.</translation>
+        <translation>«&#x202f;%1&#x202f;» est un bus&#x202f;; lights demande des signaux seuls, par exemple S0.</translation>
     </message>
     <message>
         <source>at most %1 lights can be asked for.</source>
@@ -202,22 +202,22 @@
     </message>
     <message>
         <source>“%1” is named twice.</source>
-        <translation>« %1 » est nommé deux fois.</translation>
+        <translation>«&#x202f;%1&#x202f;» est nommé deux fois.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
+        <translation>%1&#x202f;: le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>the formula ends too early.</source>
@@ -226,20 +226,20 @@
     <message>
         <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
         <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
-        <translation>la formule est illisible à partir de « %1 » ; pour un produit, écrivez « %2 ».</translation>
+        <translation>la formule est illisible à partir de «&#x202f;%1&#x202f;»&#x202f;; pour un produit, écrivez «&#x202f;%2&#x202f;».</translation>
     </message>
     <message>
         <source>the formula cannot be read from “%1” on.</source>
-        <translation>la formule est illisible à partir de « %1 ».</translation>
+        <translation>la formule est illisible à partir de «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>there is no signal “%1” in this circuit; its signals are %2.</source>
         <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
-        <translation>il n’y a pas de signal « %1 » dans ce circuit ; ses signaux sont %2.</translation>
+        <translation>il n’y a pas de signal «&#x202f;%1&#x202f;» dans ce circuit&#x202f;; ses signaux sont %2.</translation>
     </message>
     <message>
         <source>these inputs contradict each other: no setting of the switches fits them.</source>
-        <translation>ces entrées se contredisent : aucune position des interrupteurs ne leur correspond.</translation>
+        <translation>ces entrées se contredisent&#x202f;: aucune position des interrupteurs ne leur correspond.</translation>
     </message>
     <message>
         <source>%1 settings are asked for, but the condition holds for only %2.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>Exercises: %1</source>
         <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
-        <translation>Exercices : %1</translation>
+        <translation>Exercices&#x202f;: %1</translation>
     </message>
     <message>
         <source>Task</source>
@@ -292,7 +292,7 @@
     <message>
         <source>Name:</source>
         <extracomment>Label before the box where the student types their name for the results file.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#x202f;:</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -362,29 +362,29 @@
     <message>
         <source>Exercise %1 of %2: %3</source>
         <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
-        <translation>Exercice %1 sur %2 : %3</translation>
+        <translation>Exercice %1 sur %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>Set the switches on the circuit: every click is checked.</source>
-        <translation>Réglez les interrupteurs sur le circuit : chaque clic est vérifié.</translation>
+        <translation>Réglez les interrupteurs sur le circuit&#x202f;: chaque clic est vérifié.</translation>
     </message>
     <message>
         <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
         <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
-        <translation>Réglez les interrupteurs sur le circuit : chaque clic est vérifié. Trouvées : %1 sur %2.</translation>
+        <translation>Réglez les interrupteurs sur le circuit&#x202f;: chaque clic est vérifié. Trouvées&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Your answer, a whole number:</source>
-        <translation>Votre réponse, un nombre entier :</translation>
+        <translation>Votre réponse, un nombre entier&#x202f;:</translation>
     </message>
     <message>
         <source>Your answer, %1 as a bit pattern:</source>
         <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
-        <translation>Votre réponse, %1 en suite de bits :</translation>
+        <translation>Votre réponse, %1 en suite de bits&#x202f;:</translation>
     </message>
     <message>
         <source>Tick the LEDs that will light:</source>
-        <translation>Cochez les LED qui vont s’allumer :</translation>
+        <translation>Cochez les LED qui vont s’allumer&#x202f;:</translation>
     </message>
     <message>
         <source>Next</source>
@@ -405,28 +405,28 @@
     </message>
     <message>
         <source>Not yet: %1.</source>
-        <translation>Pas encore : %1.</translation>
+        <translation>Pas encore&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Found one: %1 of %2.</source>
-        <translation>Une de trouvée : %1 sur %2.</translation>
+        <translation>Une de trouvée&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>You have found this one already: %1 of %2.</source>
-        <translation>Vous l’avez déjà trouvée : %1 sur %2.</translation>
+        <translation>Vous l’avez déjà trouvée&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Not this one. Found so far: %1 of %2.</source>
-        <translation>Pas celle-ci. Trouvées jusqu’ici : %1 sur %2.</translation>
+        <translation>Pas celle-ci. Trouvées jusqu’ici&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Not this one: %1. Found so far: %2 of %3.</source>
         <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
-        <translation>Pas celle-ci : %1. Trouvées jusqu’ici : %2 sur %3.</translation>
+        <translation>Pas celle-ci&#x202f;: %1. Trouvées jusqu’ici&#x202f;: %2 sur %3.</translation>
     </message>
     <message>
         <source>Right! The circuit shows it.</source>
-        <translation>Bravo ! Le circuit l’indique.</translation>
+        <translation>Bravo&#x202f;! Le circuit l’indique.</translation>
     </message>
     <message>
         <source>Solved.</source>
@@ -434,45 +434,45 @@
     </message>
     <message>
         <source>Right! That makes %1 of %2.</source>
-        <translation>Bravo ! Cela fait %1 sur %2.</translation>
+        <translation>Bravo&#x202f;! Cela fait %1 sur %2.</translation>
     </message>
     <message>
         <source>Right! Lit: %1.</source>
-        <translation>Bravo ! Allumées : %1.</translation>
+        <translation>Bravo&#x202f;! Allumées&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Not quite. Lit: %1. You ticked: %2.</source>
         <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
-        <translation>Pas tout à fait. Allumées : %1. Vous avez coché : %2.</translation>
+        <translation>Pas tout à fait. Allumées&#x202f;: %1. Vous avez coché&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Right! %1 shows %2.</source>
-        <translation>Bravo ! %1 indique %2.</translation>
+        <translation>Bravo&#x202f;! %1 indique %2.</translation>
     </message>
     <message>
         <source>Not quite: %1 shows %2; you said %3.</source>
         <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
-        <translation>Pas tout à fait : %1 indique %2 ; vous avez dit %3.</translation>
+        <translation>Pas tout à fait&#x202f;: %1 indique %2&#x202f;; vous avez dit %3.</translation>
     </message>
     <message>
         <source>Right! The circuit gives %1.</source>
-        <translation>Bravo ! Le circuit donne %1.</translation>
+        <translation>Bravo&#x202f;! Le circuit donne %1.</translation>
     </message>
     <message>
         <source>Not quite: the circuit gives %1; you said %2.</source>
-        <translation>Pas tout à fait : le circuit donne %1 ; vous avez dit %2.</translation>
+        <translation>Pas tout à fait&#x202f;: le circuit donne %1&#x202f;; vous avez dit %2.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice&#x202f;: %1</translation>
     </message>
     <message>
         <source>Why: %1</source>
-        <translation>Pourquoi : %1</translation>
+        <translation>Pourquoi&#x202f;: %1</translation>
     </message>
     <message>
         <source>Start the exercises over? What you have solved so far is cleared.</source>
-        <translation>Recommencer les exercices ? Ce que vous avez résolu jusqu’ici sera effacé.</translation>
+        <translation>Recommencer les exercices&#x202f;? Ce que vous avez résolu jusqu’ici sera effacé.</translation>
     </message>
     <message>
         <source>Save results</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>The results could not be saved: %1</source>
-        <translation>Les résultats n’ont pas pu être enregistrés : %1</translation>
+        <translation>Les résultats n’ont pas pu être enregistrés&#x202f;: %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
-        <translation>Interrupteurs : %1. Le circuit les montre une fois que vous avez répondu.</translation>
+        <translation>Interrupteurs&#x202f;: %1. Le circuit les montre une fois que vous avez répondu.</translation>
     </message>
     <message>
         <source>Answer first: the switches move when you press Check.</source>
@@ -598,6 +598,11 @@
     <message>
         <source>Answer</source>
         <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation> ; </translation>
     </message>
 </context>
 <context>

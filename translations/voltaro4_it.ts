@@ -599,6 +599,11 @@
         <source>Answer</source>
         <translation>Risposta</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>
@@ -674,7 +679,7 @@
     <message>
         <source>Step through gate delays</source>
         <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
-        <translation>Seguire i ritardi di porta passo passo</translation>
+        <translation>Segui i ritardi di porta passo passo</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1173,7 +1178,7 @@ In real computers too, the results of binary arithmetic circuits are useful only
         <translation>Numeri binari e operazioni binarie.
 ===================================
 
-Questa guida è scritta per chi non ha molta familiarità con i numeri binari, l&apos;aritmetica binaria e le operazioni logiche, o con i circuiti elettronici costruiti con porte logiche. Spiega le basi che le finestre dei circuiti di questo programma danno per scontate. Si presuppone una conoscenza di base dei numeri binari e dei componenti elettronici.
+Questa guida è scritta per chi non ha molta familiarità con i numeri binari, l’aritmetica binaria e le operazioni logiche, o con i circuiti elettronici costruiti con porte logiche. Spiega le basi che le finestre dei circuiti di questo programma danno per scontate. Si presuppone una conoscenza di base dei numeri binari e dei componenti elettronici.
 
 Numeri binari con segno.
 ========================
@@ -1182,14 +1187,14 @@ I numeri binari, come quelli decimali, sono senza segno o con segno. In un numer
 
 Questo funziona solo se la dimensione del numero è fissa. In complemento a due, 1000 è negativo con i nibble (mezzi byte, 4 bit), dove vale -8, ma con i byte (8 bit) lo stesso 1000 si scrive 00001000 ed è positivo; contando a partire da 00000000, il primo numero negativo è allora 10000000, che vale -128.
 
-Come si scrive allora un numero negativo? L&apos;idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1, 1001 per il decimale -1 e 1000 per -0. Con un comune sommatore binario, che somma il bit di segno come ogni altro bit, questo non funziona, come mostra la somma 1 + (-2) in nibble:
+Come si scrive allora un numero negativo? L’idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1, 1001 per il decimale -1 e 1000 per -0. Con un comune sommatore binario, che somma il bit di segno come ogni altro bit, questo non funziona, come mostra la somma 1 + (-2) in nibble:
   0001 +
   1010
   ------
   1011
 Si otterrebbe il decimale -3, mentre il risultato corretto è -1.
 
-Per questo i numeri binari negativi si scrivono in un&apos;altra notazione: il complemento a uno o il complemento a due.
+Per questo i numeri binari negativi si scrivono in un’altra notazione: il complemento a uno o il complemento a due.
 
 Complemento a uno dei numeri binari.
 ====================================
@@ -1214,7 +1219,7 @@ Il complemento a due di un numero binario è il suo complemento a uno più 1 bin
   1111
 Il risultato è il complemento a due di 1, quindi il decimale -1.
 
-Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001, come accade ogni volta che il risultato è compreso tra -8 e 7, l&apos;intervallo dei nibble con segno (vedi più avanti). Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
+Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001, come accade ogni volta che il risultato è compreso tra -8 e 7, l’intervallo dei nibble con segno (vedi più avanti). Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
 
   binario 0        0000
   complemento a 1  1111
@@ -1223,7 +1228,7 @@ Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra vi
                   -------
                   10000   (= 0000, dopo aver scartato il riporto)
 
-I numeri con segno cambiano anche l&apos;intervallo decimale coperto da un numero di una data dimensione. I nibble senza segno vanno da 0 (0000) a 15 (1111), quelli con segno in complemento a due solo da -8 (1000) a 7 (0111).
+I numeri con segno cambiano anche l’intervallo decimale coperto da un numero di una data dimensione. I nibble senza segno vanno da 0 (0000) a 15 (1111), quelli con segno in complemento a due solo da -8 (1000) a 7 (0111).
 
 Sommatori e sottrattori binari.
 ===============================
@@ -1231,16 +1236,16 @@ Sommatori e sottrattori binari.
 Realizzare sommatori binari con le porte logiche.
 -------------------------------------------------
 
-Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l&apos;elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l&apos;altro: le loro uscite di somma danno i bit del risultato, e l&apos;uscita di riporto di ogni sommatore alimenta l&apos;ingresso di riporto del successivo, così che il riporto si propaga da un sommatore all&apos;altro. Quattro sommatori completi (FA, dall&apos;inglese full adder) collegati in questo modo formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Il chip 7483, per esempio, dà le stesse somme, ma anticipa i suoi riporti (riporto anticipato, in inglese carry look-ahead): calcola ciascuno direttamente dagli ingressi, invece di lasciarli propagare da un FA al successivo. Con l&apos;uscita di riporto dell&apos;ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l&apos;ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
+Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l’elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l’altro: le loro uscite di somma danno i bit del risultato, e l’uscita di riporto di ogni sommatore alimenta l’ingresso di riporto del successivo, così che il riporto si propaga da un sommatore all’altro. Quattro sommatori completi (FA, dall’inglese full adder) collegati in questo modo formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Il chip 7483, per esempio, dà le stesse somme, ma anticipa i suoi riporti (riporto anticipato, in inglese carry look-ahead): calcola ciascuno direttamente dagli ingressi, invece di lasciarli propagare da un FA al successivo. Con l’uscita di riporto dell’ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l’ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
 
 Sottrarre numeri binari con i sommatori binari.
 -----------------------------------------------
 
-Semisottrattori e sottrattori completi a 1 bit si possono costruire con le porte logiche più o meno come i sommatori, ma in pratica non si fa. Sottrarre B da A dà gli stessi quattro bit che sommare A e il complemento a due di B, quindi un sommatore completo a 4 bit può sottrarre due numeri di 4 bit non appena è stato formato il complemento a due di B. Elettronicamente si procede proprio come sulla carta: invertitori su tutti gli ingressi B trasformano ogni 0 in 1 e ogni 1 in 0, e si ottiene così il complemento a uno di B (un invertitore, o porta NOT, trasforma il suo ingresso A in A negato, NOT A, scritto anche Ā: 1 quando A è 0, 0 quando A è 1). L&apos;1 binario che ancora manca si aggiunge collegando l&apos;ingresso di riporto del primo FA, che in una semplice addizione è 0, a &quot;+Vs&quot;, la tensione di alimentazione, che corrisponde all&apos;1 logico.
+Semisottrattori e sottrattori completi a 1 bit si possono costruire con le porte logiche più o meno come i sommatori, ma in pratica non si fa. Sottrarre B da A dà gli stessi quattro bit che sommare A e il complemento a due di B, quindi un sommatore completo a 4 bit può sottrarre due numeri di 4 bit non appena è stato formato il complemento a due di B. Elettronicamente si procede proprio come sulla carta: invertitori su tutti gli ingressi B trasformano ogni 0 in 1 e ogni 1 in 0, e si ottiene così il complemento a uno di B (un invertitore, o porta NOT, trasforma il suo ingresso A in A negato, NOT A, scritto anche Ā: 1 quando A è 0, 0 quando A è 1). L’1 binario che ancora manca si aggiunge collegando l’ingresso di riporto del primo FA, che in una semplice addizione è 0, a &quot;+Vs&quot;, la tensione di alimentazione, che corrisponde all’1 logico.
 
 Le uscite vanno poi lette nel modo giusto. I casi sono due, e in entrambi i numeri in ingresso sono considerati senza segno (da 0 a 15):
 
-1. A ≥ B: la differenza è zero o positiva, e il suo valore decimale è semplicemente il valore delle uscite di somma. Il riporto in uscita Cout vale allora 1, e significa che non è servito alcun prestito; a differenza di un&apos;addizione, non fa parte del risultato. Quindi qui Cout = 1 significa nessun prestito, l&apos;opposto del sottrattore completo a 1 bit, dove Cout = 1 è un prestito.
+1. A ≥ B: la differenza è zero o positiva, e il suo valore decimale è semplicemente il valore delle uscite di somma. Il riporto in uscita Cout vale allora 1, e significa che non è servito alcun prestito; a differenza di un’addizione, non fa parte del risultato. Quindi qui Cout = 1 significa nessun prestito, l’opposto del sottrattore completo a 1 bit, dove Cout = 1 è un prestito.
 
 2. A &lt; B: la differenza è negativa. Il riporto in uscita Cout vale allora 0, e segnala che il risultato è negativo. Le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto della differenza, il cui valore decimale è quindi meno quel numero.
 
@@ -1249,18 +1254,18 @@ Nota importante: lette da sole, come numero con segno in complemento a due, le u
 Sommatori-sottrattori binari.
 =============================
 
-Poiché un sommatore completo a 4 bit può sia sommare sia sottrarre due numeri di 4 bit, non è difficile costruire un circuito che esegua l&apos;una o l&apos;altra operazione, scelta dal valore binario di un segnale di controllo M: 0 per l&apos;addizione, 1 per la sottrazione. Al sottrattore completo a 4 bit servono due modifiche:
+Poiché un sommatore completo a 4 bit può sia sommare sia sottrarre due numeri di 4 bit, non è difficile costruire un circuito che esegua l’una o l’altra operazione, scelta dal valore binario di un segnale di controllo M: 0 per l’addizione, 1 per la sottrazione. Al sottrattore completo a 4 bit servono due modifiche:
 
-1. Per un&apos;addizione gli ingressi B si usano così come sono, per una sottrazione si invertono. Quindi se M = 0 ogni bit di B resta com&apos;è, e se M = 1 ogni 0 diventa 1 e ogni 1 diventa 0. Questa è esattamente la tabella di verità della XOR con ingressi B e M (B XOR 0 = B, B XOR 1 = NOT B), quindi gli invertitori del sottrattore vengono sostituiti da porte XOR il cui secondo ingresso è M.
+1. Per un’addizione gli ingressi B si usano così come sono, per una sottrazione si invertono. Quindi se M = 0 ogni bit di B resta com’è, e se M = 1 ogni 0 diventa 1 e ogni 1 diventa 0. Questa è esattamente la tabella di verità della XOR con ingressi B e M (B XOR 0 = B, B XOR 1 = NOT B), quindi gli invertitori del sottrattore vengono sostituiti da porte XOR il cui secondo ingresso è M.
 
-2. Per una sottrazione bisogna anche aggiungere un 1 binario, per trasformare il complemento a uno di B nel suo complemento a due; per un&apos;addizione no. L&apos;ingresso di riporto del primo FA deve quindi essere 0 quando M = 0 e 1 quando M = 1, perciò viene semplicemente collegato a M.
+2. Per una sottrazione bisogna anche aggiungere un 1 binario, per trasformare il complemento a uno di B nel suo complemento a due; per un’addizione no. L’ingresso di riporto del primo FA deve quindi essere 0 quando M = 0 e 1 quando M = 1, perciò viene semplicemente collegato a M.
 
-Con A e B considerati numeri senza segno (da 0 a 15), le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un&apos;addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure se è negativo (Cout = 0); in tal caso le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto del risultato.
+Con A e B considerati numeri senza segno (da 0 a 15), le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un’addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure se è negativo (Cout = 0); in tal caso le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto del risultato.
 
 Ritardi di porta e riporto in cascata.
 ======================================
 
-Una porta logica non risponde subito: la sua uscita segue un cambiamento dei suoi ingressi solo dopo un breve tempo, il suo ritardo di porta (alcuni nanosecondi in un integrato della famiglia 7400). Le finestre dei circuiti lo mostrano nella loro modalità passo passo (la voce &quot;Seguire i ritardi di porta passo passo&quot; del menu contestuale, o Ctrl+T): ogni porta, che sia un invertitore, una AND, una OR o una XOR, impiega un ritardo di porta, e ogni sommatore completo è formato da due semisommatori (una XOR e una AND ciascuno) e da una OR. Un cambiamento attraversa quindi il circuito un ritardo di porta alla volta, come mostra il diagramma temporale accanto alla finestra.
+Una porta logica non risponde subito: la sua uscita segue un cambiamento dei suoi ingressi solo dopo un breve tempo, il suo ritardo di porta (alcuni nanosecondi in un integrato della famiglia 7400). Le finestre dei circuiti lo mostrano nella loro modalità passo passo (la voce &quot;Segui i ritardi di porta passo passo&quot; del menu contestuale, o Ctrl+T): ogni porta, che sia un invertitore, una AND, una OR o una XOR, impiega un ritardo di porta, e ogni sommatore completo è formato da due semisommatori (una XOR e una AND ciascuno) e da una OR. Un cambiamento attraversa quindi il circuito un ritardo di porta alla volta, come mostra il diagramma temporale accanto alla finestra.
 
 Nel sottrattore completo a 4 bit, passare da 0 - 0 a 0 - 1 (chiudendo B₀) inverte B₀ dopo 1 ritardo di porta; il primo semisommatore del bit 0 segue dopo 2, il suo secondo semisommatore dopo 3 e la sua OR, il riporto nel bit 1, dopo 4. Ogni bit successivo aggiunge 2 ritardi di porta, quelli del suo secondo semisommatore e della sua OR, quindi le uscite di somma mostrano 1111 solo dopo 9 ritardi di porta, e Cout scende a 0 solo dopo 10. Nessun singolo interruttore richiede più tempo in nessuna delle due finestre a 4 bit; il semisottrattore si stabilizza al più dopo 2 ritardi di porta, il sottrattore completo al più dopo 3. Il riporto in cascata è la parte lenta di un sommatore; per questo il 7483 anticipa i suoi riporti.
 
@@ -1272,7 +1277,7 @@ Note.
 Operazioni XOR su più bit.
 --------------------------
 
-La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola due ingressi alla volta. Poiché la XOR è associativa e commutativa, come l&apos;addizione, gli ingressi si possono prendere in qualsiasi ordine e raggruppare in qualsiasi modo: (A XOR B) XOR C, A XOR (B XOR C) e (A XOR C) XOR B danno la stessa uscita. Alla fine l&apos;uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
+La descrizione abituale della XOR, secondo cui l’uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola due ingressi alla volta. Poiché la XOR è associativa e commutativa, come l’addizione, gli ingressi si possono prendere in qualsiasi ordine e raggruppare in qualsiasi modo: (A XOR B) XOR C, A XOR (B XOR C) e (A XOR C) XOR B danno la stessa uscita. Alla fine l’uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -1677,7 +1682,7 @@ A subtraction can be done by adding the 2&apos;s complement of the number to be 
         <translation>Sottrattore completo a n bit.
 =============================
 Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Guida), quindi un sommatore binario può eseguire la sottrazione binaria.
-Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante a +Vs (1 logico) aggiunge l&apos;1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Per A e B senza segno (da 0 a 15), le uscite S3 S2 S1 S0 (la somma) e Cout danno A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
+Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante a +Vs (1 logico) aggiunge l’1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Per A e B senza segno (da 0 a 15), le uscite S3 S2 S1 S0 (la somma) e Cout danno A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -1697,8 +1702,8 @@ S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if 
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Sommatore-sottrattore completo a n bit.
 =======================================
-Un sommatore-sottrattore somma o sottrae numeri binari in un solo circuito; il segnale di controllo M sceglie l&apos;operazione.
-S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A + B se M = 0 e della sottrazione A - B se M = 1, per A e B senza segno (da 0 a 15). Cout è, se M = 0, il riporto dell&apos;addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
+Un sommatore-sottrattore somma o sottrae numeri binari in un solo circuito; il segnale di controllo M sceglie l’operazione.
+S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell’addizione A + B se M = 0 e della sottrazione A - B se M = 1, per A e B senza segno (da 0 a 15). Cout è, se M = 0, il riporto dell’addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>

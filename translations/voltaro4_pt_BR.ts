@@ -599,6 +599,11 @@
         <source>Answer</source>
         <translation>Resposta</translation>
     </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>TPicture</name>

@@ -934,9 +934,9 @@ void TestExercises::explanationsNameHelpSections()
     QCOMPARE(headings.size(), 12);
     // The words for "Help" that open a reference, and the quotation marks.
     static const QRegularExpression reference(
-        QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Aiuto|Ajuda)\\s?:([^)]*)\\)"));
+        QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Guida|Ajuda)[\\s\\x{202F}]?:([^)]*)\\)"));
     static const QRegularExpression quoted(
-        QStringLiteral("[\"„«“]\\s?([^\"“”»]+?)\\.?\\s?[\"“”»]"));
+        QStringLiteral("[\"„«“][\\s\\x{202F}]?([^\"“”»]+?)[\\s\\x{202F}]?[\"“”»]"));
     QStringList wrong;
     int references = 0;
     for (Circuit circuit : oracle::kCircuits) {
