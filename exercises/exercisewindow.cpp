@@ -254,7 +254,19 @@ void TExercisesWindow::showExercise()
     if (ui->edTask->toPlainText() != shownText(e.Task))
         ui->edTask->setPlainText(shownText(e.Task));
 
-    if (predict) {
+    if (predict && e.aboutTime()) {
+        const QString flips = signalName(m_circuit->netlist().Inputs[std::size_t(e.Change)]);
+        ui->laStatus->setText(
+            p.Answered
+                //: %1 lists the switches, %2 names the switch that flips: B₀
+                ? tr("Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click "
+                     "%2.")
+                      .arg(settingText(e.Setting), flips)
+                //: %1 lists the switches, %2 names the switch that flips: B₀
+                : tr("Switches: %1, then %2 flips. The circuit shows the change once you have "
+                     "answered.")
+                      .arg(settingText(e.Setting), flips));
+    } else if (predict) {
         //: %1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1
         ui->laStatus->setText(tr("Switches: %1. The circuit shows them once you have answered.")
                                   .arg(settingText(e.Setting)));
@@ -268,7 +280,8 @@ void TExercisesWindow::showExercise()
                 .arg(e.Count));
     }
 
-    const bool lights = predict && e.Answer == logic::AnswerKind::Lights;
+    const bool lights =
+        predict && (e.Answer == logic::AnswerKind::Lights || e.Answer == logic::AnswerKind::Last);
     ui->laAnswer->setVisible(predict);
     ui->edAnswer->setVisible(predict && !lights);
     ui->btCheck->setVisible(predict);
@@ -277,6 +290,12 @@ void TExercisesWindow::showExercise()
     if (predict && !lights) {
         if (e.Answer == logic::AnswerKind::Number) {
             ui->laAnswer->setText(tr("Your answer, a whole number:"));
+        } else if (e.Answer == logic::AnswerKind::Delays) {
+            ui->laAnswer->setText(tr("Your answer, a number of gate delays:"));
+        } else if (e.Answer == logic::AnswerKind::Changes) {
+            //: %1 is a signal: S₂
+            ui->laAnswer->setText(
+                tr("Your answer, how often %1 changes:").arg(signalName(e.Signal)));
         } else {
             const logic::Bus& bus = m_circuit->netlist().Buses[std::size_t(e.Bus)];
             QStringList bits;
@@ -285,6 +304,8 @@ void TExercisesWindow::showExercise()
             //: %1 names the bits, most significant first: S₃ S₂ S₁ S₀
             ui->laAnswer->setText(tr("Your answer, %1 as a bit pattern:").arg(bits.join(' ')));
         }
+    } else if (e.Answer == logic::AnswerKind::Last) {
+        ui->laAnswer->setText(tr("Tick the signals that change last:"));
     } else if (lights) {
         ui->laAnswer->setText(tr("Tick the LEDs that will light:"));
     }
@@ -374,7 +395,24 @@ void TExercisesWindow::showFeedback()
         good = p.Solved;
         const QString shown = circuitAnswer();
         const QString given = givenAnswer();
-        if (e.Answer == logic::AnswerKind::Lights) {
+        if (e.Answer == logic::AnswerKind::Delays) {
+            verdict = p.Solved
+                          ? tr("Right! Gate delays until the circuit settles: %1.").arg(shown)
+                          //: %1 is the circuit's answer, %2 the student's
+                          : tr("Not quite. Gate delays until the circuit settles: %1; you said %2.")
+                                .arg(shown, given);
+        } else if (e.Answer == logic::AnswerKind::Changes) {
+            const QString signal = signalName(e.Signal);
+            verdict = p.Solved ? tr("Right! Changes of %1 on the way: %2.").arg(signal, shown)
+                               //: %1 is a signal, %2 how often it changes, %3 the student's answer
+                               : tr("Not quite. Changes of %1 on the way: %2; you said %3.")
+                                     .arg(signal, shown, given);
+        } else if (e.Answer == logic::AnswerKind::Last) {
+            verdict = p.Solved
+                          ? tr("Right! Last to change: %1.").arg(shown)
+                          //: %1 lists the signals that change last, %2 those ticked
+                          : tr("Not quite. Last to change: %1. You ticked: %2.").arg(shown, given);
+        } else if (e.Answer == logic::AnswerKind::Lights) {
             verdict = p.Solved ? tr("Right! Lit: %1.").arg(shown)
                                //: %1 lists the LEDs that are lit, %2 those the student ticked
                                : tr("Not quite. Lit: %1. You ticked: %2.").arg(shown, given);
@@ -557,8 +595,9 @@ bool TExercisesWindow::saveResults(const QString& path, const QString& name, QSt
         // A wrong prediction tells the teacher more than "no".
         QString answer;
         if (p.Answered)
-            answer =
-                e.Answer == logic::AnswerKind::Lights ? lightsText(e, p.Ticked) : fromStd(p.Given);
+            answer = e.Answer == logic::AnswerKind::Lights || e.Answer == logic::AnswerKind::Last
+                         ? lightsText(e, p.Ticked)
+                         : fromStd(p.Given);
         csv += line({name, date, title, QString::number(i + 1), task,
                      p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries), answer});
     }
@@ -677,7 +716,11 @@ QString TExercisesWindow::circuitAnswer() const
     case logic::AnswerKind::Number:
         return signedNumber(e.Number.value(levels));
     case logic::AnswerKind::Bits:
+    case logic::AnswerKind::Delays:
+    case logic::AnswerKind::Changes:
         return fromStd(logic::ExpectedAnswer(m_circuit->netlist(), e, levels));
+    case logic::AnswerKind::Last:
+        return lightsText(logic::LastToChange(e, levels, logic::Timeline(m_circuit->netlist(), e)));
     case logic::AnswerKind::Lights:
         break;
     }
@@ -689,7 +732,7 @@ QString TExercisesWindow::answerFaultText() const
     using logic::AnswerFault;
     const logic::Exercise& e = m_run->exercise();
     const QString given = ui->edAnswer->text().trimmed();
-    if (e.Answer == logic::AnswerKind::Number) {
+    if (e.Answer != logic::AnswerKind::Bits) {
         const QString example = signedNumber(-7);
         switch (m_answerFault) {
         case AnswerFault::NotANumber:
@@ -727,7 +770,8 @@ QString TExercisesWindow::answerFaultText() const
 QString TExercisesWindow::givenAnswer() const
 {
     const logic::ExerciseRun::Progress& p = m_run->progress();
-    if (m_run->exercise().Answer == logic::AnswerKind::Lights)
+    const logic::AnswerKind kind = m_run->exercise().Answer;
+    if (kind == logic::AnswerKind::Lights || kind == logic::AnswerKind::Last)
         return lightsText(p.Ticked);
     return fromStd(p.Given);
 }

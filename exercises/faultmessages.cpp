@@ -108,8 +108,9 @@ QString TExerciseFaults::text(const logic::FormulaFault& fault)
         return tr("%1 settings are asked for, but the condition holds for only %2.")
             .arg(detail, other);
     case Fault::UnknownAnswer:
-        return tr("“%1” is not an answer; write number and a formula, bits and a bus, or "
-                  "lights and signals.")
+        return tr("“%1” is not an answer; write number and a formula, bits and a bus, lights "
+                  "and signals, or, about a change, delays, changes and a signal, or last and "
+                  "signals.")
             .arg(detail);
     case Fault::NotABus:
         return detail.isEmpty()
@@ -123,6 +124,16 @@ QString TExerciseFaults::text(const logic::FormulaFault& fault)
         return tr("at most %1 lights can be asked for.").arg(detail);
     case Fault::LightTwice:
         return tr("“%1” is named twice.").arg(detail);
+    case Fault::NotASwitch:
+        return tr("“%1” is not a switch; change needs the switch that flips, such as B0.")
+            .arg(detail);
+    case Fault::TimeNeedsChange:
+        return tr("an answer about time needs the switch that flips, such as change: B0.");
+    case Fault::ChangeNeedsTime:
+        //: %1 is the answer written in the file
+        return tr("change goes with an answer about time (delays, changes or last), not with "
+                  "“%1”.")
+            .arg(detail);
     }
     return {};
 }

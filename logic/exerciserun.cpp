@@ -76,10 +76,13 @@ std::optional<std::int64_t> givenValue(const Netlist& circuit, const Exercise& e
     *fault = AnswerFault::None;
     switch (exercise.Answer) {
     case AnswerKind::Number:
+    case AnswerKind::Delays:
+    case AnswerKind::Changes:
         return readNumber(text, fault);
     case AnswerKind::Bits:
         return readBits(text, circuit.Buses[std::size_t(exercise.Bus)].Width, fault);
     case AnswerKind::Lights:
+    case AnswerKind::Last:
         break;
     }
     return ticked;
@@ -96,19 +99,87 @@ std::uint32_t LitLights(const Exercise& exercise, const Levels& levels)
     return lit;
 }
 
-std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
+std::vector<Levels> Timeline(const Netlist& circuit, const Exercise& exercise)
+{
+    if (exercise.Change < 0)
+        return {};
+    return Propagate(circuit, Settle(circuit, exercise.Setting),
+                     exercise.Setting ^ (Inputs(1) << exercise.Change));
+}
+
+int ChangesOf(const Levels& before, const std::vector<Levels>& moments, int net)
+{
+    int changes = 0;
+    const Levels* last = &before;
+    for (const Levels& now : moments) {
+        changes += now[std::size_t(net)] != (*last)[std::size_t(net)];
+        last = &now;
+    }
+    return changes;
+}
+
+std::uint32_t LastToChange(const Exercise& exercise, const Levels& before,
+                           const std::vector<Levels>& moments)
+{
+    std::uint32_t last = 0;
+    int latest = -1;
+    for (std::size_t k = 0; k < exercise.Lights.size(); ++k) {
+        const auto net = std::size_t(exercise.Lights[k]);
+        for (int t = int(moments.size()) - 1; t >= 0; --t) {
+            const Levels& earlier = t > 0 ? moments[std::size_t(t) - 1] : before;
+            if (moments[std::size_t(t)][net] == earlier[net])
+                continue;
+            if (t > latest)
+                last = 0;
+            if (t >= latest) {
+                latest = t;
+                last |= std::uint32_t(1) << k;
+            }
+            break;
+        }
+    }
+    return last;
+}
+
+namespace {
+
+// What the circuit gives for an answer, as a number to compare.
+std::int64_t shownValue(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
 {
     switch (exercise.Answer) {
     case AnswerKind::Number:
-        return std::to_string(exercise.Number.value(levels));
+        return exercise.Number.value(levels);
+    case AnswerKind::Bits:
+        return circuit.value(circuit.Buses[std::size_t(exercise.Bus)], levels);
+    case AnswerKind::Lights:
+        return LitLights(exercise, levels);
+    case AnswerKind::Delays:
+        return std::int64_t(Timeline(circuit, exercise).size()) - 1;
+    case AnswerKind::Changes:
+        return ChangesOf(Settle(circuit, exercise.Setting), Timeline(circuit, exercise),
+                         exercise.Signal);
+    case AnswerKind::Last:
+        return LastToChange(exercise, Settle(circuit, exercise.Setting),
+                            Timeline(circuit, exercise));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
+{
+    switch (exercise.Answer) {
     case AnswerKind::Bits: {
         const Bus& bus = circuit.Buses[std::size_t(exercise.Bus)];
         return BitPattern(circuit.value(bus, levels), bus.Width);
     }
     case AnswerKind::Lights:
-        break;
+    case AnswerKind::Last:
+        return {};
+    default:
+        return std::to_string(shownValue(circuit, exercise, levels));
     }
-    return {};
 }
 
 AnswerCheck CheckAnswer(const Netlist& circuit, const Exercise& exercise, std::string_view text,
@@ -118,18 +189,7 @@ AnswerCheck CheckAnswer(const Netlist& circuit, const Exercise& exercise, std::s
     const std::optional<std::int64_t> given = givenValue(circuit, exercise, text, ticked, &fault);
     if (!given)
         return AnswerCheck::Unreadable;
-    std::int64_t shown = 0;
-    switch (exercise.Answer) {
-    case AnswerKind::Number:
-        shown = exercise.Number.value(levels);
-        break;
-    case AnswerKind::Bits:
-        shown = circuit.value(circuit.Buses[std::size_t(exercise.Bus)], levels);
-        break;
-    case AnswerKind::Lights:
-        shown = LitLights(exercise, levels);
-        break;
-    }
+    const std::int64_t shown = shownValue(circuit, exercise, levels);
     return *given == shown ? AnswerCheck::Right : AnswerCheck::Wrong;
 }
 

@@ -31,6 +31,19 @@ AnswerCheck CheckAnswer(const Netlist& circuit, const Exercise& exercise, std::s
 std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, const Levels& levels);
 std::uint32_t LitLights(const Exercise& exercise, const Levels& levels);
 
+// An answer about time: the moments the circuit passes through, one gate
+// delay apart, when the exercise's switch flips from its setting. They come
+// from the propagation that step mode shows, so the answer is what the
+// student then watches.
+std::vector<Levels> Timeline(const Netlist& circuit, const Exercise& exercise);
+// How often `net` changes over `moments`, from the settled levels `before`
+// (a switch changes at moment 0).
+int ChangesOf(const Levels& before, const std::vector<Levels>& moments, int net);
+// Of the exercise's signals (bit k: signal k), those whose last change comes
+// latest; none if none changes.
+std::uint32_t LastToChange(const Exercise& exercise, const Levels& before,
+                           const std::vector<Levels>& moments);
+
 // A student's way through one set: which exercise is shown, and for each
 // one whether it is solved, how many tries it took, and for find which
 // settings were found. The window shows it; every click and answer goes

@@ -177,10 +177,6 @@
         <translation>„%1“ ist keine Anzahl; schreibe eine ganze Zahl ab 1 oder all.</translation>
     </message>
     <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus oder lights und Signale.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits braucht einen Bus, zum Beispiel S.</translation>
     </message>
@@ -245,6 +241,23 @@
         <source>%1 settings are asked for, but the condition holds for only %2.</source>
         <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
         <translation>verlangt sind %1 Stellungen, doch die Bedingung gilt nur für %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus, lights und Signale oder, zu einer Änderung, delays, changes und ein Signal oder last und Signale.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>„%1“ ist kein Schalter; change braucht den Schalter, der umschaltet, zum Beispiel B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>eine Antwort über die Zeit braucht den Schalter, der umschaltet, zum Beispiel change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change gehört zu einer Antwort über die Zeit (delays, changes oder last), nicht zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +616,54 @@
         <source>; </source>
         <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Schalter: %1. Zum Zusehen den Schrittmodus einschalten (Strg+T) und %2 klicken.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Schalter: %1, dann schaltet %2 um. Die Schaltung zeigt es nach der Antwort.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Deine Antwort, eine Zahl von Gatterlaufzeiten:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Deine Antwort, wie oft sich %1 ändert:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Kreuze die Signale an, die sich zuletzt ändern:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Richtig! Gatterlaufzeiten, bis die Schaltung stabil ist: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Nicht ganz. Gatterlaufzeiten, bis die Schaltung stabil ist: %1; du hast %2 gesagt.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Richtig! Änderungen von %1 auf dem Weg: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Nicht ganz. Änderungen von %1 auf dem Weg: %2; du hast %3 gesagt.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Richtig! Zuletzt ändert sich: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Nicht ganz. Zuletzt ändert sich: %1. Du hast angekreuzt: %2.</translation>
     </message>
 </context>
 <context>

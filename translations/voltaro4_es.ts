@@ -177,10 +177,6 @@
         <translation>«%1» no es una cantidad; escribe un número entero desde 1, o all.</translation>
     </message>
     <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, o lights y señales.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits necesita un bus, por ejemplo S.</translation>
     </message>
@@ -245,6 +241,23 @@
         <source>%1 settings are asked for, but the condition holds for only %2.</source>
         <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
         <translation>se piden %1 posiciones, pero la condición solo se cumple en %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, lights y señales o, sobre un cambio, delays, changes y una señal, o last y señales.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>«%1» no es un interruptor; change necesita el interruptor que cambia, por ejemplo B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>una respuesta sobre el tiempo necesita el interruptor que cambia, por ejemplo change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change va con una respuesta sobre el tiempo (delays, changes o last), no con «%1».</translation>
     </message>
 </context>
 <context>
@@ -603,6 +616,54 @@
         <source>; </source>
         <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Interruptores: %1. Para verlo, activa el paso a paso (Ctrl+T) y haz clic en %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Interruptores: %1, luego cambia %2. El circuito lo muestra tras tu respuesta.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Tu respuesta, un número de retardos de puerta:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Tu respuesta, cuántas veces cambia %1:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Marca las señales que cambian las últimas:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>¡Correcto! Retardos de puerta hasta que el circuito se estabiliza: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>No del todo. Retardos de puerta hasta que el circuito se estabiliza: %1; dijiste %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>¡Correcto! Cambios de %1 por el camino: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>No del todo. Cambios de %1 por el camino: %2; dijiste %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>¡Correcto! Cambian las últimas: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>No del todo. Cambian las últimas: %1. Marcaste: %2.</translation>
     </message>
 </context>
 <context>

@@ -177,10 +177,6 @@
         <translation>«&#x202f;%1&#x202f;» n’est pas un nombre&#x202f;; écrivez un nombre entier à partir de 1, ou all.</translation>
     </message>
     <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«&#x202f;%1&#x202f;» n’est pas une réponse&#x202f;; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits demande un bus, par exemple S.</translation>
     </message>
@@ -245,6 +241,23 @@
         <source>%1 settings are asked for, but the condition holds for only %2.</source>
         <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
         <translation>%1 positions sont demandées, mais la condition n’est vraie que pour %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, lights et des signaux, ou, sur un changement, delays, changes et un signal, ou last et des signaux.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>« %1 » n’est pas un interrupteur ; change demande l’interrupteur qui bascule, par exemple B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>une réponse sur le temps demande l’interrupteur qui bascule, par exemple change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change va avec une réponse sur le temps (delays, changes ou last), pas avec « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -602,7 +615,55 @@
     <message>
         <source>; </source>
         <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
-        <translation> ; </translation>
+        <translation>&#x202f;; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Interrupteurs&#x202f;: %1. Pour le voir, activez le pas à pas (Ctrl+T) et cliquez sur %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Interrupteurs&#x202f;: %1, puis %2 bascule. Le circuit le montre après votre réponse.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Votre réponse, un nombre de temps de propagation :</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Votre réponse, combien de fois %1 change :</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Cochez les signaux qui changent en dernier :</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Bravo ! Temps de propagation jusqu’à ce que le circuit soit stable : %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Pas tout à fait. Temps de propagation jusqu’à ce que le circuit soit stable : %1 ; vous avez dit %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Bravo ! Changements de %1 en chemin : %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Pas tout à fait. Changements de %1 en chemin : %2 ; vous avez dit %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Bravo ! Changent en dernier : %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Pas tout à fait. Changent en dernier : %1. Vous avez coché : %2.</translation>
     </message>
 </context>
 <context>

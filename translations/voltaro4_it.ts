@@ -177,10 +177,6 @@
         <translation>«%1» non è un numero; scrivi un numero intero da 1 in su, oppure all.</translation>
     </message>
     <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, oppure lights e dei segnali.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits richiede un bus, per esempio S.</translation>
     </message>
@@ -245,6 +241,23 @@
         <source>%1 settings are asked for, but the condition holds for only %2.</source>
         <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
         <translation>si chiedono %1 posizioni, ma la condizione vale solo per %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, lights e dei segnali o, su un cambiamento, delays, changes e un segnale, o last e dei segnali.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>«%1» non è un interruttore; change richiede l’interruttore che scatta, per esempio B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>una risposta sul tempo richiede l’interruttore che scatta, per esempio change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change va con una risposta sul tempo (delays, changes o last), non con «%1».</translation>
     </message>
 </context>
 <context>
@@ -603,6 +616,54 @@
         <source>; </source>
         <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Interruttori: %1. Per vederlo, attiva il passo passo (Ctrl+T) e fai clic su %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Interruttori: %1, poi scatta %2. Il circuito lo mostra dopo la tua risposta.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>La tua risposta, un numero di ritardi di porta:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>La tua risposta, quante volte cambia %1:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Spunta i segnali che cambiano per ultimi:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Giusto! Ritardi di porta finché il circuito si stabilizza: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Non proprio. Ritardi di porta finché il circuito si stabilizza: %1; hai detto %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Giusto! Cambiamenti di %1 lungo la strada: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Non proprio. Cambiamenti di %1 lungo la strada: %2; hai detto %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Giusto! Cambiano per ultimi: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Non proprio. Cambiano per ultimi: %1. Hai spuntato: %2.</translation>
     </message>
 </context>
 <context>

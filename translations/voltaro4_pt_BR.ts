@@ -177,10 +177,6 @@
         <translation>“%1” não é uma quantidade; escreva um número inteiro a partir de 1, ou all.</translation>
     </message>
     <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, ou lights e sinais.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits precisa de um barramento, por exemplo S.</translation>
     </message>
@@ -245,6 +241,23 @@
         <source>%1 settings are asked for, but the condition holds for only %2.</source>
         <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
         <translation>são pedidas %1 posições, mas a condição só vale para %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, lights e sinais ou, sobre uma mudança, delays, changes e um sinal, ou last e sinais.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>“%1” não é uma chave; change precisa da chave que muda, por exemplo B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>uma resposta sobre o tempo precisa da chave que muda, por exemplo change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change vai com uma resposta sobre o tempo (delays, changes ou last), não com “%1”.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +616,54 @@
         <source>; </source>
         <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Chaves: %1. Para ver, ative o passo a passo (Ctrl+T) e clique em %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Chaves: %1, depois %2 muda. O circuito mostra depois da sua resposta.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Sua resposta, um número de atrasos de porta:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Sua resposta, quantas vezes %1 muda:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Marque os sinais que mudam por último:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Certo! Atrasos de porta até o circuito se estabilizar: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Não exatamente. Atrasos de porta até o circuito se estabilizar: %1; você disse %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Certo! Mudanças de %1 no caminho: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Não exatamente. Mudanças de %1 no caminho: %2; você disse %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Certo! Mudam por último: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Não exatamente. Mudam por último: %1. Você marcou: %2.</translation>
     </message>
 </context>
 <context>

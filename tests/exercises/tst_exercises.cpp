@@ -147,6 +147,7 @@ private Q_SLOTS:
     void findThemAll();
     void predict();
     void predictionHoldsTheSwitches();
+    void predictAboutTime();
     void unreadableAnswerStays_data();
     void unreadableAnswerStays();
     void movingThroughASet();
@@ -259,8 +260,9 @@ void TestExercises::openFromTheBoard()
     QVERIFY(exercises->isWindow());
     QCOMPARE(exercises->parentWidget(), window);
     QCOMPARE(exercises->windowTitle(), QStringLiteral("Exercises: ") + window->windowTitle());
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
-    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 1 of 8: ")));
+    QCOMPARE(label(exercises, "laProgress"),
+             QStringLiteral("0 of %1 solved").arg(exercises->run().count()));
+    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 1 of ")));
     // Beside the circuit where the screen has room, and on the screen always.
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(screen.contains(exercises->frameGeometry()));
@@ -297,7 +299,7 @@ void TestExercises::openFromTheMainMenu()
     });
     entry->trigger();
     QVERIFY(usable);
-    QVERIFY(shown.startsWith(QLatin1String("Exercise 2 of 8")));
+    QVERIFY(shown.startsWith(QLatin1String("Exercise 2 of ")));
     // Every circuit has its entry.
     for (const char* name :
          {"mExercisesSubtractor1h", "mExercisesSubtractor1f", "mExercisesAddSub4f"})
@@ -386,7 +388,7 @@ void TestExercises::makeItHappen()
              qPrintable(heard));
     QVERIFY(!heard.contains(QLatin1String("Hint")));
     QCOMPARE(alerts.size(), 8);
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 10 solved"));
     QCOMPARE(child<QPushButton>(exercises, "btNext")->text(), QStringLiteral("Next"));
     QCOMPARE(exercises->run().progress().Tries, 8);
     // More clicks change nothing once it is solved.
@@ -475,7 +477,7 @@ void TestExercises::predict()
     QVERIFY2(said(exercises).startsWith(
                  QStringLiteral("Not quite. Lit: S₁, S₀, Cout. You ticked: S₁.\nWhy:")),
              qPrintable(said(exercises)));
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 10 solved"));
     QCOMPARE(exercises->run().progress().Tries, 1);
 
     // A number, written with a hyphen or a minus sign.
@@ -483,7 +485,7 @@ void TestExercises::predict()
     QTest::keyClicks(answer, QStringLiteral("-7"));
     press(exercises, "btCheck");
     QVERIFY(said(exercises).startsWith(QStringLiteral("Right! The circuit gives −7.")));
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 10 solved"));
 
     // Back to an answered prediction: the circuit shows it again, the answer stays.
     press(exercises, "btBack");
@@ -544,6 +546,44 @@ void TestExercises::predictionHoldsTheSwitches()
     QVERIFY(cover->isVisible());
     QTest::mouseClick(child<TClickArea>(window, "imSwitchB"), Qt::LeftButton);
     QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+}
+
+void TestExercises::predictAboutTime()
+{
+    // The 4-bit subtractor's exercise 9: from 0 − 0, B₀ closes.
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    for (int i = 1; i < 9; ++i)
+        press(exercises, "btNext");
+    QCOMPARE(label(exercises, "laStatus"),
+             QStringLiteral("Switches: A = 0000 (0), B = 0000 (0), then B₀ flips. The circuit "
+                            "shows the change once you have answered."));
+    QCOMPARE(label(exercises, "laAnswer"), QStringLiteral("Your answer, a number of gate delays:"));
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchB1"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0)); // held, as for any prediction
+    auto* answer = child<QLineEdit>(exercises, "edAnswer");
+    QTest::keyClicks(answer, QStringLiteral("9"));
+    press(exercises, "btCheck");
+    QCOMPARE(verdict(exercises),
+             QStringLiteral("Not quite. Gate delays until the circuit settles: 10; you said 9."));
+    QCOMPARE(label(exercises, "laStatus"),
+             QStringLiteral("Switches: A = 0000 (0), B = 0000 (0). To watch the change, turn on "
+                            "step mode (Ctrl+T) and click B₀."));
+    // Watched as the window says, the change takes what the answer said.
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    window->circuit()->setStepping(true);
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchB1"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->change().delays(), 10);
+    window->circuit()->setStepping(false);
+
+    // Exercise 10: S₂ glitches on the way from 1 − 0 to 1 − 1.
+    press(exercises, "btNext");
+    QCOMPARE(label(exercises, "laAnswer"), QStringLiteral("Your answer, how often S₂ changes:"));
+    QTest::keyClicks(answer, QStringLiteral("2"));
+    press(exercises, "btCheck");
+    QCOMPARE(verdict(exercises), QStringLiteral("Right! Changes of S₂ on the way: 2."));
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(1, 0));
 }
 
 void TestExercises::unreadableAnswerStays_data()
@@ -799,7 +839,7 @@ void TestExercises::results()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 1 + 8 + 1); // heading, eight exercises, the last line's end
+    QCOMPARE(lines.size(), 1 + 10 + 1); // heading, ten exercises, the last line's end
     QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries,Answer"));
     const QRegularExpression first(QStringLiteral(
         "^\"Ana \"\"la\"\" Souza, 7b\",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d,"
@@ -810,7 +850,8 @@ void TestExercises::results()
     QVERIFY2(lines[3].endsWith(QLatin1String(",no,1,0 0 1 1")), qPrintable(lines[3]));
     QVERIFY2(lines[4].endsWith(QStringLiteral(",no,1,\"S₂, Cout\"")), qPrintable(lines[4]));
     QVERIFY(lines[8].endsWith(QLatin1String(",no,0,")));
-    QVERIFY(lines[9].isEmpty());
+    QVERIFY(lines[10].endsWith(QLatin1String(",no,0,")));
+    QVERIFY(lines[11].isEmpty());
 
     // In German, where the comma is the decimal sign, spreadsheets split at
     // semicolons; the texts are German too.

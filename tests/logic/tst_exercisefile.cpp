@@ -126,6 +126,15 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [sub4](Inputs in) { return sub4(in).b == 4 && sub4(in).result() < 0; }, 4},
         {Circuit::Subtractor4, "Make the sum outputs show 1101 with Cout = 1",
          [sub4](Inputs in) { return sub4(in).result() == 13; }},
+        // About time, worked by hand on the ripple carry: the inverter, then
+        // two gate delays for each full adder's carry; 1 − 0 to 1 − 1 sends
+        // a one-delay dip of the carry up the chain.
+        {Circuit::Subtractor4, "The exercise sets A = 0 and B = 0; then B₀ closes",
+         [](Inputs in) { return in == oracle::FourBitSetting(0, 0); }, 0,
+         [](Inputs) { return std::string("10"); }},
+        {Circuit::Subtractor4, "The exercise sets A = 1 and B = 0; then B₀ closes",
+         [](Inputs in) { return in == oracle::FourBitSetting(1, 0); }, 0,
+         [](Inputs) { return std::string("2"); }},
 
         // Either order: the task names a sum.
         {Circuit::AddSub4, "With M, choose addition and compute 7 + 9",
@@ -151,6 +160,14 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [addSub](Inputs in) { return !addSub(in).subtract && addSub(in).result() == 20; }, 3},
         {Circuit::AddSub4, "Make the circuit subtract with the result −1",
          [addSub](Inputs in) { return addSub(in).subtract && addSub(in).result() == -1; }},
+        // 0 + 0 to 0 − 0: the carry in ripples to Cout, which alone ends
+        // in another state (S₃ S₂ S₁ S₀ Cout as ticks).
+        {Circuit::AddSub4, "The exercise sets A = 0, B = 0 and M = 0, adding 0 + 0",
+         [](Inputs in) { return in == oracle::FourBitSetting(0, 0, false); }, 0,
+         [](Inputs) { return std::string("00001"); }},
+        {Circuit::AddSub4, "The exercise sets A = 1, B = 0 and M = 1, subtracting 1 − 0",
+         [](Inputs in) { return in == oracle::FourBitSetting(1, 0, true); }, 0,
+         [](Inputs) { return std::string("2"); }},
     };
     return table;
 }
@@ -282,15 +299,16 @@ void TestExerciseFile::builtInSetsAgreeWithArithmetic()
         QVERIFY2(oracle.answer, "a predict exercise, yet its oracle has no answer");
         const Levels levels = Settle(*set->Circuit, e.Setting);
         std::string answer = ExpectedAnswer(*set->Circuit, e, levels);
-        if (e.Answer == AnswerKind::Lights) {
-            const std::uint32_t lit = LitLights(e, levels);
+        const std::uint32_t ticks = e.Answer == AnswerKind::Last
+                                        ? LastToChange(e, levels, Timeline(*set->Circuit, e))
+                                        : LitLights(e, levels);
+        if (e.Answer == AnswerKind::Lights || e.Answer == AnswerKind::Last) {
             for (std::size_t k = 0; k < e.Lights.size(); ++k)
-                answer += ((lit >> k) & 1U) ? '1' : '0';
+                answer += ((ticks >> k) & 1U) ? '1' : '0';
         }
         QCOMPARE(QString::fromStdString(answer), QString::fromStdString(oracle.answer(e.Setting)));
         // The right answer is right, and is the only one.
-        QCOMPARE(CheckAnswer(*set->Circuit, e, answer, LitLights(e, levels), levels),
-                 AnswerCheck::Right);
+        QCOMPARE(CheckAnswer(*set->Circuit, e, answer, ticks, levels), AnswerCheck::Right);
         return;
     }
     QVERIFY2(!oracle.answer, "the oracle has an answer, yet the exercise is no prediction");
@@ -633,6 +651,20 @@ void TestExerciseFile::brokenFiles_data()
         head + "exercise: predict\ntask: t\ninputs: A = 1 and A = 2\n"
                "answer: bits S\n",
         5, Fault::InputsNotOne, "0");
+    // Answers about time and the change they are about.
+    const QByteArray timed = head + "exercise: predict\ntask: t\ninputs: A = 1, B = 0\n";
+    row("time without a change", timed + "answer: delays\n", 6, Fault::TimeNeedsChange);
+    row("a change without time", timed + "change: B0\nanswer: bits S\n", 6, Fault::ChangeNeedsTime,
+        "bits S");
+    row("a change of no switch", timed + "change: S0\nanswer: delays\n", 6, Fault::NotASwitch,
+        "S0");
+    row("a change of a bus", timed + "change: B\nanswer: delays\n", 6, Fault::NotASwitch, "B");
+    row("a change with a slip", timed + "change: b0\nanswer: delays\n", 6, Fault::UnknownSignal,
+        "b0");
+    row("changes of a bus", timed + "change: B0\nanswer: changes S\n", 7, Fault::NotANet, "S");
+    row("delays of something", timed + "change: B0\nanswer: delays S\n", 7, Fault::UnknownAnswer,
+        "delays S");
+    row("a change in a make", head + make + "change: B0\n", 5, Fault::KeyNotForKind, "change");
     // The first fault counts, even with good exercises after it.
     row("first fault", head + make + "goal: Cot = 1\n" + make + "goal: Cuot = 1\n", 5,
         Fault::UnknownSignal, "Cot");
@@ -704,10 +736,12 @@ void TestExerciseFile::exampleFileReads()
     QVERIFY(read);
     const ExerciseSet& set = *read;
     QCOMPARE(set.Circuit, &Subtractor4Circuit);
-    QCOMPARE(set.Exercises.size(), std::size_t(6));
+    QCOMPARE(set.Exercises.size(), std::size_t(7));
     QCOMPARE(set.Title.in("de"), "Dienstag: Borgen mit vier Bits");
     QCOMPARE(set.Exercises[2].Setting, FourBitSetting(6, 11));
     QCOMPARE(set.Exercises[5].Count, 3);
+    QCOMPARE(set.Exercises[6].Answer, AnswerKind::Delays);
+    QCOMPARE(set.Exercises[6].Change, 4); // B₀, the fifth switch
 }
 
 void TestExerciseFile::textsInLanguages()

@@ -49,6 +49,8 @@ class TestExerciseRun : public QObject
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void answersAboutTime_data();
+    void answersAboutTime();
     void readableAnswers_data();
     void readableAnswers();
     void makeCountsTriesAndHints();
@@ -117,6 +119,53 @@ void TestExerciseRun::answers()
     const QByteArray text = given.toUtf8();
     QCOMPARE(int(CheckAnswer(*set->Circuit, e, view(text), std::uint32_t(ticked),
                              Settle(*set->Circuit, e.Setting))),
+             check);
+}
+
+void TestExerciseRun::answersAboutTime_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<int>("ticked");
+    QTest::addColumn<int>("check");
+    const auto row = [](const char* name, const char* answer, const char* given, int ticked,
+                        AnswerCheck check) {
+        QTest::newRow(name) << answer << QString::fromUtf8(given) << ticked << int(check);
+    };
+    // From 1 − 0, B₀ closes: 1 − 1. Bit 0 settles at once, but the carry
+    // into bit 1 dips for one delay, and the dip runs up to Cout, which is
+    // the last to change, at moment 9 and back at 10.
+    row("delays", "delays", "10", 0, AnswerCheck::Right);
+    row("delays, the carry into bit 1 only", "delays", "4", 0, AnswerCheck::Wrong);
+    row("delays in words", "delays", "ten", 0, AnswerCheck::Unreadable);
+    row("a glitch changes twice", "changes S2", "2", 0, AnswerCheck::Right);
+    row("a glitch is no change", "changes S2", "0", 0, AnswerCheck::Wrong);
+    row("the result's bit changes once", "changes S0", "1", 0, AnswerCheck::Right);
+    row("a switch changes once", "changes B0", "1", 0, AnswerCheck::Right);
+    row("Cout last", "last S3, S2, S1, S0, Cout", "", 0b10000, AnswerCheck::Right);
+    row("S3 is not last", "last S3, S2, S1, S0, Cout", "", 0b00001, AnswerCheck::Wrong);
+    row("Cout and S3 are not both", "last S3, S2, S1, S0, Cout", "", 0b10001, AnswerCheck::Wrong);
+    row("none of these change", "last A0, A1", "", 0, AnswerCheck::Right);
+}
+
+void TestExerciseRun::answersAboutTime()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, given);
+    QFETCH(int, ticked);
+    QFETCH(int, check);
+    const QByteArray file = "circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
+                            "inputs: A = 1, B = 0\nchange: B0\nanswer: " +
+                            answer.toUtf8() + "\n";
+    const std::optional<ExerciseSet> set = oracle::ReadSet(view(file));
+    QVERIFY(set);
+    const Exercise& e = set->Exercises[0];
+    QVERIFY(e.aboutTime());
+    QCOMPARE(e.Setting, FourBitSetting(1, 0));
+    const QByteArray text = given.toUtf8();
+    // The settled levels say nothing about the way there.
+    QCOMPARE(int(CheckAnswer(*set->Circuit, e, view(text), std::uint32_t(ticked),
+                             Settle(*set->Circuit, FourBitSetting(1, 1)))),
              check);
 }
 

@@ -3,11 +3,14 @@
 // see, and that every announcement is one change. The levels themselves come
 // from the netlists, which tst_logic checks against arithmetic.
 #include "logic/circuits.h"
+#include "logic/exerciserun.h"
 #include "model/circuitmodel.h"
 #include "tests/oracle.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <variant>
 
 using namespace logic;
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void eachChangeComputesOnce_data();
     void eachChangeComputesOnce();
     void heldSwitchesRefuseClicks();
+    void exercisesAboutTimeSeeStepMode_data();
+    void exercisesAboutTimeSeeStepMode();
 };
 
 void TestCircuitModel::offShowsSettledLevels()
@@ -247,6 +252,38 @@ void TestCircuitModel::heldSwitchesRefuseClicks()
     model.toggle(kA0);
     QCOMPARE(model.inputs(), FourBitSetting(3, 9));
     QCOMPARE(refused.count(), 1);
+}
+
+void TestCircuitModel::exercisesAboutTimeSeeStepMode_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("subtractor, B0 from 0 - 0")
+        << QByteArray("circuit: subtractor4\ninputs: A = 0, B = 0\nchange: B0\n");
+    QTest::newRow("subtractor, A3 from 9 - 1")
+        << QByteArray("circuit: subtractor4\ninputs: A = 9, B = 1\nchange: A3\n");
+    QTest::newRow("adder-subtractor, M from 0 + 0")
+        << QByteArray("circuit: addsub4\ninputs: A = 0, B = 0, M = 0\nchange: M\n");
+    QTest::newRow("half-subtractor, A from 0 - 1")
+        << QByteArray("circuit: half-subtractor\ninputs: A = 0, B = 1\nchange: A\n");
+}
+
+void TestCircuitModel::exercisesAboutTimeSeeStepMode()
+{
+    // An exercise about time is judged on the very moments that step mode
+    // then shows the student, gate delay by gate delay.
+    QFETCH(QByteArray, file);
+    const QByteArray text = file.replace("\ninputs", "\ntitle: T\nexercise: predict\ntask: t\n"
+                                                     "answer: delays\ninputs");
+    auto read = ReadExerciseSet(std::string_view(text.constData(), std::size_t(text.size())));
+    QVERIFY(std::holds_alternative<ExerciseSet>(read));
+    const ExerciseSet& set = std::get<ExerciseSet>(read);
+    const Exercise& e = set.Exercises[0];
+    TCircuitModel model(*set.Circuit);
+    model.setInputs(e.Setting);
+    model.setStepping(true);
+    model.toggle(e.Change);
+    QCOMPARE(model.change().moments, Timeline(*set.Circuit, e));
+    QVERIFY(model.change().delays() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCircuitModel)
