@@ -82,6 +82,9 @@ protected:
     // Shows what the drawing shows besides switches and LEDs (a result
     // table, a caption); runs after every change of the circuit.
     virtual void ShowCircuit() {}
+    // Covers `table` while the switches are held for a prediction: a whole
+    // truth table beside the board would give every answer away.
+    void coverWhileHeld(QWidget* table);
 
     // Opens every switch; runs on every opening.
     void FormActivate();
@@ -94,6 +97,8 @@ private:
     void showSwitchesAndLeds();
     void makeBoardMenu();
     void copyPicture();
+    void showHeld(bool held);
+    void sayWhyHeld(int index);
 
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
@@ -102,4 +107,5 @@ private:
     bool m_switchesShown = false;
     TExercisesWindow* m_exercises = nullptr;
     TStepMode* m_stepMode = nullptr;
+    QList<QWidget*> m_covers;
 };
