@@ -87,6 +87,12 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char* argv[])
 {
     platformChosen = choosesPlatform(argc, argv);
+#ifdef Q_OS_WIN
+    // The windows are laid out to FreeType's measure of the shipped faces, as
+    // on Linux; Windows' own font engines hint them to other widths.
+    if (!platformChosen)
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     qtHandler = qInstallMessageHandler(startingHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
