@@ -10,7 +10,9 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Programs (moc, uic, rcc, lrelease) come from the build machine; libraries,
 # headers and CMake packages only from the Windows side.
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# Qt for Windows lies outside the compiler's root: a build names it in
+# CMAKE_PREFIX_PATH, and it is searched as a root of its own.
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
