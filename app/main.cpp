@@ -17,6 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // Qt's messages while it looks for a display, held back: a start that works
@@ -57,6 +61,12 @@ QString missingDisplayLine(const QString& fatal)
             if (plugins.endsWith(QLatin1Char('.')))
                 plugins.chop(1);
         }
+#ifdef Q_OS_WIN
+        if (!platformChosen)
+            return QStringLiteral("voltaro4: Qt's Windows platform plugin "
+                                  "(platforms\\qwindows.dll) is missing beside the program; "
+                                  "unpack or install the whole folder again");
+#endif
         if (!platformChosen && platform == QLatin1String("wayland"))
             return QStringLiteral("voltaro4: this is a Wayland session, but Qt's Wayland platform "
                                   "plugin is not installed; install it (Debian and Ubuntu: "
@@ -77,8 +87,15 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
         Q_UNUSED(context);
         return;
     }
-    std::fprintf(stderr, "%s\n", qPrintable(missingDisplayLine(message)));
+    const QString line = missingDisplayLine(message);
+    std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
+#ifdef Q_OS_WIN
+    // Started from Explorer, the program has no console to say it in.
+    if (GetStdHandle(STD_ERROR_HANDLE) == nullptr)
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(line.utf16()), L"Voltaro4",
+                    MB_ICONERROR);
+#endif
     std::_Exit(2);
 }
 
