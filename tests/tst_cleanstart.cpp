@@ -4,6 +4,7 @@
 // Qt's Wayland plugin), the program says so in one line that is true and
 // exits with status 2, never by a signal with a core dump.
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ void TestCleanStart::withoutDisplay_data()
     // system where they are not installed.
     QTest::addColumn<bool>("withoutPlugins");
 
+#ifndef Q_OS_WIN
+    // Windows always has its display: these are X11's and Wayland's ways to miss one.
     QTest::newRow("no display") << QStringList() << QStringList() << "no usable display"
                                 << "" << false;
     // Display numbers far above any a machine runs.
@@ -38,6 +41,7 @@ void TestCleanStart::withoutDisplay_data()
         << QStringList{"WAYLAND_DISPLAY=voltaro4-no-such-display"} << QStringList()
         << "no usable display"
         << "" << false;
+#endif
     QTest::newRow("unknown platform") << QStringList{"QT_QPA_PLATFORM=nosuchplatform"}
                                       << QStringList() << "\"nosuchplatform\" is not available"
                                       << "" << false;
@@ -45,11 +49,19 @@ void TestCleanStart::withoutDisplay_data()
         << QStringList() << QStringList{"-platform", "nosuchplatform"}
         << "\"nosuchplatform\" is not available"
         << "" << false;
+#ifdef Q_OS_WIN
+    // A folder copied without its platforms folder; nobody set
+    // QT_QPA_PLATFORM, so the line must not ask to leave it unset.
+    QTest::newRow("without the Windows plugin")
+        << QStringList() << QStringList() << "platforms\\qwindows.dll"
+        << "QT_QPA_PLATFORM" << true;
+#else
     // Qt picks Wayland for a session that has WAYLAND_DISPLAY; nobody set
     // QT_QPA_PLATFORM, so the line must not ask to leave it unset.
     QTest::newRow("Wayland session without the Wayland plugin")
         << QStringList{"WAYLAND_DISPLAY=voltaro4-no-such-display"} << QStringList() << "qt6-wayland"
         << "QT_QPA_PLATFORM" << true;
+#endif
 }
 
 void TestCleanStart::withoutDisplay()
@@ -65,7 +77,7 @@ void TestCleanStart::withoutDisplay()
     if (withoutPlugins) {
         // Beside the copy, qt.conf points Qt to an empty folder for its plugins.
         QVERIFY(isolated.isValid());
-        program = isolated.filePath(QStringLiteral("voltaro4"));
+        program = isolated.filePath(QFileInfo(program).fileName());
         QVERIFY(QFile::copy(QStringLiteral(VOLTARO4_PROGRAM), program));
         QFile conf(isolated.filePath(QStringLiteral("qt.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly));
