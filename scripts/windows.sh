@@ -153,7 +153,8 @@ qtsvg_release_tarball()
 
 # Qt base comes from Debian's source package (the same release the Linux build
 # links). Qt Svg too where Debian's archive serves its tarballs; otherwise
-# Qt's own release source, checked against its known sha256.
+# Qt's own release source, checked against its known sha256. Qt Svg first: a
+# missing file is said before the long download.
 step_sources()
 {
     done_already sources && return 0
@@ -162,26 +163,26 @@ step_sources()
     local base_version svg_version
     base_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_version" | head -n1)
     [[ -n $base_version ]] || die "Debian's archive offers no qt6-base $qt_version source"
-    if [[ ! -d $src/qtbase ]]; then
-        say "fetching Debian's qt6-base $base_version source"
-        (cd "$src" && rm -rf qt6-base-* && apt-get source "qt6-base=$base_version")
-        mv "$src"/qt6-base-"$qt_version"*/ "$src/qtbase"
-    fi
     if [[ ! -d $src/qtsvg ]]; then
         svg_version=$(apt-cache showsrc qt6-svg | sed -n 's/^Version: //p' | grep "^$qt_version" | head -n1 || true)
         if [[ -n $svg_version ]] &&
             (cd "$src" && apt-get source "qt6-svg=$svg_version") >"$src/qtsvg-apt.log" 2>&1; then
             mv "$src"/qt6-svg-"$qt_version"*/ "$src/qtsvg"
         else
-            say "Debian's qt6-svg source is not served here; using Qt's own $qtsvg_tarball"
             local tarball
             tarball=$(qtsvg_release_tarball)
+            say "Debian's qt6-svg source is not served here; using Qt's own $tarball"
             echo "$qtsvg_sha256  $tarball" | sha256sum --check --quiet ||
                 die "$tarball does not have the expected sha256 $qtsvg_sha256"
             rm -rf "$src/qtsvg-everywhere-src-$qt_version"
             tar -C "$src" -xJf "$tarball"
             mv "$src/qtsvg-everywhere-src-$qt_version" "$src/qtsvg"
         fi
+    fi
+    if [[ ! -d $src/qtbase ]]; then
+        say "fetching Debian's qt6-base $base_version source"
+        (cd "$src" && rm -rf qt6-base-* && apt-get source "qt6-base=$base_version")
+        mv "$src"/qt6-base-"$qt_version"*/ "$src/qtbase"
     fi
     patch_qtbase
     stamp sources
