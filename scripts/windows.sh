@@ -356,10 +356,22 @@ step_configure()
         -DCMAKE_BUILD_TYPE=Release
 }
 
+# The program, and the programs the tests run; the benchmarks are not needed here.
 step_build()
 {
-    say "building the program and its tests for Windows"
-    ninja -C "$build" -j "$jobs"
+    local -a targets=(app/voltaro4.exe)
+    if ((run_tests)); then
+        say "building the program and its tests for Windows"
+        mapfile -t -O 1 targets < <(cd "$build" && ctest --show-only=json-v1 | python3 -c '
+import json, os, sys
+build = os.getcwd()
+for exe in sorted({arg for test in json.load(sys.stdin)["tests"] for arg in test["command"]
+                   if arg.startswith(build + "/") and arg.endswith(".exe")}):
+    print(os.path.relpath(exe, build))')
+    else
+        say "building the program for Windows"
+    fi
+    ninja -C "$build" -j "$jobs" "${targets[@]}"
 }
 
 wine_env()
@@ -401,7 +413,12 @@ start_xvfb()
 
 step_tests()
 {
-    local entry regex=
+    local entry regex='' passed=$build/tests.passed
+    # The suite passed on these very binaries already: nothing to learn again.
+    if [[ -f $passed ]] && [[ -z $(find "$build" -name '*.exe' -newer "$passed" -print -quit) ]]; then
+        say "the tests passed under Wine on these binaries already (remove $passed to run them again)"
+        return 0
+    fi
     say "running the test suite under Wine (offscreen platform); not run under Wine:"
     for entry in "${not_under_wine[@]}"; do
         printf '  %-18s %s\n' "${entry%%|*}" "${entry#*|}" >&2
@@ -420,6 +437,7 @@ step_tests()
     wineserver -k || true
     stop_xvfb
     ((status == 0)) || die "tests failed under Wine (build-windows/Testing/Temporary/LastTest.log)"
+    touch "$passed"
 }
 
 # The DLLs a Windows binary imports that we ship: Qt's and MinGW's runtime;
