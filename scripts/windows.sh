@@ -288,9 +288,10 @@ EOF
         fi
         cat <<EOF
 - Qt Svg: $svg_origin
-- Changed: one line of qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp,
-  so that the Windows platform plugin uses the DirectWrite font database only
-  where Qt Gui built it (QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)).
+- Changed: the two tests of QT_CONFIG(directwrite3) in
+  qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp read
+  QT_CONFIG(directwrite3) && QT_CONFIG(direct2d), so that the Windows platform
+  plugin uses the DirectWrite font database only where Qt Gui built it.
 - Built for x86_64-w64-mingw32 with Debian's MinGW-w64 (GCC 12, POSIX threads),
   CMake options: ${qtbase_options[*]}
 
