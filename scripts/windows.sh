@@ -360,7 +360,7 @@ step_configure()
 # The program, and the programs the tests run; the benchmarks are not needed here.
 step_build()
 {
-    local -a targets=(app/voltaro4.exe)
+    local -a targets=(voltaro4)
     if ((run_tests)); then
         say "building the program and its tests for Windows"
         mapfile -t -O 1 targets < <(cd "$build" && ctest --show-only=json-v1 | python3 -c '
@@ -368,7 +368,7 @@ import json, os, sys
 build = os.getcwd()
 for exe in sorted({arg for test in json.load(sys.stdin)["tests"] for arg in test["command"]
                    if arg.startswith(build + "/") and arg.endswith(".exe")}):
-    print(os.path.relpath(exe, build))')
+    print(os.path.basename(exe)[:-len(".exe")])')
     else
         say "building the program for Windows"
     fi
@@ -474,7 +474,8 @@ make_stage()
     rm -rf "$stage"
     mkdir -p "$stage"
     declare -gA shipped=()
-    install -m 755 "$build/app/voltaro4.exe" "$stage/"
+    # Qt puts a Windows build's programs at the top of the tree, beside their DLLs.
+    install -m 755 "$build/voltaro4.exe" "$stage/"
     ship_imports "$stage/voltaro4.exe"
     local plugin language
     for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll \
