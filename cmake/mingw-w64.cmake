@@ -18,8 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and helper programs run under Wine when CMake or CTest has to start one.
-find_program(VOLTARO4_WINE NAMES wine64 wine)
-if(VOLTARO4_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${VOLTARO4_WINE}")
+# Tests and helper programs run under Wine when CMake or CTest has to start
+# one, through a wrapper that hands them the Qt settings Wine would hold back.
+find_program(VOLTARO4_WINE NAMES wine)
+if(VOLTARO4_WINE AND EXISTS "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
 endif()
