@@ -58,12 +58,17 @@ cleanup()
     [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
+    return 0
 }
 trap cleanup EXIT
 
 start_xvfb()
 {
-    [[ -n $xvfb_pid ]] && { [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null; kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
+    if [[ -n $xvfb_pid ]]; then
+        [[ -z ${WINEPREFIX:-} ]] || wineserver -k 2>/dev/null || true
+        kill "$xvfb_pid"
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     local fifo=$work/displayfd display
     rm -f "$fifo"
     mkfifo "$fifo"
@@ -77,7 +82,7 @@ start_xvfb()
 # A fresh Windows for each copy of the program, with nothing installed.
 new_prefix()
 {
-    [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
+    [[ -z ${WINEPREFIX:-} ]] || wineserver -k 2>/dev/null || true
     export WINEPREFIX=$work/$1 WINEDEBUG=err+all,fixme-all
     export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
     wineboot --init >/dev/null 2>&1 || true
@@ -95,6 +100,17 @@ for widget in ET.parse(sys.argv[1]).getroot().iter("widget"):
         rect = widget.find("property[@name='geometry']/rect")
         print(*(rect.find(k).text for k in ("x", "y", "width", "height")))
         break
+EOF
+}
+
+# The main window's client area below its menu bar, as designed: width height.
+client_size()
+{
+    python3 - "$repo/app/subtractors.ui" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+size = ET.parse(sys.argv[1]).getroot().find("widget/property[@name='clientSize']/size")
+print(size.findtext("width"), size.findtext("height"))
 EOF
 }
 
@@ -208,9 +224,7 @@ check_program()
     sleep 1
     shot "$label-main"
     read -r x y w h < <(window_geometry "$main")
-    local designed_h
-    designed_h=$(ui_rect app/subtractors.ui TfSubtractors | cut -d' ' -f4)
-    top=$((h - designed_h))
+    top=$((h - $(client_size | cut -d' ' -f2)))
     for entry in "${circuits[@]}"; do
         local button ui title switch led bx by win cx cy sx sy lx ly before after
         read -r button ui title switch led <<<"$entry"
@@ -298,7 +312,7 @@ check_german()
     shot german-main
     pass "german: the main window is titled \"$main_title_de\""
     read -r x y w h < <(window_geometry "$main")
-    top=$((h - $(ui_rect app/subtractors.ui TfSubtractors | cut -d' ' -f4)))
+    top=$((h - $(client_size | cut -d' ' -f2)))
     title=$(tr_de 1-bit-half-subtractor)
     read -r bx by < <(centre_of app/subtractors.ui btSubtractor1h "$x" "$y" "$top")
     click "$bx" "$by"
@@ -344,7 +358,8 @@ check_german()
 check_dense()
 {
     local exe=$1 log=$work/dense.log main x y w h designed_w
-    launch "$exe" "$log" QT_SCALE_FACTOR=2
+    # Wine hands Windows programs no QT_* variable unless it is named WINEQT_*.
+    launch "$exe" "$log" WINEQT_SCALE_FACTOR=2
     if ! main=$(find_window "^$main_title\$" 90); then
         fail "dense: no main window"
         return
@@ -352,7 +367,7 @@ check_dense()
     sleep 1
     shot dense-main
     read -r x y w h < <(window_geometry "$main")
-    designed_w=$(ui_rect app/subtractors.ui TfSubtractors | cut -d' ' -f3)
+    designed_w=$(client_size | cut -d' ' -f1)
     if ((w == 2 * designed_w)); then
         pass "dense: the main window is $w px wide, twice its designed $designed_w"
     else
