@@ -360,7 +360,8 @@ check_dense()
     local exe=$1 log=$work/dense.log main x y w h designed_w
     # Wine hands Windows programs no QT_* variable unless it is named WINEQT_*.
     launch "$exe" "$log" WINEQT_SCALE_FACTOR=2
-    if ! main=$(find_window "^$main_title\$" 90); then
+    # Four times the pixels on a fresh display: slow under Wine on a busy machine.
+    if ! main=$(find_window "^$main_title\$" 240); then
         fail "dense: no main window"
         return
     fi
