@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "commandline.h"
+// Reading the program's options, with the help text --help prints.
+#include "app/commandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

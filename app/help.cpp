@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "help.h"
+// The help window: its description and its Close button.
+#include "app/help.h"
 
 #include "ui_help.h"
 
-#include "windowlayout.h"
-
-TfHelp* fHelp = nullptr;
+#include "layout/windowlayout.h"
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>())
 {
-    fHelp = this;
     SetDesignedPalette(this);
     ui->setupUi(this);
     SetTitleBarButtons(this, false);
@@ -21,11 +19,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHel
     ui->btClose->setFocus();
 }
 
-TfHelp::~TfHelp()
-{
-    if (fHelp == this)
-        fHelp = nullptr;
-}
+TfHelp::~TfHelp() = default;
 
 void TfHelp::btCloseClick()
 {

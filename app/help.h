@@ -25,5 +25,3 @@ private:
 
     std::unique_ptr<Ui::TfHelp> ui;
 };
-
-extern TfHelp* fHelp;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "languages.h"
+// Choosing the program's language at start-up and loading its catalogues.
+#include "app/languages.h"
 
-#include "exercisewindow.h"
+#include "exercises/exercisewindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

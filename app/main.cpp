@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Voltaro4: binary subtractors made with logic gates, as live schematics.
+// The program's start: a usable display or one clear line, the program's
+// font and language, the command line, then the main window. Voltaro4:
+// binary subtractors made with logic gates, as live schematics.
 
-#include "commandline.h"
-#include "fonts.h"
-#include "languages.h"
-#include "subtractors.h"
-#include "version.h"
-#include "windowset.h"
+#include "app/appicon.h"
+#include "app/commandline.h"
+#include "app/languages.h"
+#include "app/subtractors.h"
+#include "app/version.h"
+#include "app/windowset.h"
+#include "layout/fonts.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
-#include "subtractors.h"
+// The main window: its descriptions, buttons and menus, and opening the other windows from it.
+#include "app/subtractors.h"
 
-#include "version.h"
+#include "app/version.h"
 
 #include "ui_subtractors.h"
 
-#include "addsub4f.h"
-#include "circuits.h"
-#include "common.h"
-#include "exercisewindow.h"
-#include "help.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "windowlayout.h"
-#include "windowset.h"
-#include "zoompadding.h"
+#include "app/help.h"
+#include "app/windowprovider.h"
+#include "circuitwindow/circuitwindow.h"
+#include "exercises/exerciseloading.h"
+#include "exercises/exercisewindow.h"
+#include "layout/windowlayout.h"
+#include "layout/zoompadding.h"
+#include "logic/bits.h"
+#include "logic/circuits.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -24,8 +23,6 @@
 #include <QToolButton>
 
 #include <cstdio>
-
-TfSubtractors* fSubtractors = nullptr;
 
 namespace {
 
@@ -52,10 +49,9 @@ void KeepDesignedLook(QWidget* window, const QFont& font)
 
 } // namespace
 
-TfSubtractors::TfSubtractors(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TfSubtractors>())
+TfSubtractors::TfSubtractors(TWindowProvider* windows, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfSubtractors>()), m_windows(windows)
 {
-    fSubtractors = this;
     SetDesignedPalette(this);
     ui->setupUi(this);
     SetTitleBarButtons(this, true);
@@ -82,23 +78,19 @@ TfSubtractors::TfSubtractors(QWidget* parent)
     connect(ui->mHelpHelp, &QAction::triggered, this, &TfSubtractors::mHelpHelpClick);
     connect(ui->mHelpAbout, &QAction::triggered, this, &TfSubtractors::mHelpAboutClick);
     connect(ui->mExercisesSubtractor1h, &QAction::triggered, this,
-            [this] { mExercisesClick(Subtractor1hWindow()); });
+            [this] { mExercisesClick(m_windows->circuitWindow(logic::HalfSubtractorCircuit)); });
     connect(ui->mExercisesSubtractor1f, &QAction::triggered, this,
-            [this] { mExercisesClick(Subtractor1fWindow()); });
+            [this] { mExercisesClick(m_windows->circuitWindow(logic::FullSubtractorCircuit)); });
     connect(ui->mExercisesSubtractor4f, &QAction::triggered, this,
-            [this] { mExercisesClick(Subtractor4fWindow()); });
+            [this] { mExercisesClick(m_windows->circuitWindow(logic::Subtractor4Circuit)); });
     connect(ui->mExercisesAddSub4f, &QAction::triggered, this,
-            [this] { mExercisesClick(AddSub4fWindow()); });
+            [this] { mExercisesClick(m_windows->circuitWindow(logic::AddSub4Circuit)); });
 
     FormCreate();
     ui->btSubtractor1h->setFocus();
 }
 
-TfSubtractors::~TfSubtractors()
-{
-    if (fSubtractors == this)
-        fSubtractors = nullptr;
-}
+TfSubtractors::~TfSubtractors() = default;
 
 void TfSubtractors::FormCreate()
 {
@@ -115,22 +107,22 @@ void TfSubtractors::FormCreate()
 
 void TfSubtractors::btSubtractor1hClick()
 {
-    Subtractor1hWindow()->exec();
+    m_windows->circuitWindow(logic::HalfSubtractorCircuit)->exec();
 }
 
 void TfSubtractors::btSubtractor1fClick()
 {
-    Subtractor1fWindow()->exec();
+    m_windows->circuitWindow(logic::FullSubtractorCircuit)->exec();
 }
 
 void TfSubtractors::btSubtractor4fClick()
 {
-    Subtractor4fWindow()->exec();
+    m_windows->circuitWindow(logic::Subtractor4Circuit)->exec();
 }
 
 void TfSubtractors::btAddSub4fClick()
 {
-    AddSub4fWindow()->exec();
+    m_windows->circuitWindow(logic::AddSub4Circuit)->exec();
 }
 
 void TfSubtractors::mExercisesClick(TCircuitWindow* window)
@@ -144,18 +136,10 @@ void TfSubtractors::mExercisesClick(TCircuitWindow* window)
 void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
 {
     // Only the window of the set's circuit is built.
-    TCircuitWindow* window = nullptr;
-    if (set.Circuit == &logic::HalfSubtractorCircuit)
-        window = Subtractor1hWindow();
-    else if (set.Circuit == &logic::FullSubtractorCircuit)
-        window = Subtractor1fWindow();
-    else if (set.Circuit == &logic::Subtractor4Circuit)
-        window = Subtractor4fWindow();
-    else if (set.Circuit == &logic::AddSub4Circuit)
-        window = AddSub4fWindow();
+    TCircuitWindow* const window = m_windows->circuitWindow(*set.Circuit);
     if (!window)
         return;
-    window->exercises()->useSet(std::move(set), source);
+    window->useExercises(std::move(set), source);
     mExercisesClick(window);
 }
 
@@ -179,7 +163,7 @@ void TfSubtractors::mFileExitClick()
 
 void TfSubtractors::mHelpHelpClick()
 {
-    TfHelp* const help = HelpWindow();
+    TfHelp* const help = m_windows->helpWindow();
     help->show();
     help->raise();
     help->activateWindow();

@@ -4,7 +4,7 @@
 // Closing it ends the program.
 #pragma once
 
-#include "exercises.h"
+#include "logic/exercisefile.h"
 
 #include <QMainWindow>
 
@@ -15,13 +15,15 @@ class TfSubtractors;
 }
 
 class TCircuitWindow;
+class TWindowProvider;
 
 class TfSubtractors : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfSubtractors(QWidget* parent = nullptr);
+    // The main window, opening the windows that `windows` gives it.
+    explicit TfSubtractors(TWindowProvider* windows = nullptr, QWidget* parent = nullptr);
     ~TfSubtractors() override;
 
     // Opens the circuit window of `set`'s circuit with the set beside it, as
@@ -44,6 +46,5 @@ private:
     void mExercisesClick(TCircuitWindow* window);
 
     std::unique_ptr<Ui::TfSubtractors> ui;
+    TWindowProvider* m_windows;
 };
-
-extern TfSubtractors* fSubtractors;

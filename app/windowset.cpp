@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "windowset.h"
+// The window set: each window built on first use, the application icon.
+#include "app/windowset.h"
 
-#include "addsub4f.h"
-#include "help.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-
-#include <QApplication>
-#include <QIcon>
-#include <QIconEngine>
-#include <QPainter>
-#include <QPixmap>
-
-#include <array>
-#include <map>
+#include "app/help.h"
+#include "app/subtractors.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "logic/circuits.h"
 
 WindowSet* WindowSet::s_current = nullptr;
 
@@ -36,7 +29,7 @@ template <class Window> Window* ofCurrentSet(Window* (WindowSet::*window)())
 
 } // namespace
 
-WindowSet::WindowSet() : m_subtractors(std::make_unique<TfSubtractors>())
+WindowSet::WindowSet() : m_subtractors(std::make_unique<TfSubtractors>(this))
 {
     s_current = this;
 }
@@ -73,6 +66,24 @@ TfHelp* WindowSet::help()
     return builtOnFirstUse(m_help);
 }
 
+TCircuitWindow* WindowSet::circuitWindow(const logic::Netlist& circuit)
+{
+    if (&circuit == &logic::HalfSubtractorCircuit)
+        return subtractor1h();
+    if (&circuit == &logic::FullSubtractorCircuit)
+        return subtractor1f();
+    if (&circuit == &logic::Subtractor4Circuit)
+        return subtractor4f();
+    if (&circuit == &logic::AddSub4Circuit)
+        return addSub4f();
+    return nullptr;
+}
+
+TfHelp* WindowSet::helpWindow()
+{
+    return help();
+}
+
 TfSubtractors* MainWindow()
 {
     WindowSet* const set = WindowSet::current();
@@ -102,59 +113,4 @@ TfAddSub4f* AddSub4fWindow()
 TfHelp* HelpWindow()
 {
     return ofCurrentSet(&WindowSet::help);
-}
-
-namespace {
-
-// The icon's images, each decoded only when the platform first asks for its
-// size: most platforms want one or two of them, and none before the first
-// window is shown.
-class IconImages : public QIconEngine
-{
-public:
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        Q_UNUSED(mode);
-        Q_UNUSED(state);
-        // The smallest image at least as large as asked for, else the largest.
-        int chosen = kSizes.back();
-        for (int side : kSizes) {
-            if (side >= qMax(size.width(), size.height())) {
-                chosen = side;
-                break;
-            }
-        }
-        QPixmap& image = m_images[chosen];
-        if (image.isNull())
-            image.load(QStringLiteral(":/icon/voltaro4-%1.png").arg(chosen));
-        return image.size() == size
-                   ? image
-                   : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int side : kSizes)
-            sizes << QSize(side, side);
-        return sizes;
-    }
-
-    QIconEngine* clone() const override { return new IconImages(*this); }
-
-private:
-    static constexpr std::array kSizes = {16, 32, 48, 64, 128, 256};
-    std::map<int, QPixmap> m_images;
-};
-
-} // namespace
-
-QIcon ApplicationIcon()
-{
-    return QIcon(new IconImages);
 }

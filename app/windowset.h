@@ -2,14 +2,14 @@
 // The program's six windows, freed together when the program ends. The main
 // window is built with the set, each other window the first time it is asked
 // for: a start then costs only what its first frame shows, and a window no one
-// opens costs nothing. No window is destroyed before the set. Code reaches the
-// windows through the accessors below; their global instances stay null until
-// a window is built.
+// opens costs nothing. No window is destroyed before the set. The main window
+// asks the set for the windows it opens (windowprovider.h); tools and tests
+// reach the windows of the set that lives through the accessors below.
 #pragma once
 
-#include <memory>
+#include "app/windowprovider.h"
 
-class QIcon;
+#include <memory>
 
 class TfSubtractors;
 class TfSubtractor1h;
@@ -18,11 +18,11 @@ class TfSubtractor4f;
 class TfAddSub4f;
 class TfHelp;
 
-class WindowSet
+class WindowSet : public TWindowProvider
 {
 public:
     WindowSet();
-    ~WindowSet();
+    ~WindowSet() override;
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
@@ -32,6 +32,9 @@ public:
     TfSubtractor4f* subtractor4f();
     TfAddSub4f* addSub4f();
     TfHelp* help();
+
+    TCircuitWindow* circuitWindow(const logic::Netlist& circuit) override;
+    TfHelp* helpWindow() override;
 
     // The set built last that still lives, or null.
     static WindowSet* current() { return s_current; }
@@ -56,6 +59,3 @@ TfSubtractor1f* Subtractor1fWindow();
 TfSubtractor4f* Subtractor4fWindow();
 TfAddSub4f* AddSub4fWindow();
 TfHelp* HelpWindow();
-
-// The application icon in all its sizes; every window shows it.
-QIcon ApplicationIcon();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The cost of one switch click in the two 1-bit windows: the click handler
-// (switch, gate logic, LEDs), and the same followed by the repaint of what
+// (switch, circuit model, LEDs), and the same followed by the repaint of what
 // changed.
-#include "subtractor1f.h"
-#include "subtractor1h.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // What one click on the adder-subtractor costs: the circuit settled once and
 // shown on its switches, LEDs, caption and result table, and then that plus
 // painting what changed.
-#include "addsub4f.h"
+#include "circuits/addsub4f.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 // The cost of one switch click in the 4-bit subtractor window: the recomputed
 // chain with its LEDs, switches and result table, and the same followed by
 // the repaint of what changed.
-#include "subtractor4f.h"
+#include "circuits/subtractor4f.h"
 
 #include <QApplication>
 #include <QTest>

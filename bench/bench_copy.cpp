@@ -7,9 +7,9 @@
 // measures that alone. With --memory it copies once at the largest zoom
 // instead and prints the process's resident memory before, at the peak and
 // after (from /proc, so Linux only).
-#include "addsub4f.h"
-#include "copypicture.h"
-#include "zoom.h"
+#include "circuits/addsub4f.h"
+#include "circuitwindow/copypicture.h"
+#include "layout/zoom.h"
 
 #include <QApplication>
 #include <QClipboard>

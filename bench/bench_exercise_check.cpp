@@ -3,9 +3,9 @@
 // check alone (the circuit settled from the switches and the goal evaluated,
 // for a "find them all" that keeps every setting found), and a whole click
 // with the exercises window beside the circuit answering it.
-#include "addsub4f.h"
-#include "circuits.h"
-#include "exercisewindow.h"
+#include "circuits/addsub4f.h"
+#include "exercises/exercisewindow.h"
+#include "logic/circuits.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The cost of creating the program's six windows, without showing any.
-#include "windowset.h"
+#include "app/windowset.h"
 
 #include <QTest>
 

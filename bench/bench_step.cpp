@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What step mode costs on the adder-subtractor: one gate delay stepped, with
 // the circuit window's LEDs, wires and table and the timing diagram's cursor
-// repainted; and repainting the whole timing diagram at 200 %, as it shows
-// the latest change, and as it shows the last four side by side with the
-// nets inside the full adders.
-#include "addsub4f.h"
-#include "stepmode.h"
-#include "timingdiagram.h"
-#include "timingwindow.h"
-#include "zoom.h"
+// repainted; a click that begins a change, alone and repainted; and
+// repainting the whole timing diagram at 200 %, as it shows the latest
+// change, and as it shows the last four side by side with the nets inside
+// the full adders.
+#include "circuits/addsub4f.h"
+#include "layout/zoom.h"
+#include "stepping/stepmode.h"
+#include "stepping/timingdiagram.h"
+#include "stepping/timingwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,11 +27,13 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void stepAndRepaint();
+    void click_data();
+    void click();
     void diagramRepaint_data();
     void diagramRepaint();
 
 private:
-    void click(const char* area);
+    void clickArea(const char* area);
 
     std::unique_ptr<TfAddSub4f> m_window;
     TStepMode* m_mode = nullptr;
@@ -45,13 +48,13 @@ void Bench::init()
     m_mode->setOn(true);
     // Wholly on the screen, over the circuit window's right edge, so that
     // every change of the diagram is painted.
-    m_mode->diagram()->move(1920 - m_mode->diagram()->frameGeometry().width(), 0);
-    QVERIFY(QTest::qWaitForWindowExposed(m_mode->diagram()));
+    m_mode->timingWindow()->move(1920 - m_mode->timingWindow()->frameGeometry().width(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(m_mode->timingWindow()));
     // The slowest change of all, in a subtraction: 1 - 0 becomes 1 - 1, ten
     // gate delays, with glitches.
-    click("imSwitchM");
-    click("imSwitchA1");
-    click("imSwitchB1");
+    clickArea("imSwitchM");
+    clickArea("imSwitchA1");
+    clickArea("imSwitchB1");
     QApplication::processEvents();
 }
 
@@ -60,7 +63,7 @@ void Bench::cleanup()
     m_window.reset();
 }
 
-void Bench::click(const char* area)
+void Bench::clickArea(const char* area)
 {
     QTest::mouseClick(m_window->findChild<QAbstractButton*>(QLatin1String(area)), Qt::LeftButton);
     m_mode->settle();
@@ -83,6 +86,33 @@ void Bench::stepAndRepaint()
     }
 }
 
+void Bench::click_data()
+{
+    QTest::addColumn<bool>("repaint");
+    QTest::newRow("click") << false;
+    QTest::newRow("click + repaint") << true;
+}
+
+void Bench::click()
+{
+    // B0 flipped at moment 0 and flipped back: a change of ten gate delays,
+    // then none, the timing diagram rebuilt each time; divide by two for one
+    // click.
+    QFETCH(bool, repaint);
+    TCircuitModel* circuit = m_window->circuit();
+    circuit->setMoment(0);
+    QApplication::processEvents();
+    constexpr int kB0 = 4;
+    QBENCHMARK
+    {
+        for (int flip = 0; flip < 2; ++flip) {
+            OperateSwitch(*circuit, kB0);
+            if (repaint)
+                QApplication::processEvents();
+        }
+    }
+}
+
 void Bench::diagramRepaint_data()
 {
     QTest::addColumn<bool>("everything");
@@ -93,11 +123,11 @@ void Bench::diagramRepaint_data()
 void Bench::diagramRepaint()
 {
     QFETCH(bool, everything);
-    TfTiming* timing = m_mode->diagram();
+    TTimingWindow* timing = m_mode->timingWindow();
     if (everything) {
-        click("imSwitchA2");
-        click("imSwitchB2");
-        click("imSwitchB1");
+        clickArea("imSwitchA2");
+        clickArea("imSwitchB2");
+        clickArea("imSwitchB1");
         timing->findChild<QCheckBox*>(QStringLiteral("cbEarlier"))->setChecked(true);
         timing->findChild<QCheckBox*>(QStringLiteral("cbInside"))->setChecked(true);
     }

@@ -2,8 +2,8 @@
 // What one zoom step costs in the largest window, the 4-bit adder-subtractor:
 // laying every control out anew at the next factor, and that plus painting
 // the whole window at it (its gate pictures rendered anew from their SVG).
-#include "addsub4f.h"
-#include "zoom.h"
+#include "circuits/addsub4f.h"
+#include "layout/zoom.h"
 
 #include <QApplication>
 #include <QTest>

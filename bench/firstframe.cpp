@@ -3,11 +3,12 @@
 // steps as main(), then it quits as soon as the main window has painted.
 // Run it under hyperfine or callgrind; it prints its peak memory and, with
 // --count, the number of widgets in the program's six windows.
-#include "firstpaint.h"
-#include "fonts.h"
-#include "languages.h"
-#include "subtractors.h"
-#include "windowset.h"
+#include "app/appicon.h"
+#include "app/languages.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "bench/firstpaint.h"
+#include "layout/fonts.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Shared by the start-up benchmark and its bare-Qt floor (header only, so the
-// floor links nothing of the program): quit once a window has painted its
-// first frame, and report the process's peak memory.
+// The end of a start-up measurement: quit once a window has painted its
+// first frame, and report the process's peak memory. Shared by the start-up
+// benchmark and its bare-Qt floor (header only, so the floor links nothing of
+// the program).
 #pragma once
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // and quits after its first frame. One of the widgets is a label with a line
 // of text: any program that shows text pays for setting up the fonts once,
 // and a floor without it would measure a program that can display nothing.
-#include "firstpaint.h"
+#include "bench/firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>

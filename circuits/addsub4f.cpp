@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "addsub4f.h"
+// The adder-subtractor window: its switch table, LEDs, operation caption and result table.
+#include "circuits/addsub4f.h"
 
-#include "circuits.h"
-#include "stringgrid.h"
+#include "board/stringgrid.h"
+#include "circuitwindow/resultcells.h"
+#include "layout/windowlayout.h"
+#include "logic/bits.h"
+#include "logic/circuits.h"
 #include "ui_addsub4f.h"
-#include "windowlayout.h"
 
 #include <QCoreApplication>
-
-TfAddSub4f* fAddSub4f = nullptr;
 
 namespace {
 
@@ -67,20 +68,20 @@ void ShowOperation(QLabel* label, const QString& caption)
 
 } // namespace
 
-void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& Levels)
+void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& levels)
 {
     using namespace logic::four_bit;
     // M inverts B through the XOR gates and is the first carry in, so with M
     // closed the adders add the two's complement of B.
-    const bool BitM = Levels[M];
+    const bool BitM = levels[M];
     ShowOperation(&laOperation, BitM ? subtractionCaption() : additionCaption());
 
     TStatus<4> A, B, S;
     TBits4 sum; // most significant first, as TwosComplement takes it
     for (int i = 0; i < 4; ++i) {
-        A[i] = Levels[A0 + i];
-        B[i] = Levels[B0 + i];
-        S[i] = Levels[S0 + i];
+        A[i] = levels[A0 + i];
+        B[i] = levels[B0 + i];
+        S[i] = levels[S0 + i];
         sgSub.setCell(5 - i, 1, BitCell(A[i]));
         sgSub.setCell(5 - i, 2, BitCell(B[i]));
         sgSub.setCell(5 - i, 3, BitCell(S[i]));
@@ -89,7 +90,7 @@ void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& Le
 
     // The carry digit belongs to an addition only; in a subtraction the carry
     // out merely says that no borrow was needed.
-    sgSub.setCell(1, 3, !BitM && Levels[Cout] ? BitCell(true) : QString());
+    sgSub.setCell(1, 3, !BitM && levels[Cout] ? BitCell(true) : QString());
 
     const TBits4 complement = TwosComplement(sum);
     for (int j = 0; j < 4; ++j)
@@ -99,10 +100,10 @@ void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& Le
     const int NumB = BitsValue(B);
     int NumR = BitsValue(S);
     if (BitM) {
-        if (!Levels[Cout])
+        if (!levels[Cout])
             NumR -= 16; // the sum bits read as a negative two's-complement number
     } else {
-        NumR += 16 * BoolToInt[Levels[Cout]];
+        NumR += 16 * BoolToInt[levels[Cout]];
     }
     sgSub.setCell(6, 1, DecimalCell(NumA));
     sgSub.setCell(6, 2, DecimalCell(NumB));
@@ -124,9 +125,6 @@ constexpr int LedNets[] = {A0,     A0 + 1, A0 + 2, A0 + 3, B0,     B0 + 1, B0 + 
 TfAddSub4f::TfAddSub4f(QWidget* parent)
     : TCircuitWindow(logic::AddSub4Circuit, parent), ui(std::make_unique<Ui::TfAddSub4f>())
 {
-    // Registered before its controls exist, so that everything running
-    // during construction already reaches the window through the global.
-    fAddSub4f = this;
     ui->setupUi(this);
     FormCreate();
     finishSetup({addsub4f::SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
@@ -134,11 +132,7 @@ TfAddSub4f::TfAddSub4f(QWidget* parent)
     connect(ui->btClose, &QPushButton::clicked, this, &TfAddSub4f::close);
 }
 
-TfAddSub4f::~TfAddSub4f()
-{
-    if (fAddSub4f == this)
-        fAddSub4f = nullptr;
-}
+TfAddSub4f::~TfAddSub4f() = default;
 
 QLabel* TfAddSub4f::laOperation() const
 {

@@ -3,10 +3,10 @@
 // inverting B through XOR gates and feeding the first carry input.
 #pragma once
 
-#include "circuitwindow.h"
-#include "common.h"
-#include "netlist.h"
-#include "probes.h"
+#include "board/ledsandswitches.h"
+#include "circuitwindow/circuitwindow.h"
+#include "logic/netlist.h"
+#include "model/netnames.h"
 
 #include <array>
 #include <memory>
@@ -49,9 +49,6 @@ private:
     TStatus<14> LedStatus{};
 };
 
-// The one instance, created at start-up and kept until the program ends.
-extern TfAddSub4f* fAddSub4f;
-
 namespace addsub4f {
 
 // Switch index order: A0..A3, B0..B3, M. All switches close 10 px downwards.
@@ -61,7 +58,7 @@ extern const std::array<TSwitchData, 9> SwitchTable;
 // circuit's levels: the bits of A, B and the result (with the carry digit of
 // an addition), the result's two's complement in a subtraction, and the
 // decimal values.
-void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& Levels);
+void ShowResult(QLabel& laOperation, TStringGrid& sgSub, const logic::Levels& levels);
 
 // The net of every wire and dot of the window, for the probes (addsub4f_nets.cpp).
 extern const TNetTable NetTable;

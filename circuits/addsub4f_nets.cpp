@@ -2,9 +2,9 @@
 // The adder-subtractor's wiring as nets, for the probes: which signal every
 // wire and dot of the window description carries, by the nets of its circuit
 // (logic/circuits.h).
-#include "addsub4f.h"
+#include "circuits/addsub4f.h"
 
-#include "circuits.h"
+#include "logic/circuits.h"
 
 namespace addsub4f {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "subtractor1f.h"
+// The full-subtractor window: its switch table, LEDs and captions.
+#include "circuits/subtractor1f.h"
 
-#include "circuits.h"
+#include "logic/bits.h"
+#include "logic/circuits.h"
 #include "ui_subtractor1f.h"
-
-TfSubtractor1f* fSubtractor1f = nullptr;
 
 namespace {
 
@@ -26,9 +26,6 @@ TfSubtractor1f::TfSubtractor1f(QWidget* parent)
     : TCircuitWindow(logic::FullSubtractorCircuit, parent),
       ui(std::make_unique<Ui::TfSubtractor1f>())
 {
-    // Registered before its controls exist, so that everything running
-    // during construction already reaches the window through the global.
-    fSubtractor1f = this;
     ui->setupUi(this);
     FormCreate();
     finishSetup({SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
@@ -36,11 +33,7 @@ TfSubtractor1f::TfSubtractor1f(QWidget* parent)
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1f::close);
 }
 
-TfSubtractor1f::~TfSubtractor1f()
-{
-    if (fSubtractor1f == this)
-        fSubtractor1f = nullptr;
-}
+TfSubtractor1f::~TfSubtractor1f() = default;
 
 void TfSubtractor1f::FormCreate()
 {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
+// The 1-bit full-subtractor window.
 #pragma once
 
-#include "circuitwindow.h"
-#include "common.h"
-#include "probes.h"
+#include "board/ledsandswitches.h"
+#include "circuitwindow/circuitwindow.h"
+#include "model/netnames.h"
 
 #include <memory>
 
@@ -38,9 +39,6 @@ private:
     TLeds<8> Leds{};
     TStatus<8> LedStatus{};
 };
-
-// The one instance, created at start-up and kept until the program ends.
-extern TfSubtractor1f* fSubtractor1f;
 
 namespace subtractor1f {
 

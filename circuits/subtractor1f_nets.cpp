@@ -2,9 +2,9 @@
 // The full-subtractor's wiring as nets, for the probes: which signal every
 // wire and dot of the window description carries, by the nets of its circuit
 // (logic/circuits.h).
-#include "subtractor1f.h"
+#include "circuits/subtractor1f.h"
 
-#include "circuits.h"
+#include "logic/circuits.h"
 
 namespace subtractor1f {
 

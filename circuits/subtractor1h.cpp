@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "subtractor1h.h"
+// The half-subtractor window: its switch table and LEDs.
+#include "circuits/subtractor1h.h"
 
-#include "circuits.h"
+#include "logic/circuits.h"
 #include "ui_subtractor1h.h"
 
 #include <array>
-
-TfSubtractor1h* fSubtractor1h = nullptr;
 
 namespace {
 
@@ -28,9 +27,6 @@ TfSubtractor1h::TfSubtractor1h(QWidget* parent)
     : TCircuitWindow(logic::HalfSubtractorCircuit, parent),
       ui(std::make_unique<Ui::TfSubtractor1h>())
 {
-    // Registered before its controls exist, so that everything running
-    // during construction already reaches the window through the global.
-    fSubtractor1h = this;
     ui->setupUi(this);
     Switches = {{
         {ui->imSwitchA, ui->shSwitchA1, ui->shSwitchA2},
@@ -42,8 +38,4 @@ TfSubtractor1h::TfSubtractor1h(QWidget* parent)
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1h::close);
 }
 
-TfSubtractor1h::~TfSubtractor1h()
-{
-    if (fSubtractor1h == this)
-        fSubtractor1h = nullptr;
-}
+TfSubtractor1h::~TfSubtractor1h() = default;

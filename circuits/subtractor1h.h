@@ -5,9 +5,9 @@
 // flips a switch on the model, and the switches and LEDs follow the model.
 #pragma once
 
-#include "circuitwindow.h"
-#include "common.h"
-#include "probes.h"
+#include "board/ledsandswitches.h"
+#include "circuitwindow/circuitwindow.h"
+#include "model/netnames.h"
 
 #include <memory>
 
@@ -31,9 +31,6 @@ private:
     TLeds<4> Leds{};
     TStatus<4> LedStatus{};
 };
-
-// The one instance, created at start-up and kept until the program ends.
-extern TfSubtractor1h* fSubtractor1h;
 
 namespace subtractor1h {
 

@@ -2,9 +2,9 @@
 // The half-subtractor's wiring as nets, for the probes: which signal every
 // wire and dot of the window description carries, by the nets of its circuit
 // (logic/circuits.h).
-#include "subtractor1h.h"
+#include "circuits/subtractor1h.h"
 
-#include "circuits.h"
+#include "logic/circuits.h"
 
 namespace subtractor1h {
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "subtractor4f.h"
+// The 4-bit subtractor window: its switch table, LEDs and result table.
+#include "circuits/subtractor4f.h"
 
-#include "circuits.h"
-#include "stringgrid.h"
+#include "board/stringgrid.h"
+#include "circuitwindow/resultcells.h"
+#include "logic/bits.h"
+#include "logic/circuits.h"
 #include "ui_subtractor4f.h"
 
 #include <QtGlobal>
-
-TfSubtractor4f* fSubtractor4f = nullptr;
 
 namespace {
 
@@ -49,14 +50,14 @@ const std::array<TSwitchData, 8> SwitchTable = {{
     {"SwitchB8", 177, 200, 180, 0, 1},
 }};
 
-void ShowResult(TStringGrid& sgSub, const logic::Levels& Levels)
+void ShowResult(TStringGrid& sgSub, const logic::Levels& levels)
 {
     using namespace logic::four_bit;
     TStatus<4> A, B, S;
     for (int k = 0; k < 4; ++k) {
-        A[k] = Levels[A0 + k];
-        B[k] = Levels[B0 + k];
-        S[k] = Levels[S0 + k];
+        A[k] = levels[A0 + k];
+        B[k] = levels[B0 + k];
+        S[k] = levels[S0 + k];
         sgSub.setCell(4 - k, 1, BitCell(A[k]));
         sgSub.setCell(4 - k, 2, BitCell(B[k]));
         sgSub.setCell(4 - k, 3, BitCell(S[k]));
@@ -73,7 +74,7 @@ void ShowResult(TStringGrid& sgSub, const logic::Levels& Levels)
     const int NumB = BitsValue(B);
     int NumR = BitsValue(S);
     // A borrow out of the top bit (carry 0) makes the 4-bit sum a negative value.
-    if (!Levels[Cout])
+    if (!levels[Cout])
         NumR -= 16;
     sgSub.setCell(5, 1, DecimalCell(NumA));
     sgSub.setCell(5, 2, DecimalCell(NumB));
@@ -97,9 +98,6 @@ constexpr int LedNets[] = {A0,     A0 + 1, A0 + 2, A0 + 3, B0,     B0 + 1, B0 + 
 TfSubtractor4f::TfSubtractor4f(QWidget* parent)
     : TCircuitWindow(logic::Subtractor4Circuit, parent), ui(std::make_unique<Ui::TfSubtractor4f>())
 {
-    // Registered before its controls exist, so that everything running
-    // during construction already reaches the window through the global.
-    fSubtractor4f = this;
     ui->setupUi(this);
     FormCreate();
     finishSetup({subtractor4f::SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
@@ -107,11 +105,7 @@ TfSubtractor4f::TfSubtractor4f(QWidget* parent)
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor4f::close);
 }
 
-TfSubtractor4f::~TfSubtractor4f()
-{
-    if (fSubtractor4f == this)
-        fSubtractor4f = nullptr;
-}
+TfSubtractor4f::~TfSubtractor4f() = default;
 
 TStringGrid* TfSubtractor4f::sgSub() const
 {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+// The 4-bit subtractor window: four full adders subtracting B from A.
 #pragma once
 
-#include "circuitwindow.h"
-#include "common.h"
-#include "netlist.h"
-#include "probes.h"
+#include "board/ledsandswitches.h"
+#include "circuitwindow/circuitwindow.h"
+#include "logic/netlist.h"
+#include "model/netnames.h"
 
 #include <array>
 #include <memory>
@@ -45,9 +46,6 @@ private:
     TStatus<13> LedStatus{};
 };
 
-// The one instance, created at start-up and kept until the program ends.
-extern TfSubtractor4f* fSubtractor4f;
-
 // The unit's own switch table and result table; the adder-subtractor window
 // has tables of the same names, hence the namespace.
 namespace subtractor4f {
@@ -59,7 +57,7 @@ extern const std::array<TSwitchData, 8> SwitchTable;
 // Writes the result table from the circuit's levels: the bits of A, B and the
 // result, the result's two's complement, and the decimal values of A, B and
 // the result (negative when a borrow leaves the top bit).
-void ShowResult(TStringGrid& sgSub, const logic::Levels& Levels);
+void ShowResult(TStringGrid& sgSub, const logic::Levels& levels);
 
 // The net of every wire and dot of the window, for the probes (subtractor4f_nets.cpp).
 extern const TNetTable NetTable;

@@ -2,9 +2,9 @@
 // The 4-bit subtractor's wiring as nets, for the probes: which signal every
 // wire and dot of the window description carries, by the nets of its circuit
 // (logic/circuits.h).
-#include "subtractor4f.h"
+#include "circuits/subtractor4f.h"
 
-#include "circuits.h"
+#include "logic/circuits.h"
 
 namespace subtractor4f {
 

@@ -8,19 +8,19 @@
 // translator: then the About box, the adder-subtractor's subtraction, every
 // circuit in step mode and every built-in exercise of the 4-bit subtractor
 // are rendered too. `--dark` renders them as on a dark desktop.
-#include "addsub4f.h"
-#include "exercisewindow.h"
-#include "fonts.h"
-#include "help.h"
-#include "languages.h"
-#include "stepmode.h"
-#include "subtractor1f.h"
-#include "subtractor1h.h"
-#include "subtractor4f.h"
-#include "subtractors.h"
-#include "timingwindow.h"
-#include "windowset.h"
-#include "zoom.h"
+#include "app/help.h"
+#include "app/languages.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor1f.h"
+#include "circuits/subtractor1h.h"
+#include "circuits/subtractor4f.h"
+#include "exercises/exercisewindow.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
+#include "stepping/stepmode.h"
+#include "stepping/timingwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -113,7 +113,7 @@ void saveStepping(TCircuitWindow* window, const QStringList& before, const QStri
     window->stepMode()->setOn(true);
     click(window, {flip});
     window->circuit()->setMoment(moment);
-    TfTiming* timing = window->stepMode()->diagram();
+    TTimingWindow* timing = window->stepMode()->timingWindow();
     if (TZoom* z = TZoom::of(timing); z && zoom)
         z->setFactor(*zoom);
     QApplication::processEvents();

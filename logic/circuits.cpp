@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "circuits.h"
+// The four circuits' nets, inputs and gates.
+#include "logic/circuits.h"
 
 // Marks a net's text for the translation tools (Qt's own definition, so that
 // this layer needs no Qt); the views translate it.
@@ -89,19 +90,19 @@ constexpr std::array<Net, NetCount> nets(const std::array<std::string_view, 4>& 
         n[Operand0 + k] = {operandIds[std::size_t(k)], operandText, kB[k]};
         n[S0 + k] = {kIdS[k], nullptr, kS[k]};
         //: Inside the full adder of bit %1: the sum of its first half adder, S1
-        n[HalfSum0 + k] = {kIdHalfSum[k], QT_TRANSLATE_NOOP("TProbes", "S1 of bit %1"),
+        n[HalfSum0 + k] = {kIdHalfSum[k], QT_TRANSLATE_NOOP("NetNames", "S1 of bit %1"),
                            kBitDigits[k], true};
         //: Inside the full adder of bit %1: the carry of its first half adder, C1
-        n[HalfCarry0 + k] = {kIdHalfCarry[k], QT_TRANSLATE_NOOP("TProbes", "C1 of bit %1"),
+        n[HalfCarry0 + k] = {kIdHalfCarry[k], QT_TRANSLATE_NOOP("NetNames", "C1 of bit %1"),
                              kBitDigits[k], true};
         //: Inside the full adder of bit %1: the carry of its second half adder, C2
-        n[SecondCarry0 + k] = {kIdSecondCarry[k], QT_TRANSLATE_NOOP("TProbes", "C2 of bit %1"),
+        n[SecondCarry0 + k] = {kIdSecondCarry[k], QT_TRANSLATE_NOOP("NetNames", "C2 of bit %1"),
                                kBitDigits[k], true};
     }
     for (int k = 1; k < 4; ++k) {
         //: The carry from one full adder into the next;
         //: %1 is the number (1, 2 or 3) of the bit it goes into
-        n[CarryInto(k)] = {kIdCarry[k - 1], QT_TRANSLATE_NOOP("TProbes", "Carry into bit %1"),
+        n[CarryInto(k)] = {kIdCarry[k - 1], QT_TRANSLATE_NOOP("NetNames", "Carry into bit %1"),
                            kBitDigits[k]};
     }
     return n;
@@ -136,14 +137,14 @@ constexpr Bus kBuses[] = {
 };
 
 //: The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit
-constexpr const char* kInverted = QT_TRANSLATE_NOOP("TProbes", "%1 inverted");
+constexpr const char* kInverted = QT_TRANSLATE_NOOP("NetNames", "%1 inverted");
 constexpr auto kSubtractorNets = nets({"NotB0", "NotB1", "NotB2", "NotB3"}, kInverted);
 constexpr auto kSubtractorGates = gates(GateKind::Not, Vs);
 constexpr int kSubtractorInputs[] = {A0, A0 + 1, A0 + 2, A0 + 3, B0, B0 + 1, B0 + 2, B0 + 3};
 
 //: The output of the XOR gate on a bit of B, M being the control input;
 //: %1 is that bit, B with a subscript digit
-constexpr const char* kXorM = QT_TRANSLATE_NOOP("TProbes", "%1 XOR M");
+constexpr const char* kXorM = QT_TRANSLATE_NOOP("NetNames", "%1 XOR M");
 constexpr auto kAddSubNets = nets({"X0", "X1", "X2", "X3"}, kXorM);
 constexpr auto kAddSubGates = gates(GateKind::Xor, M);
 constexpr int kAddSubInputs[] = {A0, A0 + 1, A0 + 2, A0 + 3, B0, B0 + 1, B0 + 2, B0 + 3, M};

@@ -5,7 +5,7 @@
 // as the drawing.
 #pragma once
 
-#include "netlist.h"
+#include "logic/netlist.h"
 
 namespace logic {
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "formula.h"
+// Reading a formula into a tree of nodes and evaluating it on a circuit's levels.
+#include "logic/formula.h"
+
+#include "logic/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,40 +12,15 @@ namespace logic {
 
 namespace {
 
+using text::lower;
+using text::trimmed;
+
 // Far below what 64 bits hold, and far above any sensible formula: every
 // value a formula can take is checked against it once, when it is read.
 constexpr double kLargestValue = 1e15;
 // Guards the reader's recursion and a file's patience.
 constexpr int kMostTokens = 256;
 constexpr int kDeepest = 64;
-
-enum class Tok : std::uint8_t {
-    End,
-    Number,
-    Name,
-    Plus,
-    Minus,
-    Times,
-    Equal,
-    NotEqual,
-    Less,
-    LessEqual,
-    Greater,
-    GreaterEqual,
-    And,
-    Or,
-    Not,
-    Comma,
-    Open,
-    Close,
-    Unknown
-};
-
-struct Token {
-    Tok Kind;
-    std::size_t Begin;
-    std::size_t End;
-};
 
 bool isNameStart(char c)
 {
@@ -54,46 +32,43 @@ bool isNamePart(char c)
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '.';
 }
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The tokens of `text`; the signs that a teacher may paste from a text
-// (−, ≠, ≤, ≥, ·, ×) count as their ASCII forms.
-std::vector<Token> tokenize(std::string_view text)
+} // namespace
+
+// The signs that a teacher may paste from a text (−, ≠, ≤, ≥, ·, ×) count
+// as their ASCII forms.
+std::vector<Token> Tokenize(std::string_view text)
 {
     struct Sign {
         std::string_view Text;
-        Tok Kind;
+        TokenKind Kind;
     };
     static constexpr Sign kSigns[] = {
-        {"\xE2\x88\x92", Tok::Minus},
-        {"\xE2\x89\xA0", Tok::NotEqual},
-        {"\xE2\x89\xA4", Tok::LessEqual},
-        {"\xE2\x89\xA5", Tok::GreaterEqual},
-        {"\xC2\xB7", Tok::Times},
-        {"\xC3\x97", Tok::Times},
-        {"!=", Tok::NotEqual},
-        {"<>", Tok::NotEqual},
-        {"<=", Tok::LessEqual},
-        {">=", Tok::GreaterEqual},
-        {"==", Tok::Equal},
-        {"+", Tok::Plus},
-        {"-", Tok::Minus},
-        {"*", Tok::Times},
-        {"=", Tok::Equal},
-        {"<", Tok::Less},
-        {">", Tok::Greater},
-        {",", Tok::Comma},
-        {"(", Tok::Open},
-        {")", Tok::Close},
+        {"\xE2\x88\x92", TokenKind::Minus},
+        {"\xE2\x89\xA0", TokenKind::NotEqual},
+        {"\xE2\x89\xA4", TokenKind::LessEqual},
+        {"\xE2\x89\xA5", TokenKind::GreaterEqual},
+        {"\xC2\xB7", TokenKind::Times},
+        {"\xC3\x97", TokenKind::Times},
+        {"!=", TokenKind::NotEqual},
+        {"<>", TokenKind::NotEqual},
+        {"<=", TokenKind::LessEqual},
+        {">=", TokenKind::GreaterEqual},
+        {"==", TokenKind::Equal},
+        {"+", TokenKind::Plus},
+        {"-", TokenKind::Minus},
+        {"*", TokenKind::Times},
+        {"=", TokenKind::Equal},
+        {"<", TokenKind::Less},
+        {">", TokenKind::Greater},
+        {",", TokenKind::Comma},
+        {"(", TokenKind::Open},
+        {")", TokenKind::Close},
     };
     std::vector<Token> tokens;
     std::size_t i = 0;
@@ -107,20 +82,20 @@ std::vector<Token> tokenize(std::string_view text)
         if (c >= '0' && c <= '9') {
             while (i < text.size() && text[i] >= '0' && text[i] <= '9')
                 ++i;
-            tokens.push_back({Tok::Number, begin, i});
+            tokens.push_back({TokenKind::Number, begin, i});
             continue;
         }
         if (isNameStart(c)) {
             while (i < text.size() && isNamePart(text[i]))
                 ++i;
             const std::string_view word = text.substr(begin, i - begin);
-            Tok kind = Tok::Name;
+            TokenKind kind = TokenKind::Name;
             if (sameIgnoringCase(word, "and"))
-                kind = Tok::And;
+                kind = TokenKind::And;
             else if (sameIgnoringCase(word, "or"))
-                kind = Tok::Or;
+                kind = TokenKind::Or;
             else if (sameIgnoringCase(word, "not"))
-                kind = Tok::Not;
+                kind = TokenKind::Not;
             tokens.push_back({kind, begin, i});
             continue;
         }
@@ -128,26 +103,15 @@ std::vector<Token> tokenize(std::string_view text)
             return text.substr(i, s.Text.size()) == s.Text;
         });
         if (sign == std::end(kSigns)) {
-            tokens.push_back({Tok::Unknown, begin, text.size()});
+            tokens.push_back({TokenKind::Unknown, begin, text.size()});
             break;
         }
         i += sign->Text.size();
         tokens.push_back({sign->Kind, begin, i});
     }
-    tokens.push_back({Tok::End, text.size(), text.size()});
+    tokens.push_back({TokenKind::End, text.size(), text.size()});
     return tokens;
 }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
 
 // Recursive descent over the tokens, lowest precedence first: or, and (also
 // written ","), not, a comparison, a sum, a product, a sign, a value.
@@ -155,7 +119,7 @@ class FormulaReader
 {
 public:
     FormulaReader(std::string_view text, const Netlist& circuit)
-        : m_text(text), m_circuit(circuit), m_tokens(tokenize(text))
+        : m_text(text), m_circuit(circuit), m_tokens(Tokenize(text))
     {
     }
 
@@ -166,7 +130,7 @@ public:
         const std::optional<Part> whole = disjunction();
         if (!whole)
             return m_fault.value_or(FormulaFault{Fault::Syntax, {}, {}});
-        if (peek().Kind != Tok::End)
+        if (peek().Kind != TokenKind::End)
             return syntax(peek());
         if (type == Formula::Type::Condition && !whole->Condition)
             return FormulaFault{Fault::ExpectedCondition, {}, {}};
@@ -230,11 +194,11 @@ private:
         return false;
     }
 
-    std::optional<Part> logical(Tok tok, Op op, std::optional<Part> (FormulaReader::*next)(),
-                                Tok alias = Tok::End)
+    std::optional<Part> logical(TokenKind tok, Op op, std::optional<Part> (FormulaReader::*next)(),
+                                TokenKind alias = TokenKind::End)
     {
         std::optional<Part> left = (this->*next)();
-        while (left && (peek().Kind == tok || (alias != Tok::End && peek().Kind == alias))) {
+        while (left && (peek().Kind == tok || (alias != TokenKind::End && peek().Kind == alias))) {
             take();
             std::optional<Part> right = (this->*next)();
             if (!right || !expect(*left, true) || !expect(*right, true))
@@ -247,17 +211,17 @@ private:
 
     std::optional<Part> disjunction()
     {
-        return logical(Tok::Or, Op::Or, &FormulaReader::conjunction);
+        return logical(TokenKind::Or, Op::Or, &FormulaReader::conjunction);
     }
 
     std::optional<Part> conjunction()
     {
-        return logical(Tok::And, Op::And, &FormulaReader::negation, Tok::Comma);
+        return logical(TokenKind::And, Op::And, &FormulaReader::negation, TokenKind::Comma);
     }
 
     std::optional<Part> negation()
     {
-        if (peek().Kind != Tok::Not)
+        if (peek().Kind != TokenKind::Not)
             return comparison();
         const std::size_t begin = take().Begin;
         if (!deeper())
@@ -276,22 +240,22 @@ private:
             return std::nullopt;
         Op op;
         switch (peek().Kind) {
-        case Tok::Equal:
+        case TokenKind::Equal:
             op = Op::Equal;
             break;
-        case Tok::NotEqual:
+        case TokenKind::NotEqual:
             op = Op::NotEqual;
             break;
-        case Tok::Less:
+        case TokenKind::Less:
             op = Op::Less;
             break;
-        case Tok::LessEqual:
+        case TokenKind::LessEqual:
             op = Op::LessEqual;
             break;
-        case Tok::Greater:
+        case TokenKind::Greater:
             op = Op::Greater;
             break;
-        case Tok::GreaterEqual:
+        case TokenKind::GreaterEqual:
             op = Op::GreaterEqual;
             break;
         default:
@@ -384,8 +348,8 @@ private:
     std::optional<Part> sum()
     {
         std::optional<Part> left = product();
-        while (left && (peek().Kind == Tok::Plus || peek().Kind == Tok::Minus)) {
-            const Op op = take().Kind == Tok::Plus ? Op::Add : Op::Subtract;
+        while (left && (peek().Kind == TokenKind::Plus || peek().Kind == TokenKind::Minus)) {
+            const Op op = take().Kind == TokenKind::Plus ? Op::Add : Op::Subtract;
             std::optional<Part> right = product();
             if (!right || !expect(*left, false) || !expect(*right, false))
                 return std::nullopt;
@@ -397,7 +361,7 @@ private:
     std::optional<Part> product()
     {
         std::optional<Part> left = sign();
-        while (left && peek().Kind == Tok::Times) {
+        while (left && peek().Kind == TokenKind::Times) {
             take();
             std::optional<Part> right = sign();
             if (!right || !expect(*left, false) || !expect(*right, false))
@@ -409,7 +373,7 @@ private:
 
     std::optional<Part> sign()
     {
-        if (peek().Kind != Tok::Minus)
+        if (peek().Kind != TokenKind::Minus)
             return value();
         const std::size_t begin = take().Begin;
         if (!deeper())
@@ -440,7 +404,7 @@ private:
         const Token token = take();
         const std::string_view text = m_text.substr(token.Begin, token.End - token.Begin);
         switch (token.Kind) {
-        case Tok::Number: {
+        case TokenKind::Number: {
             std::int64_t number = 0;
             for (char c : text) {
                 number = number * 10 + (c - '0');
@@ -453,7 +417,7 @@ private:
             return Part{add(std::move(n)), false,       double(number),
                         double(number),    token.Begin, token.End};
         }
-        case Tok::Name: {
+        case TokenKind::Name: {
             if (const int bus = m_circuit.bus(text); bus >= 0) {
                 Formula::Node n = makeNode(Op::Bus);
                 n.Index = bus;
@@ -474,14 +438,14 @@ private:
                     nearest = bus.Id;
             return fail({Fault::UnknownSignal, std::string(text), nearest});
         }
-        case Tok::Open: {
+        case TokenKind::Open: {
             if (!deeper())
                 return std::nullopt;
             std::optional<Part> inner = disjunction();
             --m_depth;
             if (!inner)
                 return std::nullopt;
-            if (peek().Kind != Tok::Close)
+            if (peek().Kind != TokenKind::Close)
                 return fail(syntax(peek()));
             inner->Begin = token.Begin;
             inner->End = take().End;

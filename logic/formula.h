@@ -12,7 +12,7 @@
 // first as the LEDs stand: "S = 0110" is S = 6. Every other number is decimal.
 #pragma once
 
-#include "netlist.h"
+#include "logic/netlist.h"
 
 #include <cstdint>
 #include <string>
@@ -62,6 +62,39 @@ enum class Fault : std::uint8_t {
     TooManyLights, // Detail: the limit
     LightTwice,    // Detail: the name
 };
+
+// One piece of a formula's text as the reader reads it, Begin to End (the
+// blanks between pieces are in none): a number, a name (a signal's; "and",
+// "or" and "not" are words of their own), a sign, or, from a character no
+// formula holds, the rest of the text. The last piece is End, empty.
+enum class TokenKind : std::uint8_t {
+    End,
+    Number,
+    Name,
+    Plus,
+    Minus,
+    Times,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    And,
+    Or,
+    Not,
+    Comma,
+    Open,
+    Close,
+    Unknown
+};
+struct Token {
+    TokenKind Kind;
+    std::size_t Begin;
+    std::size_t End;
+};
+// The pieces of `text`, for reading it and for showing it in print.
+std::vector<Token> Tokenize(std::string_view text);
 
 struct FormulaFault {
     Fault Kind;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "netlist.h"
+// Settling a netlist, and stepping it one gate delay at a time.
+#include "logic/netlist.h"
 
 #include <cassert>
 
 namespace logic {
 
 namespace {
+
+SettleCounts counted;
 
 bool output(const Gate& gate, const Levels& levels)
 {
@@ -83,6 +86,7 @@ Levels Step(const Netlist& circuit, const Levels& now)
 
 Levels Settle(const Netlist& circuit, Inputs inputs)
 {
+    ++counted.Settles;
     // The gates are in an order where each follows those that drive it, so
     // one pass that reads the levels just written settles the circuit.
     Levels levels = Drive(circuit, {}, inputs);
@@ -93,6 +97,7 @@ Levels Settle(const Netlist& circuit, Inputs inputs)
 
 std::vector<Levels> Propagate(const Netlist& circuit, const Levels& before, Inputs inputs)
 {
+    ++counted.Propagations;
     std::vector<Levels> moments{Drive(circuit, before, inputs)};
     // A circuit without feedback settles at the latest after as many delays
     // as it has gates in a row; the bound only guards against a netlist fault.
@@ -104,6 +109,11 @@ std::vector<Levels> Propagate(const Netlist& circuit, const Levels& before, Inpu
     }
     assert(!"a netlist with feedback never settles");
     return moments;
+}
+
+SettleCounts CountedSettles()
+{
+    return counted;
 }
 
 } // namespace logic

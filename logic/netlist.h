@@ -55,8 +55,8 @@ constexpr Gate Xor(int out, int a, int b, int c = -1)
 }
 
 // A net: how exercises and tests name it (ASCII: "A0", "Carry2", "FA1.C1"),
-// and how a probe or a timing diagram shows it: Text, marked with
-// QT_TRANSLATE_NOOP("TProbes", ...), whose %1 is filled with Arg; a net that
+// and how the windows show it (model/netnames.h): Text, marked with
+// QT_TRANSLATE_NOOP("NetNames", ...), whose %1 is filled with Arg; a net that
 // is a signal of the drawing has no Text, only its drawn name in Arg ("A₀",
 // "Cout", "+Vs"), which reads the same in every language. A net inside a
 // block of the drawing (a full adder's half sums and carries) has no wire.
@@ -106,5 +106,17 @@ Levels Settle(const Netlist& circuit, Inputs inputs);
 // gate delay later, and the last is the first settled one. Its size less
 // one is the number of delays the circuit takes to settle.
 std::vector<Levels> Propagate(const Netlist& circuit, const Levels& before, Inputs inputs);
+
+// How often a settled state has been worked out in this process: by Settle,
+// and by Propagate, whose last moment is one. For tests and benchmarks, so
+// that a path which computes the same circuit twice shows in a count; the
+// counting costs an increment.
+struct SettleCounts {
+    std::uint64_t Settles = 0;
+    std::uint64_t Propagations = 0;
+
+    std::uint64_t total() const { return Settles + Propagations; }
+};
+SettleCounts CountedSettles();
 
 } // namespace logic

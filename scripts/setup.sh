@@ -22,13 +22,15 @@ VOLTARO4_PACKAGES=(
 # Only the tests need these: the install check validates the desktop entry and
 # the AppStream metainfo with them, the layout checks run again on desktops
 # that prefer the Noto faces, and the program runs once under a headless
-# Wayland compositor. run.sh does without.
+# Wayland compositor; Python reads the include graph to check that each
+# folder includes only the layers below it. run.sh does without.
 VOLTARO4_TEST_PACKAGES=(
     desktop-file-utils
     appstream
     fonts-noto-core
     fonts-noto-mono
     weston
+    python3
 )
 
 # Prints the packages from "$@" that dpkg does not report as installed.

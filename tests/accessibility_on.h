@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// For the tests of what a screen reader is told: accessibility switched on.
 // Headless platforms run without an assistive-technology bridge, so Qt drops
 // accessibility events before any update handler sees them. Tests that check
 // what a screen reader would be told switch the layer on as a reader would.

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>NetNames</name>
+    <message>
+        <source>S1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
+        <translation>S1 in Bit %1</translation>
+    </message>
+    <message>
+        <source>C1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
+        <translation>C1 in Bit %1</translation>
+    </message>
+    <message>
+        <source>C2 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
+        <translation>C2 in Bit %1</translation>
+    </message>
+    <message>
+        <source>Carry into bit %1</source>
+        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
+        <translation>Übertrag in Bit %1</translation>
+    </message>
+    <message>
+        <source>%1 inverted</source>
+        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 invertiert</translation>
+    </message>
+    <message>
+        <source>%1 XOR M</source>
+        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 XOR M</translation>
+    </message>
+</context>
+<context>
     <name>TCircuitWindow</name>
     <message>
         <source>Zoom in</source>
@@ -24,6 +57,178 @@
         <source>Exercises…</source>
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Übungen…</translation>
+    </message>
+</context>
+<context>
+    <name>TExerciseFaults</name>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>die Bedingung endet zu früh.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>die Bedingung ist ab „%1“ nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>in dieser Schaltung gibt es kein Signal „%1“ (die README nennt ihre Signale).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>es gibt kein Signal „%1“; ist „%2“ gemeint?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>die Zahl %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 kann nie %2 sein.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>hier wird eine Bedingung gebraucht, zum Beispiel Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>hier wird eine Zahl gebraucht, zum Beispiel A - B, keine Bedingung.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>die Formel ist zu lang oder zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>die Datei ist größer als %1 MiB; eine Übungsreihe braucht nur einige Kilobyte.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>diese Zeile ist kein UTF-8-Text; speichere die Datei als UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>die Zeile ist länger als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>„%1“ hat nicht die Form Schlüssel: Wert.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>es gibt keinen Schlüssel „%1“; die Schlüssel sind circuit, title, exercise, task, hint, explain, goal, count, inputs und answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>„%1“ steht zweimal da.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>„%1“ gehört nicht in eine Übung der Art „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>„%1“ gehört an den Anfang der Datei, vor die erste Übung.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>„%1“ gehört zu einer Übung: Beginne zuerst eine mit „exercise: make“, „exercise: predict“ oder „exercise: find“.</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>„%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>„%1“ ist kein Sprachcode wie de oder pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>„%1“ steht nur mit Sprachcodes da; gib es auch einmal ohne an, wie in „%1: …“.</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>es gibt keine Schaltung „%1“; die Schaltungen sind half-subtractor, full-subtractor, subtractor4 und addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>es gibt keine Übungsart „%1“; die Arten sind make, predict und find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>eine Übungsreihe hat höchstens %1 Übungen.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>die Datei enthält keine Übung.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>keine Stellung der Schalter macht diese Bedingung wahr.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>die Bedingung ist schon wahr, wenn alle Schalter offen sind, und so beginnt jede Übung.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>auf diese Eingänge passen %1 Schalterstellungen; nenne jeden Schalter, sodass genau eine passt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>„%1“ ist keine Anzahl; schreibe eine ganze Zahl ab 1 oder all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>verlangt sind %1 Stellungen, doch nur %2 haben die Eigenschaft.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus oder lights und Signale.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits braucht einen Bus, zum Beispiel S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>„%1“ ist ein einzelnes Signal; bits braucht einen Bus, zum Beispiel S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights braucht die Signale, deren LEDs anzukreuzen sind, zum Beispiel S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>„%1“ ist ein Bus; lights braucht einzelne Signale, zum Beispiel S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>höchstens %1 LEDs können abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>„%1“ ist zweimal genannt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -108,11 +313,6 @@
     <message>
         <source>4-bit full-adder-subtractor</source>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be read (%2).</source>
-        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1: Die Datei kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
@@ -331,170 +531,6 @@
         <translation>%1 ist %2</translation>
     </message>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>die Bedingung endet zu früh.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>die Bedingung ist ab „%1“ nicht lesbar.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>in dieser Schaltung gibt es kein Signal „%1“ (die README nennt ihre Signale).</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>es gibt kein Signal „%1“; ist „%2“ gemeint?</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large.</source>
-        <translation>die Zahl %1 ist zu groß.</translation>
-    </message>
-    <message>
-        <source>%1 can never be %2.</source>
-        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
-        <translation>%1 kann nie %2 sein.</translation>
-    </message>
-    <message>
-        <source>a condition is needed here, such as Cout = 1.</source>
-        <translation>hier wird eine Bedingung gebraucht, zum Beispiel Cout = 1.</translation>
-    </message>
-    <message>
-        <source>a number is needed here, such as A - B, not a condition.</source>
-        <translation>hier wird eine Zahl gebraucht, zum Beispiel A - B, keine Bedingung.</translation>
-    </message>
-    <message>
-        <source>the formula is too long or too deeply nested.</source>
-        <translation>die Formel ist zu lang oder zu tief verschachtelt.</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>die Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>die Datei ist größer als %1 MiB; eine Übungsreihe braucht nur einige Kilobyte.</translation>
-    </message>
-    <message>
-        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>diese Zeile ist kein UTF-8-Text; speichere die Datei als UTF-8.</translation>
-    </message>
-    <message>
-        <source>the line is longer than %1 bytes.</source>
-        <translation>die Zeile ist länger als %1 Byte.</translation>
-    </message>
-    <message>
-        <source>“%1” is not of the form key: value.</source>
-        <translation>„%1“ hat nicht die Form Schlüssel: Wert.</translation>
-    </message>
-    <message>
-        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>es gibt keinen Schlüssel „%1“; die Schlüssel sind circuit, title, exercise, task, hint, explain, goal, count, inputs und answer.</translation>
-    </message>
-    <message>
-        <source>“%1” is given twice.</source>
-        <translation>„%1“ steht zweimal da.</translation>
-    </message>
-    <message>
-        <source>“%1” does not belong in a “%2” exercise.</source>
-        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>„%1“ gehört nicht in eine Übung der Art „%2“.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>„%1“ gehört an den Anfang der Datei, vor die erste Übung.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>„%1“ gehört zu einer Übung: Beginne zuerst eine mit „exercise: make“, „exercise: predict“ oder „exercise: find“.</translation>
-    </message>
-    <message>
-        <source>“%1” is missing.</source>
-        <translation>„%1“ fehlt.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>„%1“ ist kein Sprachcode wie de oder pt_BR.</translation>
-    </message>
-    <message>
-        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>„%1“ steht nur mit Sprachcodes da; gib es auch einmal ohne an, wie in „%1: …“.</translation>
-    </message>
-    <message>
-        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>es gibt keine Schaltung „%1“; die Schaltungen sind half-subtractor, full-subtractor, subtractor4 und addsub4.</translation>
-    </message>
-    <message>
-        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>es gibt keine Übungsart „%1“; die Arten sind make, predict und find.</translation>
-    </message>
-    <message>
-        <source>a set holds at most %1 exercises.</source>
-        <translation>eine Übungsreihe hat höchstens %1 Übungen.</translation>
-    </message>
-    <message>
-        <source>the file holds no exercise.</source>
-        <translation>die Datei enthält keine Übung.</translation>
-    </message>
-    <message>
-        <source>no setting of the switches makes this condition true.</source>
-        <translation>keine Stellung der Schalter macht diese Bedingung wahr.</translation>
-    </message>
-    <message>
-        <source>the condition is true already with every switch open, where each exercise starts.</source>
-        <translation>die Bedingung ist schon wahr, wenn alle Schalter offen sind, und so beginnt jede Übung.</translation>
-    </message>
-    <message>
-        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>auf diese Eingänge passen %1 Schalterstellungen; nenne jeden Schalter, sodass genau eine passt.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>„%1“ ist keine Anzahl; schreibe eine ganze Zahl ab 1 oder all.</translation>
-    </message>
-    <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>verlangt sind %1 Stellungen, doch nur %2 haben die Eigenschaft.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus oder lights und Signale.</translation>
-    </message>
-    <message>
-        <source>bits needs a bus, such as S.</source>
-        <translation>bits braucht einen Bus, zum Beispiel S.</translation>
-    </message>
-    <message>
-        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>„%1“ ist ein einzelnes Signal; bits braucht einen Bus, zum Beispiel S.</translation>
-    </message>
-    <message>
-        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
-        <translation>lights braucht die Signale, deren LEDs anzukreuzen sind, zum Beispiel S0, Cout.</translation>
-    </message>
-    <message>
-        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>„%1“ ist ein Bus; lights braucht einzelne Signale, zum Beispiel S0.</translation>
-    </message>
-    <message>
-        <source>at most %1 lights can be asked for.</source>
-        <translation>höchstens %1 LEDs können abgefragt werden.</translation>
-    </message>
-    <message>
-        <source>“%1” is named twice.</source>
-        <translation>„%1“ ist zweimal genannt.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, Zeile %2: %3</translation>
-    </message>
-    <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Schalter: %1. Die Schaltung zeigt sie, sobald du geantwortet hast.</translation>
@@ -554,36 +590,6 @@
         <source>%1 = %2</source>
         <extracomment>A wire&apos;s probe tooltip: %1 is the signal&apos;s name (such as A₀, C₁ or Carry into bit 2), %2 its level now, 0 or 1.</extracomment>
         <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 inverted</source>
-        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 invertiert</translation>
-    </message>
-    <message>
-        <source>Carry into bit %1</source>
-        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
-        <translation>Übertrag in Bit %1</translation>
-    </message>
-    <message>
-        <source>%1 XOR M</source>
-        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 XOR M</translation>
-    </message>
-    <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 in Bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 in Bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 in Bit %1</translation>
     </message>
 </context>
 <context>
@@ -666,6 +672,123 @@
         <source>%1, %2</source>
         <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingWindow</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Endzustand</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Abspieltempo:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Abspieltempo</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Impulsdiagramm</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Eine Zeile je Signal, eine Spalte je Zeitpunkt nach der Änderung, jeweils eine Gatterlaufzeit auseinander; jede Zelle ist der Pegel 0 oder 1. Wer sich entlang einer Zeile bewegt, sieht diesen Zeitpunkt in der Schaltung.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Signale in den Volladdierern zeigen</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Die letzten Änderungen nebeneinander zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Impulsdiagramm: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Eine Gatterlaufzeit zurück</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Eine Gatterlaufzeit weiter</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Selbsttätig weiterschalten oder anhalten</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Zum Zeitpunkt, an dem die Schaltung stabil ist</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Einen Schalter anklicken, dann Gatterlaufzeit für Gatterlaufzeit weiterschalten.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Zeitpunkt %1: Die Schaltung ist nach 1 Gatterlaufzeit stabil.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Zeitpunkt %1: Die Schaltung ist nach %2 Gatterlaufzeiten stabil.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Zeitpunkt 1: stabil nach 1 Gatterlaufzeit.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Zeitpunkt %1: stabil nach %1 Gatterlaufzeiten.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s je Gatterlaufzeit</translation>
     </message>
 </context>
 <context>
@@ -1559,123 +1682,6 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Weitere Menüs</translation>
-    </message>
-</context>
-<context>
-    <name>TfTiming</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Settle</source>
-        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Endzustand</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
-        <translation>Abspieltempo:</translation>
-    </message>
-    <message>
-        <source>Speed of Play</source>
-        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
-        <translation>Abspieltempo</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
-        <translation>Impulsdiagramm</translation>
-    </message>
-    <message>
-        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
-        <extracomment>What screen readers say of the timing diagram.</extracomment>
-        <translation>Eine Zeile je Signal, eine Spalte je Zeitpunkt nach der Änderung, jeweils eine Gatterlaufzeit auseinander; jede Zelle ist der Pegel 0 oder 1. Wer sich entlang einer Zeile bewegt, sieht diesen Zeitpunkt in der Schaltung.</translation>
-    </message>
-    <message>
-        <source>Show the signals inside the full adders</source>
-        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Signale in den Volladdierern zeigen</translation>
-    </message>
-    <message>
-        <source>Show the last changes side by side</source>
-        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Die letzten Änderungen nebeneinander zeigen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Timing diagram: %1</source>
-        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
-        <translation>Impulsdiagramm: %1</translation>
-    </message>
-    <message>
-        <source>One gate delay earlier</source>
-        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
-        <translation>Eine Gatterlaufzeit zurück</translation>
-    </message>
-    <message>
-        <source>One gate delay later</source>
-        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
-        <translation>Eine Gatterlaufzeit weiter</translation>
-    </message>
-    <message>
-        <source>Step on by itself, or stop</source>
-        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Selbsttätig weiterschalten oder anhalten</translation>
-    </message>
-    <message>
-        <source>To the moment the circuit has settled</source>
-        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
-        <translation>Zum Zeitpunkt, an dem die Schaltung stabil ist</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Click a switch, then step through the gate delays.</source>
-        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
-        <translation>Einen Schalter anklicken, dann Gatterlaufzeit für Gatterlaufzeit weiterschalten.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after 1 gate delay.</source>
-        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
-        <translation>Zeitpunkt %1: Die Schaltung ist nach 1 Gatterlaufzeit stabil.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after %2 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
-        <translation>Zeitpunkt %1: Die Schaltung ist nach %2 Gatterlaufzeiten stabil.</translation>
-    </message>
-    <message>
-        <source>Moment 1: settled after 1 gate delay.</source>
-        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
-        <translation>Zeitpunkt 1: stabil nach 1 Gatterlaufzeit.</translation>
-    </message>
-    <message>
-        <source>Moment %1: settled after %1 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
-        <translation>Zeitpunkt %1: stabil nach %1 Gatterlaufzeiten.</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
-        <translation>%1 s je Gatterlaufzeit</translation>
     </message>
 </context>
 <context>

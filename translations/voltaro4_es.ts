@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>NetNames</name>
+    <message>
+        <source>S1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
+        <translation>S1 del bit %1</translation>
+    </message>
+    <message>
+        <source>C1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
+        <translation>C1 del bit %1</translation>
+    </message>
+    <message>
+        <source>C2 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
+        <translation>C2 del bit %1</translation>
+    </message>
+    <message>
+        <source>Carry into bit %1</source>
+        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
+        <translation>Acarreo al bit %1</translation>
+    </message>
+    <message>
+        <source>%1 inverted</source>
+        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 invertido</translation>
+    </message>
+    <message>
+        <source>%1 XOR M</source>
+        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 XOR M</translation>
+    </message>
+</context>
+<context>
     <name>TCircuitWindow</name>
     <message>
         <source>Zoom in</source>
@@ -24,6 +57,178 @@
         <source>Exercises…</source>
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Ejercicios…</translation>
+    </message>
+</context>
+<context>
+    <name>TExerciseFaults</name>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>la condición termina demasiado pronto.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>la condición no se puede leer a partir de «%1».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>este circuito no tiene ninguna señal «%1» (el README enumera sus señales).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>no existe la señal «%1»; ¿querías decir «%2»?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>el número %1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 nunca puede valer %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>aquí hace falta una condición, por ejemplo Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>aquí hace falta un número, por ejemplo A - B, no una condición.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>la fórmula es demasiado larga o está demasiado anidada.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>el archivo ocupa más de %1 MiB; una serie de ejercicios ocupa unos pocos kilobytes.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>esta línea no es texto UTF-8; guarda el archivo como UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>la línea ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>«%1» no tiene la forma clave: valor.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>no existe la clave «%1»; las claves son circuit, title, exercise, task, hint, explain, goal, count, inputs y answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>«%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>«%1» no corresponde a un ejercicio «%2».</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>«%1» va al principio del archivo, antes del primer ejercicio.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>«%1» pertenece a un ejercicio: empieza primero uno con «exercise: make», «exercise: predict» o «exercise: find».</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>falta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>«%1» no es un código de idioma como de o pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>«%1» solo aparece con códigos de idioma; dalo también una vez sin código, como en «%1: …».</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>no existe el circuito «%1»; los circuitos son half-subtractor, full-subtractor, subtractor4 y addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>no existe el tipo de ejercicio «%1»; los tipos son make, predict y find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>una serie tiene como máximo %1 ejercicios.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>el archivo no contiene ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>ninguna posición de los interruptores cumple esta condición.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>la condición ya se cumple con todos los interruptores abiertos, que es como empieza cada ejercicio.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>estas entradas encajan con %1 posiciones de los interruptores; nombra cada interruptor para que encaje exactamente una.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>«%1» no es una cantidad; escribe un número entero desde 1, o all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>se piden %1 posiciones, pero solo %2 tienen la propiedad.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, o lights y señales.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits necesita un bus, por ejemplo S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>«%1» es una señal sola; bits necesita un bus, por ejemplo S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights necesita las señales cuyos LED hay que marcar, por ejemplo S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>«%1» es un bus; lights necesita señales sueltas, por ejemplo S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>se pueden pedir como máximo %1 LED.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>«%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: no se puede leer el archivo (%2).</translation>
     </message>
 </context>
 <context>
@@ -108,11 +313,6 @@
     <message>
         <source>4-bit full-adder-subtractor</source>
         <translation>sumador-restador de 4 bits</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be read (%2).</source>
-        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1: no se puede leer el archivo (%2).</translation>
     </message>
     <message>
         <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
@@ -331,170 +531,6 @@
         <translation>%1 vale %2</translation>
     </message>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>la condición termina demasiado pronto.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condición no se puede leer a partir de «%1».</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>este circuito no tiene ninguna señal «%1» (el README enumera sus señales).</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>no existe la señal «%1»; ¿querías decir «%2»?</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large.</source>
-        <translation>el número %1 es demasiado grande.</translation>
-    </message>
-    <message>
-        <source>%1 can never be %2.</source>
-        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
-        <translation>%1 nunca puede valer %2.</translation>
-    </message>
-    <message>
-        <source>a condition is needed here, such as Cout = 1.</source>
-        <translation>aquí hace falta una condición, por ejemplo Cout = 1.</translation>
-    </message>
-    <message>
-        <source>a number is needed here, such as A - B, not a condition.</source>
-        <translation>aquí hace falta un número, por ejemplo A - B, no una condición.</translation>
-    </message>
-    <message>
-        <source>the formula is too long or too deeply nested.</source>
-        <translation>la fórmula es demasiado larga o está demasiado anidada.</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>el archivo está vacío.</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>el archivo ocupa más de %1 MiB; una serie de ejercicios ocupa unos pocos kilobytes.</translation>
-    </message>
-    <message>
-        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>esta línea no es texto UTF-8; guarda el archivo como UTF-8.</translation>
-    </message>
-    <message>
-        <source>the line is longer than %1 bytes.</source>
-        <translation>la línea ocupa más de %1 bytes.</translation>
-    </message>
-    <message>
-        <source>“%1” is not of the form key: value.</source>
-        <translation>«%1» no tiene la forma clave: valor.</translation>
-    </message>
-    <message>
-        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>no existe la clave «%1»; las claves son circuit, title, exercise, task, hint, explain, goal, count, inputs y answer.</translation>
-    </message>
-    <message>
-        <source>“%1” is given twice.</source>
-        <translation>«%1» aparece dos veces.</translation>
-    </message>
-    <message>
-        <source>“%1” does not belong in a “%2” exercise.</source>
-        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>«%1» no corresponde a un ejercicio «%2».</translation>
-    </message>
-    <message>
-        <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>«%1» va al principio del archivo, antes del primer ejercicio.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>«%1» pertenece a un ejercicio: empieza primero uno con «exercise: make», «exercise: predict» o «exercise: find».</translation>
-    </message>
-    <message>
-        <source>“%1” is missing.</source>
-        <translation>falta «%1».</translation>
-    </message>
-    <message>
-        <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>«%1» no es un código de idioma como de o pt_BR.</translation>
-    </message>
-    <message>
-        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>«%1» solo aparece con códigos de idioma; dalo también una vez sin código, como en «%1: …».</translation>
-    </message>
-    <message>
-        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>no existe el circuito «%1»; los circuitos son half-subtractor, full-subtractor, subtractor4 y addsub4.</translation>
-    </message>
-    <message>
-        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>no existe el tipo de ejercicio «%1»; los tipos son make, predict y find.</translation>
-    </message>
-    <message>
-        <source>a set holds at most %1 exercises.</source>
-        <translation>una serie tiene como máximo %1 ejercicios.</translation>
-    </message>
-    <message>
-        <source>the file holds no exercise.</source>
-        <translation>el archivo no contiene ningún ejercicio.</translation>
-    </message>
-    <message>
-        <source>no setting of the switches makes this condition true.</source>
-        <translation>ninguna posición de los interruptores cumple esta condición.</translation>
-    </message>
-    <message>
-        <source>the condition is true already with every switch open, where each exercise starts.</source>
-        <translation>la condición ya se cumple con todos los interruptores abiertos, que es como empieza cada ejercicio.</translation>
-    </message>
-    <message>
-        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>estas entradas encajan con %1 posiciones de los interruptores; nombra cada interruptor para que encaje exactamente una.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>«%1» no es una cantidad; escribe un número entero desde 1, o all.</translation>
-    </message>
-    <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>se piden %1 posiciones, pero solo %2 tienen la propiedad.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, o lights y señales.</translation>
-    </message>
-    <message>
-        <source>bits needs a bus, such as S.</source>
-        <translation>bits necesita un bus, por ejemplo S.</translation>
-    </message>
-    <message>
-        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>«%1» es una señal sola; bits necesita un bus, por ejemplo S.</translation>
-    </message>
-    <message>
-        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
-        <translation>lights necesita las señales cuyos LED hay que marcar, por ejemplo S0, Cout.</translation>
-    </message>
-    <message>
-        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>«%1» es un bus; lights necesita señales sueltas, por ejemplo S0.</translation>
-    </message>
-    <message>
-        <source>at most %1 lights can be asked for.</source>
-        <translation>se pueden pedir como máximo %1 LED.</translation>
-    </message>
-    <message>
-        <source>“%1” is named twice.</source>
-        <translation>«%1» aparece dos veces.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, línea %2: %3</translation>
-    </message>
-    <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruptores: %1. El circuito los muestra cuando hayas respondido.</translation>
@@ -554,36 +590,6 @@
         <source>%1 = %2</source>
         <extracomment>A wire&apos;s probe tooltip: %1 is the signal&apos;s name (such as A₀, C₁ or Carry into bit 2), %2 its level now, 0 or 1.</extracomment>
         <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 inverted</source>
-        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 invertido</translation>
-    </message>
-    <message>
-        <source>Carry into bit %1</source>
-        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
-        <translation>Acarreo al bit %1</translation>
-    </message>
-    <message>
-        <source>%1 XOR M</source>
-        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 XOR M</translation>
-    </message>
-    <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 del bit %1</translation>
     </message>
 </context>
 <context>
@@ -666,6 +672,123 @@
         <source>%1, %2</source>
         <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingWindow</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Una fila por señal, una columna por instante después del cambio, separados por un retardo de puerta; cada celda es el nivel 0 o 1. Al recorrer una fila, el circuito muestra ese instante.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar el interior de los sumadores completos</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar los últimos cambios lado a lado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Diagrama de tiempos: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Un retardo de puerta antes</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Un retardo de puerta después</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avanzar solo, o detenerse</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Al instante en que el circuito está estable</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Haz clic en un interruptor y luego avanza un retardo de puerta cada vez.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instante %1: el circuito se estabiliza tras 1 retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instante %1: el circuito se estabiliza tras %2 retardos de puerta.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instante 1: estable tras 1 retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instante %1: estable tras %1 retardos de puerta.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s por retardo de puerta</translation>
     </message>
 </context>
 <context>
@@ -1559,123 +1682,6 @@ Versión %1, la edición Qt para Linux y Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Más menús</translation>
-    </message>
-</context>
-<context>
-    <name>TfTiming</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Retroceder</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Avanzar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Reproducir</translation>
-    </message>
-    <message>
-        <source>Settle</source>
-        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Estado final</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
-        <translation>Velocidad:</translation>
-    </message>
-    <message>
-        <source>Speed of Play</source>
-        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
-        <translation>Velocidad de reproducción</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
-        <translation>Diagrama de tiempos</translation>
-    </message>
-    <message>
-        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
-        <extracomment>What screen readers say of the timing diagram.</extracomment>
-        <translation>Una fila por señal, una columna por instante después del cambio, separados por un retardo de puerta; cada celda es el nivel 0 o 1. Al recorrer una fila, el circuito muestra ese instante.</translation>
-    </message>
-    <message>
-        <source>Show the signals inside the full adders</source>
-        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Mostrar el interior de los sumadores completos</translation>
-    </message>
-    <message>
-        <source>Show the last changes side by side</source>
-        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Mostrar los últimos cambios lado a lado</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Timing diagram: %1</source>
-        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
-        <translation>Diagrama de tiempos: %1</translation>
-    </message>
-    <message>
-        <source>One gate delay earlier</source>
-        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
-        <translation>Un retardo de puerta antes</translation>
-    </message>
-    <message>
-        <source>One gate delay later</source>
-        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
-        <translation>Un retardo de puerta después</translation>
-    </message>
-    <message>
-        <source>Step on by itself, or stop</source>
-        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Avanzar solo, o detenerse</translation>
-    </message>
-    <message>
-        <source>To the moment the circuit has settled</source>
-        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
-        <translation>Al instante en que el circuito está estable</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Click a switch, then step through the gate delays.</source>
-        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
-        <translation>Haz clic en un interruptor y luego avanza un retardo de puerta cada vez.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after 1 gate delay.</source>
-        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
-        <translation>Instante %1: el circuito se estabiliza tras 1 retardo de puerta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after %2 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
-        <translation>Instante %1: el circuito se estabiliza tras %2 retardos de puerta.</translation>
-    </message>
-    <message>
-        <source>Moment 1: settled after 1 gate delay.</source>
-        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
-        <translation>Instante 1: estable tras 1 retardo de puerta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: settled after %1 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
-        <translation>Instante %1: estable tras %1 retardos de puerta.</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
-        <translation>%1 s por retardo de puerta</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>NetNames</name>
+    <message>
+        <source>S1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
+        <translation>S1 du bit %1</translation>
+    </message>
+    <message>
+        <source>C1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
+        <translation>C1 du bit %1</translation>
+    </message>
+    <message>
+        <source>C2 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
+        <translation>C2 du bit %1</translation>
+    </message>
+    <message>
+        <source>Carry into bit %1</source>
+        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
+        <translation>Retenue vers le bit %1</translation>
+    </message>
+    <message>
+        <source>%1 inverted</source>
+        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 inversé</translation>
+    </message>
+    <message>
+        <source>%1 XOR M</source>
+        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 XOR M</translation>
+    </message>
+</context>
+<context>
     <name>TCircuitWindow</name>
     <message>
         <source>Zoom in</source>
@@ -24,6 +57,178 @@
         <source>Exercises…</source>
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Exercices…</translation>
+    </message>
+</context>
+<context>
+    <name>TExerciseFaults</name>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>la condition s’arrête trop tôt.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>la condition est illisible à partir de « %1 ».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>ce circuit n’a pas de signal « %1 » (le README donne la liste de ses signaux).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>il n’y a pas de signal « %1 » ; vouliez-vous dire « %2 » ?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>le nombre %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 ne peut jamais valoir %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>il faut ici une condition, par exemple Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>il faut ici un nombre, par exemple A - B, pas une condition.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>la formule est trop longue ou trop imbriquée.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>le fichier dépasse %1 Mio ; une série d’exercices tient en quelques kilo-octets.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>cette ligne n’est pas du texte UTF-8 ; enregistrez le fichier en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>la ligne dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>« %1 » n’a pas la forme clé: valeur.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>il n’y a pas de clé « %1 » ; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>« %1 » est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>« %1 » n’a pas sa place dans un exercice « %2 ».</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>« %1 » se place en tête du fichier, avant le premier exercice.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>« %1 » appartient à un exercice : commencez-en d’abord un avec « exercise: make », « exercise: predict » ou « exercise: find ».</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>« %1 » manque.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>« %1 » n’est pas un code de langue comme de ou pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>« %1 » n’est donné qu’avec des codes de langue ; donnez-le aussi une fois sans code, comme dans « %1: … ».</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>il n’y a pas de circuit « %1 » ; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>il n’y a pas de type d’exercice « %1 » ; les types sont make, predict et find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>une série contient au plus %1 exercices.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>le fichier ne contient aucun exercice.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>aucune position des interrupteurs ne rend cette condition vraie.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>la condition est déjà vraie avec tous les interrupteurs ouverts, position où commence chaque exercice.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>ces entrées correspondent à %1 positions des interrupteurs ; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>« %1 » n’est pas un nombre ; écrivez un nombre entier à partir de 1, ou all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>%1 positions sont demandées, mais seules %2 ont la propriété.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits demande un bus, par exemple S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>« %1 » est un signal seul ; bits demande un bus, par exemple S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights demande les signaux dont il faut cocher les LED, par exemple S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>« %1 » est un bus ; lights demande des signaux seuls, par exemple S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>on peut demander au plus %1 LED.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>« %1 » est nommé deux fois.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
     </message>
 </context>
 <context>
@@ -108,11 +313,6 @@
     <message>
         <source>4-bit full-adder-subtractor</source>
         <translation>additionneur-soustracteur 4 bits</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be read (%2).</source>
-        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
@@ -331,170 +531,6 @@
         <translation>%1 vaut %2</translation>
     </message>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>la condition s’arrête trop tôt.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condition est illisible à partir de « %1 ».</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>ce circuit n’a pas de signal « %1 » (le README donne la liste de ses signaux).</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>il n’y a pas de signal « %1 » ; vouliez-vous dire « %2 » ?</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large.</source>
-        <translation>le nombre %1 est trop grand.</translation>
-    </message>
-    <message>
-        <source>%1 can never be %2.</source>
-        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
-        <translation>%1 ne peut jamais valoir %2.</translation>
-    </message>
-    <message>
-        <source>a condition is needed here, such as Cout = 1.</source>
-        <translation>il faut ici une condition, par exemple Cout = 1.</translation>
-    </message>
-    <message>
-        <source>a number is needed here, such as A - B, not a condition.</source>
-        <translation>il faut ici un nombre, par exemple A - B, pas une condition.</translation>
-    </message>
-    <message>
-        <source>the formula is too long or too deeply nested.</source>
-        <translation>la formule est trop longue ou trop imbriquée.</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>le fichier est vide.</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>le fichier dépasse %1 Mio ; une série d’exercices tient en quelques kilo-octets.</translation>
-    </message>
-    <message>
-        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>cette ligne n’est pas du texte UTF-8 ; enregistrez le fichier en UTF-8.</translation>
-    </message>
-    <message>
-        <source>the line is longer than %1 bytes.</source>
-        <translation>la ligne dépasse %1 octets.</translation>
-    </message>
-    <message>
-        <source>“%1” is not of the form key: value.</source>
-        <translation>« %1 » n’a pas la forme clé: valeur.</translation>
-    </message>
-    <message>
-        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>il n’y a pas de clé « %1 » ; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
-    </message>
-    <message>
-        <source>“%1” is given twice.</source>
-        <translation>« %1 » est donné deux fois.</translation>
-    </message>
-    <message>
-        <source>“%1” does not belong in a “%2” exercise.</source>
-        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>« %1 » n’a pas sa place dans un exercice « %2 ».</translation>
-    </message>
-    <message>
-        <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>« %1 » se place en tête du fichier, avant le premier exercice.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>« %1 » appartient à un exercice : commencez-en d’abord un avec « exercise: make », « exercise: predict » ou « exercise: find ».</translation>
-    </message>
-    <message>
-        <source>“%1” is missing.</source>
-        <translation>« %1 » manque.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>« %1 » n’est pas un code de langue comme de ou pt_BR.</translation>
-    </message>
-    <message>
-        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>« %1 » n’est donné qu’avec des codes de langue ; donnez-le aussi une fois sans code, comme dans « %1: … ».</translation>
-    </message>
-    <message>
-        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>il n’y a pas de circuit « %1 » ; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
-    </message>
-    <message>
-        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>il n’y a pas de type d’exercice « %1 » ; les types sont make, predict et find.</translation>
-    </message>
-    <message>
-        <source>a set holds at most %1 exercises.</source>
-        <translation>une série contient au plus %1 exercices.</translation>
-    </message>
-    <message>
-        <source>the file holds no exercise.</source>
-        <translation>le fichier ne contient aucun exercice.</translation>
-    </message>
-    <message>
-        <source>no setting of the switches makes this condition true.</source>
-        <translation>aucune position des interrupteurs ne rend cette condition vraie.</translation>
-    </message>
-    <message>
-        <source>the condition is true already with every switch open, where each exercise starts.</source>
-        <translation>la condition est déjà vraie avec tous les interrupteurs ouverts, position où commence chaque exercice.</translation>
-    </message>
-    <message>
-        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>ces entrées correspondent à %1 positions des interrupteurs ; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>« %1 » n’est pas un nombre ; écrivez un nombre entier à partir de 1, ou all.</translation>
-    </message>
-    <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>%1 positions sont demandées, mais seules %2 ont la propriété.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
-    </message>
-    <message>
-        <source>bits needs a bus, such as S.</source>
-        <translation>bits demande un bus, par exemple S.</translation>
-    </message>
-    <message>
-        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>« %1 » est un signal seul ; bits demande un bus, par exemple S.</translation>
-    </message>
-    <message>
-        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
-        <translation>lights demande les signaux dont il faut cocher les LED, par exemple S0, Cout.</translation>
-    </message>
-    <message>
-        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>« %1 » est un bus ; lights demande des signaux seuls, par exemple S0.</translation>
-    </message>
-    <message>
-        <source>at most %1 lights can be asked for.</source>
-        <translation>on peut demander au plus %1 LED.</translation>
-    </message>
-    <message>
-        <source>“%1” is named twice.</source>
-        <translation>« %1 » est nommé deux fois.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, ligne %2 : %3</translation>
-    </message>
-    <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interrupteurs : %1. Le circuit les montre une fois que vous avez répondu.</translation>
@@ -554,36 +590,6 @@
         <source>%1 = %2</source>
         <extracomment>A wire&apos;s probe tooltip: %1 is the signal&apos;s name (such as A₀, C₁ or Carry into bit 2), %2 its level now, 0 or 1.</extracomment>
         <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 inverted</source>
-        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 inversé</translation>
-    </message>
-    <message>
-        <source>Carry into bit %1</source>
-        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
-        <translation>Retenue vers le bit %1</translation>
-    </message>
-    <message>
-        <source>%1 XOR M</source>
-        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 XOR M</translation>
-    </message>
-    <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 du bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 du bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 du bit %1</translation>
     </message>
 </context>
 <context>
@@ -666,6 +672,123 @@
         <source>%1, %2</source>
         <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingWindow</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>État final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Vitesse&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Une ligne par signal, une colonne par instant après le changement, espacés d’un temps de propagation&#x202f;; chaque cellule est le niveau 0 ou 1. Se déplacer le long d’une ligne montre cet instant sur le circuit.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Afficher l’intérieur des additionneurs complets</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Afficher côte à côte les derniers changements</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Chronogramme&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Un temps de propagation plus tôt</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Un temps de propagation plus tard</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avancer tout seul, ou s’arrêter</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>À l’instant où le circuit est stable</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Cliquez sur un interrupteur, puis avancez d’un temps de propagation à la fois.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instant %1&#x202f;: le circuit est stable après 1 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instant %1&#x202f;: le circuit est stable après %2 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instant 1&#x202f;: stable après 1 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instant %1&#x202f;: stable après %1 temps de propagation.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s par temps de propagation</translation>
     </message>
 </context>
 <context>
@@ -1559,123 +1682,6 @@ Version %1, édition Qt pour Linux et Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Autres menus</translation>
-    </message>
-</context>
-<context>
-    <name>TfTiming</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Reculer</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Avancer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Settle</source>
-        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>État final</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
-        <translation>Vitesse&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Speed of Play</source>
-        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
-        <translation>Vitesse de lecture</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
-        <translation>Chronogramme</translation>
-    </message>
-    <message>
-        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
-        <extracomment>What screen readers say of the timing diagram.</extracomment>
-        <translation>Une ligne par signal, une colonne par instant après le changement, espacés d’un temps de propagation&#x202f;; chaque cellule est le niveau 0 ou 1. Se déplacer le long d’une ligne montre cet instant sur le circuit.</translation>
-    </message>
-    <message>
-        <source>Show the signals inside the full adders</source>
-        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Afficher l’intérieur des additionneurs complets</translation>
-    </message>
-    <message>
-        <source>Show the last changes side by side</source>
-        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Afficher côte à côte les derniers changements</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Timing diagram: %1</source>
-        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
-        <translation>Chronogramme&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>One gate delay earlier</source>
-        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
-        <translation>Un temps de propagation plus tôt</translation>
-    </message>
-    <message>
-        <source>One gate delay later</source>
-        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
-        <translation>Un temps de propagation plus tard</translation>
-    </message>
-    <message>
-        <source>Step on by itself, or stop</source>
-        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Avancer tout seul, ou s’arrêter</translation>
-    </message>
-    <message>
-        <source>To the moment the circuit has settled</source>
-        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
-        <translation>À l’instant où le circuit est stable</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Click a switch, then step through the gate delays.</source>
-        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
-        <translation>Cliquez sur un interrupteur, puis avancez d’un temps de propagation à la fois.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after 1 gate delay.</source>
-        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
-        <translation>Instant %1&#x202f;: le circuit est stable après 1 temps de propagation.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after %2 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
-        <translation>Instant %1&#x202f;: le circuit est stable après %2 temps de propagation.</translation>
-    </message>
-    <message>
-        <source>Moment 1: settled after 1 gate delay.</source>
-        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
-        <translation>Instant 1&#x202f;: stable après 1 temps de propagation.</translation>
-    </message>
-    <message>
-        <source>Moment %1: settled after %1 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
-        <translation>Instant %1&#x202f;: stable après %1 temps de propagation.</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
-        <translation>%1 s par temps de propagation</translation>
     </message>
 </context>
 <context>

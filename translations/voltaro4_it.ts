@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>NetNames</name>
+    <message>
+        <source>S1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
+        <translation>S1 del bit %1</translation>
+    </message>
+    <message>
+        <source>C1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
+        <translation>C1 del bit %1</translation>
+    </message>
+    <message>
+        <source>C2 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
+        <translation>C2 del bit %1</translation>
+    </message>
+    <message>
+        <source>Carry into bit %1</source>
+        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
+        <translation>Riporto nel bit %1</translation>
+    </message>
+    <message>
+        <source>%1 inverted</source>
+        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 invertito</translation>
+    </message>
+    <message>
+        <source>%1 XOR M</source>
+        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 XOR M</translation>
+    </message>
+</context>
+<context>
     <name>TCircuitWindow</name>
     <message>
         <source>Zoom in</source>
@@ -24,6 +57,178 @@
         <source>Exercises…</source>
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Esercizi…</translation>
+    </message>
+</context>
+<context>
+    <name>TExerciseFaults</name>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>la condizione finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>la condizione non si può leggere da «%1» in poi.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>in questo circuito non c’è nessun segnale «%1» (il README elenca i suoi segnali).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>non esiste il segnale «%1»; intendevi «%2»?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>il numero %1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 non può mai valere %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>qui serve una condizione, per esempio Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>qui serve un numero, per esempio A - B, non una condizione.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>la formula è troppo lunga o troppo annidata.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>il file supera %1 MiB; una serie di esercizi occupa pochi kilobyte.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>questa riga non è testo UTF-8; salva il file come UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>la riga supera %1 byte.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>«%1» non ha la forma chiave: valore.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>non esiste la chiave «%1»; le chiavi sono circuit, title, exercise, task, hint, explain, goal, count, inputs e answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>«%1» compare due volte.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>«%1» non va in un esercizio «%2».</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>«%1» va all’inizio del file, prima del primo esercizio.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>«%1» appartiene a un esercizio: iniziane prima uno con «exercise: make», «exercise: predict» o «exercise: find».</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>manca «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>«%1» non è un codice di lingua come de o pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>«%1» compare solo con codici di lingua; scrivilo anche una volta senza, come in «%1: …».</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>non esiste il circuito «%1»; i circuiti sono half-subtractor, full-subtractor, subtractor4 e addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>non esiste il tipo di esercizio «%1»; i tipi sono make, predict e find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>una serie contiene al massimo %1 esercizi.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>il file non contiene alcun esercizio.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>nessuna posizione degli interruttori rende vera questa condizione.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>la condizione è già vera con tutti gli interruttori aperti, ed è così che inizia ogni esercizio.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>questi ingressi corrispondono a %1 posizioni degli interruttori; nomina ogni interruttore, così che ne corrisponda esattamente una.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>«%1» non è un numero; scrivi un numero intero da 1 in su, oppure all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>si chiedono %1 posizioni, ma solo %2 hanno la proprietà.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, oppure lights e dei segnali.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits richiede un bus, per esempio S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>«%1» è un segnale singolo; bits richiede un bus, per esempio S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights richiede i segnali di cui spuntare i LED, per esempio S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>«%1» è un bus; lights richiede segnali singoli, per esempio S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>si possono chiedere al massimo %1 LED.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>«%1» è nominato due volte.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: il file non si può leggere (%2).</translation>
     </message>
 </context>
 <context>
@@ -108,11 +313,6 @@
     <message>
         <source>4-bit full-adder-subtractor</source>
         <translation>sommatore-sottrattore a 4 bit</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be read (%2).</source>
-        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1: il file non si può leggere (%2).</translation>
     </message>
     <message>
         <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
@@ -331,170 +531,6 @@
         <translation>%1 vale %2</translation>
     </message>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>la condizione finisce troppo presto.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condizione non si può leggere da «%1» in poi.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>in questo circuito non c’è nessun segnale «%1» (il README elenca i suoi segnali).</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>non esiste il segnale «%1»; intendevi «%2»?</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large.</source>
-        <translation>il numero %1 è troppo grande.</translation>
-    </message>
-    <message>
-        <source>%1 can never be %2.</source>
-        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
-        <translation>%1 non può mai valere %2.</translation>
-    </message>
-    <message>
-        <source>a condition is needed here, such as Cout = 1.</source>
-        <translation>qui serve una condizione, per esempio Cout = 1.</translation>
-    </message>
-    <message>
-        <source>a number is needed here, such as A - B, not a condition.</source>
-        <translation>qui serve un numero, per esempio A - B, non una condizione.</translation>
-    </message>
-    <message>
-        <source>the formula is too long or too deeply nested.</source>
-        <translation>la formula è troppo lunga o troppo annidata.</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>il file è vuoto.</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>il file supera %1 MiB; una serie di esercizi occupa pochi kilobyte.</translation>
-    </message>
-    <message>
-        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>questa riga non è testo UTF-8; salva il file come UTF-8.</translation>
-    </message>
-    <message>
-        <source>the line is longer than %1 bytes.</source>
-        <translation>la riga supera %1 byte.</translation>
-    </message>
-    <message>
-        <source>“%1” is not of the form key: value.</source>
-        <translation>«%1» non ha la forma chiave: valore.</translation>
-    </message>
-    <message>
-        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>non esiste la chiave «%1»; le chiavi sono circuit, title, exercise, task, hint, explain, goal, count, inputs e answer.</translation>
-    </message>
-    <message>
-        <source>“%1” is given twice.</source>
-        <translation>«%1» compare due volte.</translation>
-    </message>
-    <message>
-        <source>“%1” does not belong in a “%2” exercise.</source>
-        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>«%1» non va in un esercizio «%2».</translation>
-    </message>
-    <message>
-        <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>«%1» va all’inizio del file, prima del primo esercizio.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>«%1» appartiene a un esercizio: iniziane prima uno con «exercise: make», «exercise: predict» o «exercise: find».</translation>
-    </message>
-    <message>
-        <source>“%1” is missing.</source>
-        <translation>manca «%1».</translation>
-    </message>
-    <message>
-        <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>«%1» non è un codice di lingua come de o pt_BR.</translation>
-    </message>
-    <message>
-        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>«%1» compare solo con codici di lingua; scrivilo anche una volta senza, come in «%1: …».</translation>
-    </message>
-    <message>
-        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>non esiste il circuito «%1»; i circuiti sono half-subtractor, full-subtractor, subtractor4 e addsub4.</translation>
-    </message>
-    <message>
-        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>non esiste il tipo di esercizio «%1»; i tipi sono make, predict e find.</translation>
-    </message>
-    <message>
-        <source>a set holds at most %1 exercises.</source>
-        <translation>una serie contiene al massimo %1 esercizi.</translation>
-    </message>
-    <message>
-        <source>the file holds no exercise.</source>
-        <translation>il file non contiene alcun esercizio.</translation>
-    </message>
-    <message>
-        <source>no setting of the switches makes this condition true.</source>
-        <translation>nessuna posizione degli interruttori rende vera questa condizione.</translation>
-    </message>
-    <message>
-        <source>the condition is true already with every switch open, where each exercise starts.</source>
-        <translation>la condizione è già vera con tutti gli interruttori aperti, ed è così che inizia ogni esercizio.</translation>
-    </message>
-    <message>
-        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>questi ingressi corrispondono a %1 posizioni degli interruttori; nomina ogni interruttore, così che ne corrisponda esattamente una.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>«%1» non è un numero; scrivi un numero intero da 1 in su, oppure all.</translation>
-    </message>
-    <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>si chiedono %1 posizioni, ma solo %2 hanno la proprietà.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, oppure lights e dei segnali.</translation>
-    </message>
-    <message>
-        <source>bits needs a bus, such as S.</source>
-        <translation>bits richiede un bus, per esempio S.</translation>
-    </message>
-    <message>
-        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>«%1» è un segnale singolo; bits richiede un bus, per esempio S.</translation>
-    </message>
-    <message>
-        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
-        <translation>lights richiede i segnali di cui spuntare i LED, per esempio S0, Cout.</translation>
-    </message>
-    <message>
-        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>«%1» è un bus; lights richiede segnali singoli, per esempio S0.</translation>
-    </message>
-    <message>
-        <source>at most %1 lights can be asked for.</source>
-        <translation>si possono chiedere al massimo %1 LED.</translation>
-    </message>
-    <message>
-        <source>“%1” is named twice.</source>
-        <translation>«%1» è nominato due volte.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, riga %2: %3</translation>
-    </message>
-    <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruttori: %1. Il circuito li mostra dopo che hai risposto.</translation>
@@ -554,36 +590,6 @@
         <source>%1 = %2</source>
         <extracomment>A wire&apos;s probe tooltip: %1 is the signal&apos;s name (such as A₀, C₁ or Carry into bit 2), %2 its level now, 0 or 1.</extracomment>
         <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 inverted</source>
-        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 invertito</translation>
-    </message>
-    <message>
-        <source>Carry into bit %1</source>
-        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
-        <translation>Riporto nel bit %1</translation>
-    </message>
-    <message>
-        <source>%1 XOR M</source>
-        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 XOR M</translation>
-    </message>
-    <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 del bit %1</translation>
     </message>
 </context>
 <context>
@@ -666,6 +672,123 @@
         <source>%1, %2</source>
         <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingWindow</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Stato finale</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Velocità di riproduzione</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Diagramma temporale</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Una riga per segnale, una colonna per istante dopo il cambiamento, a un ritardo di porta l’uno dall’altro; ogni cella è il livello 0 o 1. Spostandosi lungo una riga, il circuito mostra quell’istante.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostra i segnali interni dei sommatori completi</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostra affiancati gli ultimi cambiamenti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Diagramma temporale: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Un ritardo di porta prima</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Un ritardo di porta dopo</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avanza da solo, o fermati</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>All’istante in cui il circuito è stabile</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Fai clic su un interruttore, poi avanza di un ritardo di porta alla volta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Istante %1: il circuito si stabilizza dopo 1 ritardo di porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Istante %1: il circuito si stabilizza dopo %2 ritardi di porta.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Istante 1: stabile dopo 1 ritardo di porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Istante %1: stabile dopo %1 ritardi di porta.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s per ritardo di porta</translation>
     </message>
 </context>
 <context>
@@ -1559,123 +1682,6 @@ Versione %1, edizione Qt per Linux e Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Altri menu</translation>
-    </message>
-</context>
-<context>
-    <name>TfTiming</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Settle</source>
-        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Stato finale</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
-        <translation>Velocità:</translation>
-    </message>
-    <message>
-        <source>Speed of Play</source>
-        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
-        <translation>Velocità di riproduzione</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
-        <translation>Diagramma temporale</translation>
-    </message>
-    <message>
-        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
-        <extracomment>What screen readers say of the timing diagram.</extracomment>
-        <translation>Una riga per segnale, una colonna per istante dopo il cambiamento, a un ritardo di porta l’uno dall’altro; ogni cella è il livello 0 o 1. Spostandosi lungo una riga, il circuito mostra quell’istante.</translation>
-    </message>
-    <message>
-        <source>Show the signals inside the full adders</source>
-        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Mostra i segnali interni dei sommatori completi</translation>
-    </message>
-    <message>
-        <source>Show the last changes side by side</source>
-        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Mostra affiancati gli ultimi cambiamenti</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Timing diagram: %1</source>
-        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
-        <translation>Diagramma temporale: %1</translation>
-    </message>
-    <message>
-        <source>One gate delay earlier</source>
-        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
-        <translation>Un ritardo di porta prima</translation>
-    </message>
-    <message>
-        <source>One gate delay later</source>
-        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
-        <translation>Un ritardo di porta dopo</translation>
-    </message>
-    <message>
-        <source>Step on by itself, or stop</source>
-        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Avanza da solo, o fermati</translation>
-    </message>
-    <message>
-        <source>To the moment the circuit has settled</source>
-        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
-        <translation>All’istante in cui il circuito è stabile</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Click a switch, then step through the gate delays.</source>
-        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
-        <translation>Fai clic su un interruttore, poi avanza di un ritardo di porta alla volta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after 1 gate delay.</source>
-        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
-        <translation>Istante %1: il circuito si stabilizza dopo 1 ritardo di porta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after %2 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
-        <translation>Istante %1: il circuito si stabilizza dopo %2 ritardi di porta.</translation>
-    </message>
-    <message>
-        <source>Moment 1: settled after 1 gate delay.</source>
-        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
-        <translation>Istante 1: stabile dopo 1 ritardo di porta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: settled after %1 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
-        <translation>Istante %1: stabile dopo %1 ritardi di porta.</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
-        <translation>%1 s per ritardo di porta</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>NetNames</name>
+    <message>
+        <source>S1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
+        <translation>S1 do bit %1</translation>
+    </message>
+    <message>
+        <source>C1 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
+        <translation>C1 do bit %1</translation>
+    </message>
+    <message>
+        <source>C2 of bit %1</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
+        <translation>C2 do bit %1</translation>
+    </message>
+    <message>
+        <source>Carry into bit %1</source>
+        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
+        <translation>Transporte para o bit %1</translation>
+    </message>
+    <message>
+        <source>%1 inverted</source>
+        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 invertido</translation>
+    </message>
+    <message>
+        <source>%1 XOR M</source>
+        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
+        <translation>%1 XOR M</translation>
+    </message>
+</context>
+<context>
     <name>TCircuitWindow</name>
     <message>
         <source>Zoom in</source>
@@ -24,6 +57,178 @@
         <source>Exercises…</source>
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Exercícios…</translation>
+    </message>
+</context>
+<context>
+    <name>TExerciseFaults</name>
+    <message>
+        <source>the condition ends too early.</source>
+        <translation>a condição termina cedo demais.</translation>
+    </message>
+    <message>
+        <source>the condition cannot be read from “%1” on.</source>
+        <translation>a condição não pode ser lida a partir de “%1”.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
+        <translation>não existe o sinal “%1” neste circuito (o README lista os seus sinais).</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1”; did you mean “%2”?</source>
+        <translation>não existe o sinal “%1”; você quis dizer “%2”?</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large.</source>
+        <translation>o número %1 é grande demais.</translation>
+    </message>
+    <message>
+        <source>%1 can never be %2.</source>
+        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
+        <translation>%1 nunca pode valer %2.</translation>
+    </message>
+    <message>
+        <source>a condition is needed here, such as Cout = 1.</source>
+        <translation>aqui é preciso uma condição, por exemplo Cout = 1.</translation>
+    </message>
+    <message>
+        <source>a number is needed here, such as A - B, not a condition.</source>
+        <translation>aqui é preciso um número, por exemplo A - B, não uma condição.</translation>
+    </message>
+    <message>
+        <source>the formula is too long or too deeply nested.</source>
+        <translation>a fórmula é longa demais ou aninhada demais.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
+        <translation>o arquivo tem mais de %1 MiB; uma lista de exercícios ocupa poucos kilobytes.</translation>
+    </message>
+    <message>
+        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
+        <translation>esta linha não é texto UTF-8; salve o arquivo como UTF-8.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes.</source>
+        <translation>a linha tem mais de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>“%1” is not of the form key: value.</source>
+        <translation>“%1” não tem a forma chave: valor.</translation>
+    </message>
+    <message>
+        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
+        <translation>não existe a chave “%1”; as chaves são circuit, title, exercise, task, hint, explain, goal, count, inputs e answer.</translation>
+    </message>
+    <message>
+        <source>“%1” is given twice.</source>
+        <translation>“%1” aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>“%1” does not belong in a “%2” exercise.</source>
+        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
+        <translation>“%1” não cabe num exercício “%2”.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs at the top of the file, before the first exercise.</source>
+        <translation>“%1” fica no início do arquivo, antes do primeiro exercício.</translation>
+    </message>
+    <message>
+        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
+        <translation>“%1” pertence a um exercício: comece primeiro um com “exercise: make”, “exercise: predict” ou “exercise: find”.</translation>
+    </message>
+    <message>
+        <source>“%1” is missing.</source>
+        <translation>falta “%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a language code such as de or pt_BR.</source>
+        <translation>“%1” não é um código de idioma como de ou pt_BR.</translation>
+    </message>
+    <message>
+        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
+        <translation>“%1” aparece só com códigos de idioma; escreva-o também uma vez sem código, como em “%1: …”.</translation>
+    </message>
+    <message>
+        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
+        <translation>não existe o circuito “%1”; os circuitos são half-subtractor, full-subtractor, subtractor4 e addsub4.</translation>
+    </message>
+    <message>
+        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
+        <translation>não existe o tipo de exercício “%1”; os tipos são make, predict e find.</translation>
+    </message>
+    <message>
+        <source>a set holds at most %1 exercises.</source>
+        <translation>uma lista tem no máximo %1 exercícios.</translation>
+    </message>
+    <message>
+        <source>the file holds no exercise.</source>
+        <translation>o arquivo não contém nenhum exercício.</translation>
+    </message>
+    <message>
+        <source>no setting of the switches makes this condition true.</source>
+        <translation>nenhuma posição das chaves torna esta condição verdadeira.</translation>
+    </message>
+    <message>
+        <source>the condition is true already with every switch open, where each exercise starts.</source>
+        <translation>a condição já é verdadeira com todas as chaves abertas, que é como cada exercício começa.</translation>
+    </message>
+    <message>
+        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
+        <translation>estas entradas servem para %1 posições das chaves; cite cada chave, para que sirva exatamente uma.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
+        <translation>“%1” não é uma quantidade; escreva um número inteiro a partir de 1, ou all.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but only %2 have the property.</source>
+        <translation>são pedidas %1 posições, mas só %2 têm a propriedade.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
+        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, ou lights e sinais.</translation>
+    </message>
+    <message>
+        <source>bits needs a bus, such as S.</source>
+        <translation>bits precisa de um barramento, por exemplo S.</translation>
+    </message>
+    <message>
+        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
+        <translation>“%1” é um sinal só; bits precisa de um barramento, por exemplo S.</translation>
+    </message>
+    <message>
+        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
+        <translation>lights precisa dos sinais cujos LEDs devem ser marcados, por exemplo S0, Cout.</translation>
+    </message>
+    <message>
+        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
+        <translation>“%1” é um barramento; lights precisa de sinais simples, por exemplo S0.</translation>
+    </message>
+    <message>
+        <source>at most %1 lights can be asked for.</source>
+        <translation>podem ser pedidos no máximo %1 LEDs.</translation>
+    </message>
+    <message>
+        <source>“%1” is named twice.</source>
+        <translation>“%1” aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read (%2).</source>
+        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
+        <translation>%1: o arquivo não pode ser lido (%2).</translation>
     </message>
 </context>
 <context>
@@ -108,11 +313,6 @@
     <message>
         <source>4-bit full-adder-subtractor</source>
         <translation>somador-subtrator de 4 bits</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be read (%2).</source>
-        <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1: o arquivo não pode ser lido (%2).</translation>
     </message>
     <message>
         <source>%1 is a set of exercises for the %2, not for this circuit. Open it from that circuit&apos;s window.</source>
@@ -331,170 +531,6 @@
         <translation>%1 vale %2</translation>
     </message>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>a condição termina cedo demais.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>a condição não pode ser lida a partir de “%1”.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>não existe o sinal “%1” neste circuito (o README lista os seus sinais).</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>não existe o sinal “%1”; você quis dizer “%2”?</translation>
-    </message>
-    <message>
-        <source>the number %1 is too large.</source>
-        <translation>o número %1 é grande demais.</translation>
-    </message>
-    <message>
-        <source>%1 can never be %2.</source>
-        <extracomment>%1 is a signal, %2 a value it cannot take (Cout can never be 2)</extracomment>
-        <translation>%1 nunca pode valer %2.</translation>
-    </message>
-    <message>
-        <source>a condition is needed here, such as Cout = 1.</source>
-        <translation>aqui é preciso uma condição, por exemplo Cout = 1.</translation>
-    </message>
-    <message>
-        <source>a number is needed here, such as A - B, not a condition.</source>
-        <translation>aqui é preciso um número, por exemplo A - B, não uma condição.</translation>
-    </message>
-    <message>
-        <source>the formula is too long or too deeply nested.</source>
-        <translation>a fórmula é longa demais ou aninhada demais.</translation>
-    </message>
-    <message>
-        <source>the file is empty.</source>
-        <translation>o arquivo está vazio.</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>o arquivo tem mais de %1 MiB; uma lista de exercícios ocupa poucos kilobytes.</translation>
-    </message>
-    <message>
-        <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>esta linha não é texto UTF-8; salve o arquivo como UTF-8.</translation>
-    </message>
-    <message>
-        <source>the line is longer than %1 bytes.</source>
-        <translation>a linha tem mais de %1 bytes.</translation>
-    </message>
-    <message>
-        <source>“%1” is not of the form key: value.</source>
-        <translation>“%1” não tem a forma chave: valor.</translation>
-    </message>
-    <message>
-        <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>não existe a chave “%1”; as chaves são circuit, title, exercise, task, hint, explain, goal, count, inputs e answer.</translation>
-    </message>
-    <message>
-        <source>“%1” is given twice.</source>
-        <translation>“%1” aparece duas vezes.</translation>
-    </message>
-    <message>
-        <source>“%1” does not belong in a “%2” exercise.</source>
-        <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>“%1” não cabe num exercício “%2”.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>“%1” fica no início do arquivo, antes do primeiro exercício.</translation>
-    </message>
-    <message>
-        <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>“%1” pertence a um exercício: comece primeiro um com “exercise: make”, “exercise: predict” ou “exercise: find”.</translation>
-    </message>
-    <message>
-        <source>“%1” is missing.</source>
-        <translation>falta “%1”.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>“%1” não é um código de idioma como de ou pt_BR.</translation>
-    </message>
-    <message>
-        <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>“%1” aparece só com códigos de idioma; escreva-o também uma vez sem código, como em “%1: …”.</translation>
-    </message>
-    <message>
-        <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>não existe o circuito “%1”; os circuitos são half-subtractor, full-subtractor, subtractor4 e addsub4.</translation>
-    </message>
-    <message>
-        <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>não existe o tipo de exercício “%1”; os tipos são make, predict e find.</translation>
-    </message>
-    <message>
-        <source>a set holds at most %1 exercises.</source>
-        <translation>uma lista tem no máximo %1 exercícios.</translation>
-    </message>
-    <message>
-        <source>the file holds no exercise.</source>
-        <translation>o arquivo não contém nenhum exercício.</translation>
-    </message>
-    <message>
-        <source>no setting of the switches makes this condition true.</source>
-        <translation>nenhuma posição das chaves torna esta condição verdadeira.</translation>
-    </message>
-    <message>
-        <source>the condition is true already with every switch open, where each exercise starts.</source>
-        <translation>a condição já é verdadeira com todas as chaves abertas, que é como cada exercício começa.</translation>
-    </message>
-    <message>
-        <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>estas entradas servem para %1 posições das chaves; cite cada chave, para que sirva exatamente uma.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>“%1” não é uma quantidade; escreva um número inteiro a partir de 1, ou all.</translation>
-    </message>
-    <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>são pedidas %1 posições, mas só %2 têm a propriedade.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, ou lights e sinais.</translation>
-    </message>
-    <message>
-        <source>bits needs a bus, such as S.</source>
-        <translation>bits precisa de um barramento, por exemplo S.</translation>
-    </message>
-    <message>
-        <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>“%1” é um sinal só; bits precisa de um barramento, por exemplo S.</translation>
-    </message>
-    <message>
-        <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
-        <translation>lights precisa dos sinais cujos LEDs devem ser marcados, por exemplo S0, Cout.</translation>
-    </message>
-    <message>
-        <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>“%1” é um barramento; lights precisa de sinais simples, por exemplo S0.</translation>
-    </message>
-    <message>
-        <source>at most %1 lights can be asked for.</source>
-        <translation>podem ser pedidos no máximo %1 LEDs.</translation>
-    </message>
-    <message>
-        <source>“%1” is named twice.</source>
-        <translation>“%1” aparece duas vezes.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, linha %2: %3</translation>
-    </message>
-    <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Chaves: %1. O circuito as mostra depois que você responder.</translation>
@@ -554,36 +590,6 @@
         <source>%1 = %2</source>
         <extracomment>A wire&apos;s probe tooltip: %1 is the signal&apos;s name (such as A₀, C₁ or Carry into bit 2), %2 its level now, 0 or 1.</extracomment>
         <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>%1 inverted</source>
-        <extracomment>The output of the inverter on a bit of B; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 invertido</translation>
-    </message>
-    <message>
-        <source>Carry into bit %1</source>
-        <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
-        <translation>Transporte para o bit %1</translation>
-    </message>
-    <message>
-        <source>%1 XOR M</source>
-        <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
-        <translation>%1 XOR M</translation>
-    </message>
-    <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 do bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 do bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 do bit %1</translation>
     </message>
 </context>
 <context>
@@ -666,6 +672,123 @@
         <source>%1, %2</source>
         <extracomment>Timing diagram, for screen readers: the first column of a change; %1 says what the switches did (B₀ 0→1), %2 is &quot;moment 0&quot;</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TTimingWindow</name>
+    <message>
+        <source>Back</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
+        <translation>Estado final</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Speed of Play</source>
+        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
+        <translation>Velocidade de reprodução</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
+        <translation>Diagrama de tempos</translation>
+    </message>
+    <message>
+        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
+        <extracomment>What screen readers say of the timing diagram.</extracomment>
+        <translation>Uma linha por sinal, uma coluna por instante após a mudança, a um atraso de porta um do outro; cada célula é o nível 0 ou 1. Ao percorrer uma linha, o circuito mostra aquele instante.</translation>
+    </message>
+    <message>
+        <source>Show the signals inside the full adders</source>
+        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar os sinais dentro dos somadores completos</translation>
+    </message>
+    <message>
+        <source>Show the last changes side by side</source>
+        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
+        <translation>Mostrar as últimas mudanças lado a lado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Timing diagram: %1</source>
+        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
+        <translation>Diagrama de tempos: %1</translation>
+    </message>
+    <message>
+        <source>One gate delay earlier</source>
+        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
+        <translation>Um atraso de porta antes</translation>
+    </message>
+    <message>
+        <source>One gate delay later</source>
+        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
+        <translation>Um atraso de porta depois</translation>
+    </message>
+    <message>
+        <source>Step on by itself, or stop</source>
+        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
+        <translation>Avançar sozinho, ou parar</translation>
+    </message>
+    <message>
+        <source>To the moment the circuit has settled</source>
+        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
+        <translation>Ao instante em que o circuito está estável</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Click a switch, then step through the gate delays.</source>
+        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
+        <translation>Clique em uma chave e depois avance um atraso de porta por vez.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after 1 gate delay.</source>
+        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
+        <translation>Instante %1: o circuito se estabiliza após 1 atraso de porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: the circuit settles after %2 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
+        <translation>Instante %1: o circuito se estabiliza após %2 atrasos de porta.</translation>
+    </message>
+    <message>
+        <source>Moment 1: settled after 1 gate delay.</source>
+        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
+        <translation>Instante 1: estável após 1 atraso de porta.</translation>
+    </message>
+    <message>
+        <source>Moment %1: settled after %1 gate delays.</source>
+        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
+        <translation>Instante %1: estável após %1 atrasos de porta.</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
+        <translation>%1 s por atraso de porta</translation>
     </message>
 </context>
 <context>
@@ -1559,123 +1682,6 @@ Versão %1, a edição Qt para Linux e Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Mais menus</translation>
-    </message>
-</context>
-<context>
-    <name>TfTiming</name>
-    <message>
-        <source>Back</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay earlier. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Step</source>
-        <extracomment>Timing diagram: shows the circuit one gate delay later. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Avançar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <extracomment>Timing diagram: steps on by itself, one gate delay after another (while playing the button says Pause). Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Reproduzir</translation>
-    </message>
-    <message>
-        <source>Settle</source>
-        <extracomment>Timing diagram: jumps to the moment the circuit has settled. Button of fixed size (130 x 31 px): the translation must fit it.</extracomment>
-        <translation>Estado final</translation>
-    </message>
-    <message>
-        <source>Speed:</source>
-        <extracomment>Timing diagram: the label of the slider that sets how fast Play steps on; at most about 15 characters.</extracomment>
-        <translation>Velocidade:</translation>
-    </message>
-    <message>
-        <source>Speed of Play</source>
-        <extracomment>Name that screen readers give the slider that sets how fast Play steps on.</extracomment>
-        <translation>Velocidade de reprodução</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <extracomment>Name that screen readers give the timing diagram, which they read as a table.</extracomment>
-        <translation>Diagrama de tempos</translation>
-    </message>
-    <message>
-        <source>A row for each signal, a column for each moment after the change, one gate delay apart; each cell is the level 0 or 1. Moving along a row shows that moment on the circuit.</source>
-        <extracomment>What screen readers say of the timing diagram.</extracomment>
-        <translation>Uma linha por sinal, uma coluna por instante após a mudança, a um atraso de porta um do outro; cada célula é o nível 0 ou 1. Ao percorrer uma linha, o circuito mostra aquele instante.</translation>
-    </message>
-    <message>
-        <source>Show the signals inside the full adders</source>
-        <extracomment>Timing diagram: adds the traces of the half adders&apos; sums and carries inside each full adder, which the schematic does not draw. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Mostrar os sinais dentro dos somadores completos</translation>
-    </message>
-    <message>
-        <source>Show the last changes side by side</source>
-        <extracomment>Timing diagram: shows the last few changes of the switches side by side, earlier ones to the left. A check box of fixed width: the box and the text have 480 px (about 45 characters).</extracomment>
-        <translation>Mostrar as últimas mudanças lado a lado</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button of fixed size (94 x 31 px): the translation must fit it.</extracomment>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Timing diagram: %1</source>
-        <extracomment>Title of the timing diagram window; %1 is the circuit window&apos;s title</extracomment>
-        <translation>Diagrama de tempos: %1</translation>
-    </message>
-    <message>
-        <source>One gate delay earlier</source>
-        <extracomment>Tooltip of the Back button; its key follows in brackets</extracomment>
-        <translation>Um atraso de porta antes</translation>
-    </message>
-    <message>
-        <source>One gate delay later</source>
-        <extracomment>Tooltip of the Step button; its key follows in brackets</extracomment>
-        <translation>Um atraso de porta depois</translation>
-    </message>
-    <message>
-        <source>Step on by itself, or stop</source>
-        <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Avançar sozinho, ou parar</translation>
-    </message>
-    <message>
-        <source>To the moment the circuit has settled</source>
-        <extracomment>Tooltip of the Settle button; its key follows in brackets</extracomment>
-        <translation>Ao instante em que o circuito está estável</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Click a switch, then step through the gate delays.</source>
-        <extracomment>Timing diagram, before any switch has changed in step mode</extracomment>
-        <translation>Clique em uma chave e depois avance um atraso de porta por vez.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after 1 gate delay.</source>
-        <extracomment>Timing diagram: %1 is the moment shown (0), gate delays after the change</extracomment>
-        <translation>Instante %1: o circuito se estabiliza após 1 atraso de porta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: the circuit settles after %2 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, gate delays after the change; %2 the gate delays (2 or more) the change takes to settle</extracomment>
-        <translation>Instante %1: o circuito se estabiliza após %2 atrasos de porta.</translation>
-    </message>
-    <message>
-        <source>Moment 1: settled after 1 gate delay.</source>
-        <extracomment>Timing diagram: the circuit has settled one gate delay after the change</extracomment>
-        <translation>Instante 1: estável após 1 atraso de porta.</translation>
-    </message>
-    <message>
-        <source>Moment %1: settled after %1 gate delays.</source>
-        <extracomment>Timing diagram: %1 is the moment shown, the last one: the gate delays (2 or more) the change took to settle</extracomment>
-        <translation>Instante %1: estável após %1 atrasos de porta.</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <extracomment>Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)</extracomment>
-        <translation>%1 s por atraso de porta</translation>
     </message>
 </context>
 <context>

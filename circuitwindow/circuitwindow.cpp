@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// The circuit window base: a drawing tied to its circuit model, the board's menu and keys.
+#include "circuitwindow/circuitwindow.h"
+
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/wiring.h"
+#include "circuitwindow/copypicture.h"
+#include "circuitwindow/probes.h"
+#include "exercises/exerciseloading.h"
+#include "exercises/exercisewindow.h"
+#include "layout/windowlayout.h"
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
+#include "stepping/stepmode.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <QShowEvent>
+
+TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
+    : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
+{
+    // Only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    SetDesignedPalette(this);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TCircuitWindow::copyPicture);
+    auto* exercises = new QShortcut(ExercisesKey(), this);
+    connect(exercises, &QShortcut::activated, this, &TCircuitWindow::showExercises);
+}
+
+TCircuitWindow::~TCircuitWindow()
+{
+    // Gone before QDialog hides the half-destroyed window, which step mode
+    // would answer by showing the circuit on controls that no longer exist;
+    // the exercises read the circuit too, so they go while it is whole.
+    delete m_stepMode;
+    delete m_exercises;
+}
+
+void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
+{
+    Q_ASSERT(drawing.Switches.size() == std::size_t(m_circuit->switchCount()));
+    Q_ASSERT(drawing.SwitchTable.size() == drawing.Switches.size());
+#ifndef QT_NO_DEBUG
+    for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
+        const std::string_view name = drawing.SwitchTable[i].Name;
+        Q_ASSERT_X(drawing.Switches[i].ClickArea->objectName().mid(2) ==
+                       QLatin1StringView(name.data(), qsizetype(name.size())),
+                   "TCircuitWindow", "a switch table row out of the switches' order");
+    }
+#endif
+    Q_ASSERT(drawing.SwitchStatus.size() == drawing.Switches.size());
+    Q_ASSERT(drawing.LedNets.size() == drawing.Leds.size());
+    Q_ASSERT(drawing.LedStatus.size() == drawing.Leds.size());
+    m_drawing = drawing;
+    SetTitleBarButtons(this, false);
+    ApplyStoredLayout(this);
+
+    // One connection per switch, made from the window's switch array.
+    for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
+        connect(drawing.Switches[i].ClickArea, &TClickArea::clicked, m_circuit,
+                [this, i] { OperateSwitch(*m_circuit, int(i)); });
+    }
+    connect(m_circuit, &TCircuitModel::changed, this, [this] {
+        showSwitchesAndLeds();
+        ShowCircuit();
+    });
+    // One wiring for the probes and step mode, found when either first needs it.
+    m_wiring = std::make_unique<TWiring>(this, drawing.Wires);
+    new TProbes(this, m_wiring.get(), m_circuit);
+    makeBoardMenu();
+    m_stepMode = new TStepMode(this, m_circuit, m_wiring.get(), m_boardMenu);
+}
+
+void TCircuitWindow::makeBoardMenu()
+{
+    m_boardMenu = new QMenu(this);
+    // The menu takes the window's designed colours and face, at its zoom.
+    m_boardMenu->setAttribute(Qt::WA_WindowPropagation);
+    // The shortcuts work in the whole window already; in the menu they are
+    // shown, and work only while the menu is open, so that no key has two
+    // meanings.
+    const auto add = [this](const QString& text, const QKeySequence& keys, auto slot) {
+        QAction* action = m_boardMenu->addAction(text);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    TZoom* zoom = TZoom::of(this);
+    add(tr("Zoom in"), QKeySequence::ZoomIn, [zoom] { zoom->zoomIn(); });
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [zoom] { zoom->zoomOut(); });
+    //: Zooms the window back to its actual size
+    add(tr("Actual size (100 %)"), QKeySequence(Qt::CTRL | Qt::Key_0), [zoom] { zoom->reset(); });
+    m_boardMenu->addSeparator();
+    add(tr("Copy picture"), QKeySequence::Copy, [this] { copyPicture(); });
+    m_boardMenu->addSeparator();
+    //: Opens the window of exercises beside the circuit
+    add(tr("Exercises…"), ExercisesKey(), [this] { showExercises(); });
+}
+
+TExercisesWindow* TCircuitWindow::exercises()
+{
+    if (!m_exercises) {
+        // Every circuit has its built-in set in the resources.
+        std::optional<logic::ExerciseSet> set = BuiltInExerciseSet(m_circuit->netlist());
+        m_exercises = new TExercisesWindow(m_circuit, std::move(*set), QString(), this);
+    }
+    return m_exercises;
+}
+
+void TCircuitWindow::useExercises(logic::ExerciseSet set, const QString& source)
+{
+    // Made with the set they show: the built-in one is not read for nothing.
+    if (m_exercises)
+        m_exercises->useSet(std::move(set), source);
+    else
+        m_exercises = new TExercisesWindow(m_circuit, std::move(set), source, this);
+}
+
+void TCircuitWindow::showExercises()
+{
+    exercises()->showBeside();
+}
+
+void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_boardMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void TCircuitWindow::FormActivate()
+{
+    m_circuit->setInputs(0);
+}
+
+void TCircuitWindow::showSwitchesAndLeds()
+{
+    // A click moves one switch: only the switches that changed are set (all
+    // of them the first time, when the drawing's positions are the designed
+    // ones whatever the table says).
+    for (std::size_t i = 0; i < m_drawing.Switches.size(); ++i) {
+        const bool closed = m_circuit->isClosed(int(i));
+        if (m_switchesShown && m_drawing.SwitchStatus[i] == closed)
+            continue;
+        m_drawing.SwitchStatus[i] = closed;
+        SetSwitch(m_drawing.SwitchTable, i, m_drawing.Switches[i], closed);
+    }
+    m_switchesShown = true;
+    for (std::size_t k = 0; k < m_drawing.LedStatus.size(); ++k)
+        m_drawing.LedStatus[k] = m_circuit->level(m_drawing.LedNets[k]);
+    SetLeds(m_drawing.Leds, m_drawing.LedStatus);
+}
+
+void TCircuitWindow::showEvent(QShowEvent* event)
+{
+    // Opening shows the window from the program (a non-spontaneous show).
+    // Activation events would also fire when the user merely switches to
+    // another program and back, which must not wipe the inputs.
+    if (!event->spontaneous())
+        FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TCircuitWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OperateSwitch(TCircuitModel& Circuit, int Index)
+{
+    Circuit.toggle(Index);
+}
+
+void TCircuitWindow::copyPicture()
+{
+    CopyWindowPicture(this);
+}

@@ -1,0 +1,616 @@
+// SPDX-License-Identifier: MIT
+// The exercises window: showing an exercise, judging clicks and answers, moving through a set.
+#include "exercises/exercisewindow.h"
+
+#include "ui_exercisewindow.h"
+
+#include "exercises/exerciseloading.h"
+#include "exercises/resultsfile.h"
+#include "layout/placement.h"
+#include "layout/windowlayout.h"
+#include "logic/bits.h"
+#include "model/circuitmodel.h"
+#include "model/netnames.h"
+
+#include <QAccessible>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+QString exerciseLanguage;
+
+constexpr QChar kMinus(0x2212);
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A value as the bits that show it, most significant first ("0110").
+QString bitPattern(std::int64_t value, int width)
+{
+    return QString::fromStdString(BitPattern(value, width));
+}
+
+// A number as the program shows numbers: with a real minus sign.
+QString signedNumber(std::int64_t value)
+{
+    return QString::number(value).replace(QLatin1Char('-'), kMinus);
+}
+
+// The circuits by the names their windows' buttons give them.
+QString circuitName(std::string_view id)
+{
+    if (id == "half-subtractor")
+        return TExercisesWindow::tr("1-bit half-subtractor");
+    if (id == "full-subtractor")
+        return TExercisesWindow::tr("1-bit full-subtractor");
+    if (id == "subtractor4")
+        return TExercisesWindow::tr("4-bit full-subtractor");
+    return TExercisesWindow::tr("4-bit full-adder-subtractor");
+}
+
+} // namespace
+
+void SetExerciseLanguage(const QString& language)
+{
+    exerciseLanguage = language;
+}
+
+QKeySequence ExercisesKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_E);
+}
+
+TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet set,
+                                   const QString& source, QWidget* circuitWindow)
+    : QWidget(circuitWindow, Qt::Window), ui(std::make_unique<Ui::TExercisesWindow>()),
+      m_circuit(circuit), m_seen(circuit->inputs())
+{
+    SetDesignedPalette(this);
+    ui->setupUi(this);
+    SetTitleBarButtons(this, false);
+    ApplyStoredLayout(this);
+    // Closing it only hides it; it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(windowTitle().arg(circuitWindow->windowTitle()));
+    // Room for the ink of a T or a Y that reaches left of its advance.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setContentsMargins(1, 0, 1, 0);
+    m_lights = {ui->cbLight0, ui->cbLight1, ui->cbLight2, ui->cbLight3, ui->cbLight4, ui->cbLight5};
+
+    connect(ui->btCheck, &QPushButton::clicked, this, &TExercisesWindow::checkAnswer);
+    connect(ui->edAnswer, &QLineEdit::returnPressed, this, &TExercisesWindow::checkAnswer);
+    connect(ui->btBack, &QPushButton::clicked, this, [this] { go(m_run->current() - 1); });
+    connect(ui->btNext, &QPushButton::clicked, this, [this] { go(m_run->current() + 1); });
+    connect(ui->btHint, &QPushButton::clicked, this, &TExercisesWindow::showHint);
+    connect(ui->btRestart, &QPushButton::clicked, this, &TExercisesWindow::startOver);
+    connect(ui->btOpen, &QPushButton::clicked, this, &TExercisesWindow::chooseFile);
+    connect(ui->btSave, &QPushButton::clicked, this, &TExercisesWindow::chooseResultsFile);
+    connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
+    connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::checkClick);
+    // Closing the circuit window closes its exercises too.
+    circuitWindow->installEventFilter(this);
+    // The same key that opened this window goes back to the circuit.
+    auto* toCircuit = new QShortcut(ExercisesKey(), this);
+    connect(toCircuit, &QShortcut::activated, this, [circuitWindow] {
+        circuitWindow->raise();
+        circuitWindow->activateWindow();
+    });
+
+    [[maybe_unused]] const bool shown = useSet(std::move(set), source);
+    Q_ASSERT_X(shown, "TExercisesWindow", "a set of another circuit");
+}
+
+TExercisesWindow::~TExercisesWindow() = default;
+
+void TExercisesWindow::showBeside()
+{
+    if (!m_placed) {
+        // The zoom keeps it wholly on the screen when it shows.
+        move(PositionBeside(parentWidget(), size()));
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TExercisesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TExercisesWindow::showEvent(QShowEvent* event)
+{
+    // What the student did on the circuit while this window was closed was
+    // not an answer to anything.
+    m_seen = m_circuit->inputs();
+    QWidget::showEvent(event);
+}
+
+bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QString* message)
+{
+    if (set.Circuit != &m_circuit->netlist()) {
+        if (message)
+            //: %1 is a file's name, %2 the name of a circuit (4-bit full-subtractor)
+            *message = tr("%1 is a set of exercises for the %2, not for this circuit. Open it "
+                          "from that circuit's window.")
+                           .arg(QFileInfo(source).fileName(), circuitName(set.Circuit->Id));
+        return false;
+    }
+    m_run = std::make_unique<logic::ExerciseRun>(std::move(set));
+    m_source = source;
+    go(0);
+    return true;
+}
+
+bool TExercisesWindow::openFile(const QString& path)
+{
+    auto loaded = LoadExerciseSet(path);
+    QString message;
+    if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
+        if (useSet(std::move(*set), path, &message))
+            return true;
+    } else {
+        message = std::get<QString>(loaded);
+    }
+    QMessageBox::warning(this, tr("Exercises not opened"), message);
+    return false;
+}
+
+void TExercisesWindow::chooseFile()
+{
+    const QString dir = m_source.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : QFileInfo(m_source).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir,
+                                                      tr("Exercise sets (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TExercisesWindow::go(int index)
+{
+    m_run->go(index);
+    m_said = {};
+    m_hintShown = false;
+    // Every exercise starts with the switches open; a prediction already
+    // made shows the circuit it was about.
+    const logic::Exercise& e = m_run->exercise();
+    setInputs(e.Kind == logic::ExerciseKind::Predict && m_run->progress().Answered ? e.Setting : 0);
+    showExercise();
+    QAccessibleEvent task(ui->edTask, QAccessible::Alert);
+    QAccessible::updateAccessibility(&task);
+}
+
+void TExercisesWindow::setInputs(logic::Inputs inputs)
+{
+    m_seen = inputs;
+    m_circuit->setInputs(inputs);
+}
+
+void TExercisesWindow::showExercise()
+{
+    using logic::ExerciseKind;
+    const logic::ExerciseSet& set = m_run->set();
+    const logic::Exercise& e = m_run->exercise();
+    const logic::ExerciseRun::Progress& p = m_run->progress();
+    const bool predict = e.Kind == ExerciseKind::Predict;
+    const bool done = p.Solved || p.Answered;
+
+    ui->laSet->setText(localText(set.Title));
+    const QString kind = e.Kind == ExerciseKind::Make      ? tr("make it happen")
+                         : e.Kind == ExerciseKind::Predict ? tr("predict")
+                                                           : tr("find them all");
+    //: %1 is the exercise's number, %2 how many the set has, %3 its kind
+    ui->laNumber->setText(
+        tr("Exercise %1 of %2: %3").arg(m_run->current() + 1).arg(m_run->count()).arg(kind));
+    if (ui->edTask->toPlainText() != shownText(e.Task))
+        ui->edTask->setPlainText(shownText(e.Task));
+
+    if (predict) {
+        //: %1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1
+        ui->laStatus->setText(tr("Switches: %1. The circuit shows them once you have answered.")
+                                  .arg(settingText(e.Setting)));
+    } else if (e.Kind == ExerciseKind::Make) {
+        ui->laStatus->setText(tr("Set the switches on the circuit: every click is checked."));
+    } else {
+        //: %1 is how many settings were found, %2 how many are asked for
+        ui->laStatus->setText(
+            tr("Set the switches on the circuit: every click is checked. Found: %1 of %2.")
+                .arg(p.Found.size())
+                .arg(e.Count));
+    }
+
+    const bool lights = predict && e.Answer == logic::AnswerKind::Lights;
+    ui->laAnswer->setVisible(predict);
+    ui->edAnswer->setVisible(predict && !lights);
+    ui->btCheck->setVisible(predict);
+    ui->btCheck->setEnabled(!p.Answered);
+    ui->edAnswer->setReadOnly(p.Answered);
+    if (predict && !lights) {
+        ui->edAnswer->setText(fromStd(p.Given));
+        if (e.Answer == logic::AnswerKind::Number) {
+            ui->laAnswer->setText(tr("Your answer, a whole number:"));
+        } else {
+            const logic::Bus& bus = m_circuit->netlist().Buses[std::size_t(e.Bus)];
+            QStringList bits;
+            for (int k = bus.Width - 1; k >= 0; --k)
+                bits << signalName(bus.Bits[std::size_t(k)]);
+            //: %1 names the bits, most significant first: S₃ S₂ S₁ S₀
+            ui->laAnswer->setText(tr("Your answer, %1 as a bit pattern:").arg(bits.join(' ')));
+        }
+    } else if (lights) {
+        ui->laAnswer->setText(tr("Tick the LEDs that will light:"));
+    }
+    for (int k = 0; k < m_lights.size(); ++k) {
+        QCheckBox* box = m_lights[k];
+        const bool used = lights && std::size_t(k) < e.Lights.size();
+        box->setVisible(used);
+        if (!used)
+            continue;
+        box->setText(signalName(e.Lights[std::size_t(k)]));
+        box->setChecked((p.Ticked >> k) & 1U);
+        box->setEnabled(!p.Answered);
+    }
+
+    ui->btBack->setEnabled(m_run->current() > 0);
+    ui->btNext->setEnabled(m_run->current() + 1 < m_run->count());
+    ui->btNext->setText(done ? tr("Next") : tr("Skip"));
+    showProgress();
+    showFeedback();
+}
+
+void TExercisesWindow::showProgress()
+{
+    //: %1 is how many exercises of the set are solved, %2 how many it has
+    ui->laProgress->setText(tr("%1 of %2 solved").arg(m_run->solvedCount()).arg(m_run->count()));
+}
+
+void TExercisesWindow::showFeedback()
+{
+    using Verdict = logic::ExerciseRun::Verdict;
+    using logic::ExerciseKind;
+    const logic::Exercise& e = m_run->exercise();
+    const logic::ExerciseRun::Progress& p = m_run->progress();
+    const bool done = p.Solved || p.Answered;
+    const int found = int(p.Found.size());
+
+    QString verdict;
+    bool good = false;
+    switch (m_said.What) {
+    case Verdict::NotYet: {
+        const QString differs = differsText(m_said.Differs);
+        verdict = differs.isEmpty() ? tr("Not yet.")
+                                    //: %1 says what the circuit shows: S is 0011; Cout is 1
+                                    : tr("Not yet: %1.").arg(differs);
+        break;
+    }
+    case Verdict::Found:
+        good = true;
+        verdict = tr("Found one: %1 of %2.").arg(found).arg(e.Count);
+        break;
+    case Verdict::FoundAgain:
+        verdict = tr("You have found this one already: %1 of %2.").arg(found).arg(e.Count);
+        break;
+    case Verdict::NotThisOne: {
+        const QString differs = differsText(m_said.Differs);
+        verdict = differs.isEmpty()
+                      ? tr("Not this one. Found so far: %1 of %2.").arg(found).arg(e.Count)
+                      //: %1 says what the circuit shows; %2 of %3 counts what was found
+                      : tr("Not this one: %1. Found so far: %2 of %3.")
+                            .arg(differs)
+                            .arg(found)
+                            .arg(e.Count);
+        break;
+    }
+    case Verdict::Unreadable:
+        if (e.Answer == logic::AnswerKind::Number) {
+            verdict = tr("Please write a whole number, such as %1.").arg(signedNumber(-7));
+        } else {
+            const int width = m_circuit->netlist().Buses[std::size_t(e.Bus)].Width;
+            //: %1 is how many bits, %2 an example: 0110
+            verdict = tr("Please write %1 bits, each 0 or 1, such as %2.")
+                          .arg(width)
+                          .arg(bitPattern(6, width));
+        }
+        break;
+    default:
+        break;
+    }
+    if (verdict.isEmpty() && p.Solved && e.Kind == ExerciseKind::Make) {
+        good = true;
+        verdict =
+            m_said.What == Verdict::Solved ? tr("Right! The circuit shows it.") : tr("Solved.");
+    } else if (verdict.isEmpty() && p.Solved && e.Kind == ExerciseKind::Find) {
+        good = true;
+        verdict = tr("Right! That makes %1 of %2.").arg(found).arg(e.Count);
+    } else if (verdict.isEmpty() && p.Answered) {
+        good = p.Solved;
+        const QString shown = circuitAnswer();
+        const QString given = givenAnswer();
+        if (e.Answer == logic::AnswerKind::Lights) {
+            verdict = p.Solved ? tr("Right! Lit: %1.").arg(shown)
+                               //: %1 lists the LEDs that are lit, %2 those the student ticked
+                               : tr("Not quite. Lit: %1. You ticked: %2.").arg(shown, given);
+        } else if (e.Answer == logic::AnswerKind::Bits) {
+            const QString bus =
+                fromStd(std::string(m_circuit->netlist().Buses[std::size_t(e.Bus)].Id));
+            verdict = p.Solved ? tr("Right! %1 shows %2.").arg(bus, shown)
+                               //: %1 is a bus (S), %2 its bits, %3 what the student wrote
+                               : tr("Not quite: %1 shows %2; you said %3.").arg(bus, shown, given);
+        } else {
+            verdict = p.Solved
+                          ? tr("Right! The circuit gives %1.").arg(shown)
+                          : tr("Not quite: the circuit gives %1; you said %2.").arg(shown, given);
+        }
+    }
+
+    QString html;
+    if (!verdict.isEmpty()) {
+        // Dark enough on the white box for any eyes; the words say it too.
+        const char* colour = good ? "#006400" : "#8b3a00";
+        html += QStringLiteral("<p><b style=\"color:%1\">%2</b></p>")
+                    .arg(QLatin1String(colour), verdict.toHtmlEscaped());
+    }
+    const QString hint = shownText(e.Hint);
+    const bool hintDue = !done && (m_hintShown || p.Tries >= logic::kTriesBeforeHint);
+    if (hintDue && !hint.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
+    const QString why = shownText(e.Explain);
+    if (done && !why.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
+    ui->edFeedback->setHtml(html);
+    ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
+}
+
+QString TExercisesWindow::feedbackText() const
+{
+    return ui->edFeedback->toPlainText();
+}
+
+void TExercisesWindow::announce()
+{
+    // Read out at once, wherever the focus is: a click on the circuit
+    // window is answered here.
+    QAccessibleEvent event(ui->edFeedback, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TExercisesWindow::checkClick()
+{
+    const logic::Inputs inputs = m_circuit->inputs();
+    // A change of moment with the same switches (stepping through the gate
+    // delays) or the window's own setting is no click.
+    if (inputs == m_seen)
+        return;
+    m_seen = inputs;
+    if (!isVisible())
+        return;
+    // The settled levels, in step mode too: the circuit has worked them out
+    // once already, and the student is judged by the switches set.
+    const logic::ExerciseRun::Feedback feedback = m_run->click(inputs, m_circuit->settledLevels());
+    if (feedback.What == logic::ExerciseRun::Verdict::None)
+        return;
+    m_said = feedback;
+    showExercise();
+    announce();
+}
+
+void TExercisesWindow::checkAnswer()
+{
+    const logic::Exercise& e = m_run->exercise();
+    if (e.Kind != logic::ExerciseKind::Predict || m_run->progress().Answered)
+        return;
+    std::uint32_t ticked = 0;
+    for (int k = 0; k < m_lights.size(); ++k)
+        if (m_lights[k]->isVisible() && m_lights[k]->isChecked())
+            ticked |= std::uint32_t(1) << k;
+    const QByteArray bytes = ui->edAnswer->text().trimmed().toUtf8();
+    const std::string_view answer(bytes.constData(), std::size_t(bytes.size()));
+    if (m_run->readable(answer)) {
+        // The circuit shows what was predicted, and the answer is checked
+        // where it settles: the circuit is settled once.
+        setInputs(e.Setting);
+        m_said = m_run->answer(answer, ticked, m_circuit->settledLevels());
+    } else {
+        m_said = {logic::ExerciseRun::Verdict::Unreadable, {}, false};
+    }
+    showExercise();
+    announce();
+    if (m_said.What == logic::ExerciseRun::Verdict::Unreadable)
+        ui->edAnswer->setFocus();
+    else
+        ui->edFeedback->setFocus();
+}
+
+void TExercisesWindow::showHint()
+{
+    m_hintShown = true;
+    showFeedback();
+    announce();
+    ui->edFeedback->setFocus();
+}
+
+void TExercisesWindow::startOver()
+{
+    if (m_run->started() &&
+        QMessageBox::question(this, tr("Start over"),
+                              tr("Start the exercises over? What you have solved so far is "
+                                 "cleared.")) != QMessageBox::Yes)
+        return;
+    m_run->restart();
+    go(0);
+}
+
+void TExercisesWindow::chooseResultsFile()
+{
+    const QString name = ui->edName->text().simplified();
+    if (name.isEmpty()) {
+        QMessageBox::information(this, tr("Save results"),
+                                 tr("Type your name in the Name box first, so that your teacher "
+                                    "knows whose results these are."));
+        ui->edName->setFocus();
+        return;
+    }
+    //: The suggested file name: %1 the student's name, %2 the set's title, %3 the date
+    const QString suggested = FileNamePart(tr("%1 - %2 - %3")
+                                               .arg(name, localText(m_run->set().Title),
+                                                    QDate::currentDate().toString(Qt::ISODate))) +
+                              QStringLiteral(".csv");
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveResults(path, name, &error))
+        QMessageBox::warning(this, tr("Save results"),
+                             tr("The results could not be saved: %1").arg(error));
+}
+
+bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+{
+    const QChar separator = CsvSeparator();
+    const auto line = [separator](const QStringList& cells) { return CsvLine(cells, separator); };
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString title = localText(m_run->set().Title);
+    QString csv = line(
+        {tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"), tr("Tries")});
+    for (int i = 0; i < m_run->count(); ++i) {
+        const logic::ExerciseRun::Progress& p = m_run->progress(i);
+        const QString task = localText(m_run->set().Exercises[std::size_t(i)].Task).simplified();
+        csv += line({name, date, title, QString::number(i + 1), task,
+                     p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
+    }
+    return WriteCsvFile(path, csv, error);
+}
+
+QString TExercisesWindow::localText(const logic::LocalText& text) const
+{
+    return fromStd(text.in(exerciseLanguage.toStdString()));
+}
+
+QString TExercisesWindow::shownText(const logic::LocalText& text) const
+{
+    // "Cout = 0" is read as one word: a line never breaks inside it.
+    static const QString nonBreaking = QStringLiteral("\u00A0=\u00A0");
+    return localText(text).replace(QLatin1String(" = "), nonBreaking);
+}
+
+QString TExercisesWindow::signalName(int net) const
+{
+    return NetName(m_circuit->netlist().Nets[std::size_t(net)]);
+}
+
+// A formula as the student reads it: the signals by their drawn names, and
+// the signs of print; the rest as it was written.
+QString TExercisesWindow::formulaText(const std::string& formula) const
+{
+    const logic::Netlist& netlist = m_circuit->netlist();
+    QString out;
+    std::size_t copied = 0; // the bytes of the formula in `out` so far
+    for (const logic::Token& token : logic::Tokenize(formula)) {
+        const std::string_view piece(formula.data() + token.Begin, token.End - token.Begin);
+        const int net = token.Kind == logic::TokenKind::Name && netlist.bus(piece) < 0
+                            ? netlist.net(piece)
+                            : -1;
+        const QChar sign = piece == "-" ? kMinus : piece == "*" ? QChar(0x00B7) : QChar();
+        if (net < 0 && sign.isNull())
+            continue;
+        out += QString::fromUtf8(formula.data() + copied, qsizetype(token.Begin - copied));
+        out += net >= 0 ? signalName(net) : QString(sign);
+        copied = token.End;
+    }
+    out += QString::fromUtf8(formula.data() + copied, qsizetype(formula.size() - copied));
+    return out;
+}
+
+QString TExercisesWindow::settingText(logic::Inputs inputs) const
+{
+    const logic::Netlist& netlist = m_circuit->netlist();
+    // Only the switches' own nets are shown: nothing to settle.
+    const logic::Levels levels = logic::Drive(netlist, {}, inputs);
+    const auto isInput = [&](int net) {
+        return std::find(netlist.Inputs.begin(), netlist.Inputs.end(), net) != netlist.Inputs.end();
+    };
+    QStringList parts;
+    std::vector<int> shown;
+    for (const logic::Bus& bus : netlist.Buses) {
+        if (!std::all_of(bus.bits().begin(), bus.bits().end(), isInput))
+            continue;
+        const int value = netlist.value(bus, levels);
+        parts << QStringLiteral("%1 = %2 (%3)")
+                     .arg(fromStd(std::string(bus.Id)), bitPattern(value, bus.Width))
+                     .arg(value);
+        shown.insert(shown.end(), bus.bits().begin(), bus.bits().end());
+    }
+    for (int net : netlist.Inputs) {
+        if (std::find(shown.begin(), shown.end(), net) == shown.end())
+            parts << QStringLiteral("%1 = %2")
+                         .arg(signalName(net))
+                         .arg(int(levels[std::size_t(net)]));
+    }
+    return parts.join(QLatin1String(", "));
+}
+
+QString TExercisesWindow::lightsText(std::uint32_t lights) const
+{
+    const logic::Exercise& e = m_run->exercise();
+    QStringList names;
+    for (std::size_t k = 0; k < e.Lights.size(); ++k)
+        if ((lights >> k) & 1U)
+            names << signalName(e.Lights[k]);
+    //: No LED: what is lit, or what the student ticked
+    return names.isEmpty() ? tr("none") : names.join(QLatin1String(", "));
+}
+
+QString TExercisesWindow::differsText(const std::vector<logic::Reading>& readings) const
+{
+    QStringList parts;
+    for (const logic::Reading& r : readings) {
+        const QString value = r.Width > 0 ? bitPattern(r.Value, r.Width) : signedNumber(r.Value);
+        //: What a signal or a sum shows now: %1 is it (S, A − B), %2 its value
+        parts << tr("%1 is %2").arg(formulaText(r.Text), value);
+    }
+    return parts.join(QLatin1String("; "));
+}
+
+QString TExercisesWindow::circuitAnswer() const
+{
+    const logic::Exercise& e = m_run->exercise();
+    // An answered prediction shows its setting on the circuit, settled there.
+    const logic::Levels levels = m_circuit->inputs() == e.Setting
+                                     ? m_circuit->settledLevels()
+                                     : logic::Settle(m_circuit->netlist(), e.Setting);
+    switch (e.Answer) {
+    case logic::AnswerKind::Number:
+        return signedNumber(e.Number.value(levels));
+    case logic::AnswerKind::Bits:
+        return fromStd(logic::ExpectedAnswer(m_circuit->netlist(), e, levels));
+    case logic::AnswerKind::Lights:
+        break;
+    }
+    return lightsText(logic::LitLights(e, levels));
+}
+
+QString TExercisesWindow::givenAnswer() const
+{
+    const logic::ExerciseRun::Progress& p = m_run->progress();
+    if (m_run->exercise().Answer == logic::AnswerKind::Lights)
+        return lightsText(p.Ticked);
+    return fromStd(p.Given);
+}

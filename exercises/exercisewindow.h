@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The Exercises window of one circuit window: it stands beside the circuit,
+// shows one exercise at a time from a set (the circuit's built-in one, or a
+// teacher's file), and checks the circuit as the student works: after every
+// click for "make it happen" and "find them all", and for "predict" once the
+// student has answered, when it sets the switches and so reveals the circuit.
+// It says what is right, what still differs, and after two tries the hint;
+// once an exercise is done, why. Back, Skip and Start over move through the
+// set; Save results… writes a small file for the teacher, only when asked.
+//
+// It is a child window of its circuit window, so that the circuit window's
+// modal loop leaves it usable, and it is made only when first asked for.
+// The checking itself is logic::ExerciseRun's, on the settled levels of the
+// circuit, so a mode that shows the circuit between two settled states does
+// not change what counts.
+#pragma once
+
+#include "logic/exerciserun.h"
+
+#include <QKeySequence>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TExercisesWindow;
+}
+
+class QCheckBox;
+class TCircuitModel;
+
+// The language exercise texts are shown in ("de", "pt_BR"; empty for
+// English): the program's language, set with its catalogues.
+void SetExerciseLanguage(const QString& language);
+
+// The key that opens a circuit window's exercises and, in them, goes back
+// to the circuit: Ctrl+E.
+QKeySequence ExercisesKey();
+
+class TExercisesWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The exercises of `circuit`, beside `circuitWindow`, which owns them,
+    // showing `set` (read from the file `source`; empty for a built-in set).
+    TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet set, const QString& source,
+                     QWidget* circuitWindow);
+    ~TExercisesWindow() override;
+
+    // Shows the window beside its circuit window (where it was, once moved)
+    // and brings it to the front.
+    void showBeside();
+
+    // Puts a set in place of the one shown, from the start; `source` is the
+    // file it came from (empty for the built-in set). False, with the
+    // message, for a set of another circuit.
+    bool useSet(logic::ExerciseSet set, const QString& source, QString* message = nullptr);
+    // Loads a set from a file as Open… does, saying what is wrong in a
+    // message box; the set shown stays unless the file is whole.
+    bool openFile(const QString& path);
+    const logic::ExerciseRun& run() const { return *m_run; }
+    // Writes the results, as Save results… does after asking where.
+    bool saveResults(const QString& path, const QString& name, QString* error = nullptr) const;
+
+    // The text shown as feedback, without its markup.
+    QString feedbackText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showExercise();
+    void showProgress();
+    void showFeedback();
+    // Judges a change of the switches that the student made.
+    void checkClick();
+    void go(int index);
+    void checkAnswer();
+    void showHint();
+    void startOver();
+    void chooseFile();
+    void chooseResultsFile();
+    void setInputs(logic::Inputs inputs);
+    void announce();
+
+    QString signalName(int net) const;
+    QString formulaText(const std::string& text) const;
+    QString settingText(logic::Inputs inputs) const;
+    QString lightsText(std::uint32_t lights) const;
+    QString differsText(const std::vector<logic::Reading>& readings) const;
+    QString circuitAnswer() const;
+    QString givenAnswer() const;
+    // A text of the set in the program's language, and as the window shows it.
+    QString localText(const logic::LocalText& text) const;
+    QString shownText(const logic::LocalText& text) const;
+
+    std::unique_ptr<Ui::TExercisesWindow> ui;
+    TCircuitModel* m_circuit;
+    std::unique_ptr<logic::ExerciseRun> m_run;
+    QString m_source;
+    QList<QCheckBox*> m_lights;
+    // The switches as the window last saw them: a change from these is a
+    // click of the student's; a change it makes itself is not.
+    logic::Inputs m_seen = 0;
+    // What the last click or answer said, and whether to show the hint.
+    logic::ExerciseRun::Feedback m_said;
+    bool m_hintShown = false;
+    bool m_placed = false;
+};

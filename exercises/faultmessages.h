@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// What is wrong with an exercise file, in the user's language: a sentence
+// for each fault the reader finds, and the message that names the file and
+// the line. Teachers read these; the fault itself comes from the reader
+// (logic/exercisefile.h).
+#pragma once
+
+#include "logic/exercisefile.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class TExerciseFaults
+{
+    Q_DECLARE_TR_FUNCTIONS(TExerciseFaults)
+
+public:
+    // What is wrong, as the words after the file's name and line.
+    static QString text(const logic::FormulaFault& fault);
+    // The whole message: "name.txt, line 3: what is wrong".
+    static QString message(const QString& path, const logic::ReadFault& fault);
+    // A file that cannot be read at all; `why` is the system's reason.
+    static QString unreadable(const QString& path, const QString& why);
+};

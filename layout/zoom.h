@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Zoom for a window laid out in fixed pixels. The window description stays
+// the layout at 100 %; the zoom remembers each control's designed geometry
+// and font once and derives what is shown from them, never from an already
+// scaled value. Every edge lands on round(edge x factor), so elements that
+// touch at 100 % touch at every zoom; font heights become floor(height x
+// factor), so a text never outgrows a box scaled by the same factor. The
+// board's parts (TZoomable) are told the factor and stand on a pixel grid
+// (TPixelGrid) that keeps wires and leads whole on any screen's pixels.
+//
+// The user zooms with Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0, Ctrl and the
+// mouse wheel, or a pinch, in the steps a browser uses. A window that would
+// not fit on the screen it opens on opens at the largest factor that fits,
+// unless the user chose a zoom for it earlier in the run. Zoomed, a window
+// moves as far as needed to stay wholly on its screen; zoomed past the
+// screen's size, it stops growing there and its client area scrolls.
+#pragma once
+
+#include "layout/pixelgrid.h"
+#include "layout/zoomgeometry.h"
+#include "layout/zoomscrollbars.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+class TZoomable;
+
+class TZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The steps of Ctrl+Plus and Ctrl+Minus; the ends clamp.
+    static constexpr auto kSteps = kZoomSteps;
+
+    // Zoom for `window`, whose controls are laid out at 100 % as its
+    // description gives them; owned by the window.
+    explicit TZoom(QWidget* window);
+    ~TZoom() override;
+
+    // The zoom of the window that `widget` is in, if it has one: for tools
+    // and tests; the window's controls are told their zoom.
+    static TZoom* of(const QWidget* widget);
+    // The factor `widget` is shown at (1 for a window without zoom).
+    static qreal factorOf(const QWidget* widget);
+
+    qreal factor() const { return m_factor; }
+    // Shows the window at `factor`, clamped to the steps' range.
+    void setFactor(qreal factor);
+    void zoomIn();
+    void zoomOut();
+    void reset();
+    // True once the user has zoomed this window in this run.
+    bool userChose() const { return m_userChose; }
+
+    // Picks the zoom and position the window opens at (see FitWindow) and
+    // applies them; runs on every opening. The first also widens any label
+    // whose text needs it (see FitLabelToText).
+    void fitToScreen();
+
+    // Where `widget` stands in the layout at 100 %.
+    QRect layoutGeometry(const QWidget* widget) const;
+    // The client area below any menu bar at 100 %.
+    QSize layoutSize() const { return m_layoutSize; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    void factorChanged(qreal factor);
+
+private:
+    struct Designed {
+        QRect geometry;     // a zoomable control keeps its own
+        int fontPixels = 0; // 0: the control takes its parent's font
+        qreal documentMargin = -1;
+        TZoomable* zoomable = nullptr;
+    };
+
+    void userZoom(qreal factor);
+    void recordLayout();
+    void apply();
+    void place(QWidget* control, const Designed& designed);
+    // The window at its zoomed size, or cut to the screen, and wholly on it.
+    void fitWindow();
+    void updateScrollBars();
+    void scrollTo(const QPoint& position);
+    QWidget* surface() const;
+    int menuHeight() const;
+    QSize contentSize() const;
+    qreal density() const;
+
+    QWidget* m_window;
+    qreal m_factor = 1.0;
+    bool m_userChose = false;
+    bool m_recorded = false;
+    bool m_labelsFitted = false;
+    QSize m_layoutSize;
+    int m_windowFontPixels = 0;
+    QHash<QWidget*, Designed> m_designed;
+    TPixelGrid m_grid;
+    QPoint m_scroll;
+    TZoomScrollBars m_scrollBars;
+    // Wheel steps of high-resolution wheels add up to one notch.
+    int m_wheelAngle = 0;
+};

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// Painting the timing diagram: traces, glitches, the cursor and the time axis.
+#include "stepping/timingdiagram.h"
+
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
+#include "model/timingtable.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The diagram's measures at 100 %.
+constexpr int kRowHeight = 22;
+constexpr int kMomentWidth = 28;
+constexpr int kGapWidth = 14;
+constexpr int kTraceMargin = 5; // between a trace's high or low line and its row's edge
+constexpr int kTraceLine = 2;
+constexpr int kHeaderPadding = 3;
+
+// A high level's ground: the colour of a high wire in step mode, faint.
+QColor highGround(bool latest)
+{
+    return latest ? QColor(213, 94, 0, 48) : QColor(0, 0, 0, 24);
+}
+// The hatch on a glitch's ground.
+const QColor kGlitch(196, 78, 0);
+// Earlier changes stand back in grey.
+const QColor kEarlierInk(112, 112, 112);
+// The faint rule under each row, which tells one net's low line from the
+// next one's high line.
+const QColor kRowRule(0, 0, 0, 32);
+
+int scaled(int pixels, qreal zoom)
+{
+    return std::max(1, int(std::lround(pixels * zoom)));
+}
+
+} // namespace
+
+// Draws a row's cell as a piece of its net's trace: the level as a line high
+// or low in the row, a vertical edge where it changed, the cursor's band. It
+// paints every cell, so it is told the zoom rather than looking it up.
+class TTraceDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setZoom(qreal zoom) { m_zoom = zoom; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const qreal zoom = m_zoom;
+        const QRect r = option.rect;
+        painter->fillRect(
+            QRect(r.left(), r.bottom() + 1 - scaled(1, zoom), r.width(), scaled(1, zoom)),
+            kRowRule);
+        const QVariant levelData = index.data(TTimingTable::LevelRole);
+        if (!levelData.isValid())
+            return; // between two changes
+        const bool level = levelData.toBool();
+        const bool latest = index.data(TTimingTable::LatestRole).toBool();
+        const int line = scaled(kTraceLine, zoom);
+        const int top = r.top() + scaled(kTraceMargin, zoom);
+        const int bottom = r.bottom() + 1 - scaled(kTraceMargin, zoom);
+
+        if (index.data(TTimingTable::GlitchRole).toBool())
+            painter->fillRect(r, QBrush(kGlitch, Qt::BDiagPattern));
+        if (index.data(TTimingTable::CursorRole).toBool()) {
+            QColor band = option.palette.color(QPalette::Highlight);
+            band.setAlpha(64);
+            painter->fillRect(r, band);
+        }
+        const QColor ink = latest ? option.palette.color(QPalette::Text) : kEarlierInk;
+        if (level)
+            painter->fillRect(QRect(r.left(), top, r.width(), bottom - top), highGround(latest));
+        painter->fillRect(QRect(r.left(), level ? top : bottom - line, r.width(), line), ink);
+        if (index.data(TTimingTable::EdgeRole).toBool())
+            painter->fillRect(QRect(r.left(), top, line, bottom - top), ink);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QPen focus(option.palette.color(QPalette::Highlight), line, Qt::DotLine);
+            painter->setPen(focus);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(r).adjusted(line / 2.0, line / 2.0, -line / 2.0, -line / 2.0));
+        }
+    }
+
+private:
+    qreal m_zoom = 1.0;
+};
+
+// ---- TTimingHeader -----------------------------------------------------------
+
+TTimingHeader::TTimingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(1);
+    setHighlightSections(false);
+}
+
+int TTimingHeader::lineHeight() const
+{
+    return fontMetrics().height() + scaled(kHeaderPadding, m_zoom);
+}
+
+QSize TTimingHeader::sizeHint() const
+{
+    // The changes' captions above the moments' numbers.
+    return QSize(QHeaderView::sizeHint().width(),
+                 2 * lineHeight() + scaled(kHeaderPadding, m_zoom));
+}
+
+void TTimingHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    painter->fillRect(rect, palette().color(QPalette::Button));
+    const auto* table = qobject_cast<const TTimingTable*>(model());
+    if (!table || table->isGap(logicalIndex))
+        return;
+    QRect number = rect;
+    number.setTop(rect.bottom() + 1 - lineHeight());
+    const int moment = table->momentAt(logicalIndex);
+    const bool cursor = moment >= 0 && moment == table->circuit()->moment();
+    if (cursor)
+        painter->fillRect(number, palette().color(QPalette::Highlight));
+    painter->setPen(cursor       ? palette().color(QPalette::HighlightedText)
+                    : moment < 0 ? kEarlierInk
+                                 : palette().color(QPalette::ButtonText));
+    painter->drawText(number, Qt::AlignCenter, QString::number(table->momentOf(logicalIndex)));
+}
+
+void TTimingHeader::paintEvent(QPaintEvent* event)
+{
+    QHeaderView::paintEvent(event);
+    const auto* table = qobject_cast<const TTimingTable*>(model());
+    if (!table)
+        return;
+    // Each change's caption over its moments, with a rule that spans them.
+    QPainter painter(viewport());
+    const qreal zoom = m_zoom;
+    const int inset = scaled(kHeaderPadding, zoom);
+    const int rule = lineHeight();
+    const auto spans = table->spans();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const TTimingTable::Span& span = spans[i];
+        const int left = sectionViewportPosition(span.first);
+        const int right = sectionViewportPosition(span.last) + sectionSize(span.last);
+        const QRect caption(left + inset, 0, right - left - 2 * inset, rule);
+        painter.setPen(i + 1 == spans.size() ? palette().color(QPalette::ButtonText) : kEarlierInk);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(span.caption, Qt::ElideRight, caption.width()));
+        painter.fillRect(QRect(left + inset, rule, right - left - 2 * inset, scaled(1, zoom)),
+                         painter.pen().color());
+    }
+}
+
+void TTimingHeader::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT columnPicked(logicalIndexAt(event->position().toPoint()));
+    event->accept();
+}
+
+void TTimingHeader::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        Q_EMIT columnPicked(logicalIndexAt(event->position().toPoint()));
+    event->accept();
+}
+
+// ---- TTimingDiagram ----------------------------------------------------------
+
+TTimingDiagram::TTimingDiagram(QWidget* parent)
+    : QTableView(parent), m_header(new TTimingHeader(this)), m_traces(new TTraceDelegate(this))
+{
+    setHorizontalHeader(m_header);
+    setItemDelegate(m_traces);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setCornerButtonEnabled(false);
+    // Tab leaves the diagram; the arrow keys move the cursor inside it.
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionsClickable(false);
+    connect(m_header, &TTimingHeader::columnPicked, this, &TTimingDiagram::pickColumn);
+    // The corner above the nets' names titles the time axis.
+    m_corner = findChild<QAbstractButton*>();
+    if (m_corner)
+        m_corner->installEventFilter(this);
+}
+
+QString TTimingDiagram::axisTitle()
+{
+    //: Timing diagram: the title of the time axis, whose numbers count gate delays
+    //: after a change; it stands left of them, above the signals' names
+    return tr("gate delays →");
+}
+
+bool TTimingDiagram::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_corner && event->type() == QEvent::Paint) {
+        QPainter painter(m_corner);
+        const QRect area = m_corner->rect();
+        painter.fillRect(area, palette().color(QPalette::Button));
+        const int inset = scaled(kHeaderPadding, m_zoom);
+        QRect title = area.adjusted(inset, 0, -inset, 0);
+        title.setTop(area.bottom() + 1 - m_header->sizeHint().height() / 2);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter, axisTitle());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TTimingDiagram::setCircuit(TCircuitModel* circuit)
+{
+    m_table = new TTimingTable(circuit, this);
+    setModel(m_table);
+    connect(circuit, &TCircuitModel::changed, this, &TTimingDiagram::showChange);
+    // Whatever resets the table (a new change, more or fewer nets or
+    // changes shown) gives it new columns, and the cursor a new place.
+    connect(m_table, &QAbstractItemModel::modelReset, this, [this] {
+        sizeColumns();
+        followCircuit();
+    });
+    applyZoom();
+    followCircuit();
+}
+
+void TTimingDiagram::showChange()
+{
+    // The table takes the change first: the cursor's column is read from it.
+    // A new change resets it, and the reset moves the cursor; otherwise only
+    // the moment shown moved.
+    if (!m_table->refreshFromCircuit())
+        followCircuit();
+}
+
+void TTimingDiagram::applyZoom()
+{
+    const qreal zoom = TZoom::factorOf(this);
+    m_zoom = zoom;
+    m_header->setZoom(zoom);
+    m_traces->setZoom(zoom);
+    verticalHeader()->setDefaultSectionSize(scaled(kRowHeight, zoom));
+    // Wide enough for the axis' title in the corner above it.
+    verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(axisTitle()) +
+                                      4 * scaled(kHeaderPadding, zoom));
+    sizeColumns();
+    m_header->updateGeometry();
+    updateGeometries();
+    viewport()->update();
+}
+
+void TTimingDiagram::sizeColumns()
+{
+    if (!m_table)
+        return;
+    const qreal zoom = m_zoom;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_header->resizeSection(column,
+                                scaled(m_table->isGap(column) ? kGapWidth : kMomentWidth, zoom));
+}
+
+void TTimingDiagram::followCircuit()
+{
+    if (!m_table || m_table->rowCount() == 0)
+        return;
+    const int column = m_table->columnOf(m_table->circuit()->moment());
+    const QModelIndex current = currentIndex();
+    if (column < 0 || (current.isValid() && current.column() == column))
+        return;
+    const int row = current.isValid() ? current.row() : std::min(m_row, m_table->rowCount() - 1);
+    m_following = true;
+    setCurrentIndex(m_table->index(row, column));
+    m_following = false;
+}
+
+void TTimingDiagram::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid())
+        return;
+    m_row = current.row();
+    if (!m_following)
+        pickColumn(current.column());
+}
+
+void TTimingDiagram::pickColumn(int column)
+{
+    const int moment = m_table ? m_table->momentAt(column) : -1;
+    if (moment >= 0)
+        m_table->circuit()->setMoment(moment);
+}
+
+void TTimingDiagram::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        pickColumn(columnAt(event->position().toPoint().x()));
+}
+
+void TTimingDiagram::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging moves the cursor along the time axis, whatever row it is in.
+    if (event->buttons() & Qt::LeftButton) {
+        pickColumn(columnAt(event->position().toPoint().x()));
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}

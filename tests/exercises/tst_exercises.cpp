@@ -1,0 +1,943 @@
+// SPDX-License-Identifier: MIT
+// The Exercises window as a student and a teacher meet it: opened from the
+// board menu, by Ctrl+E and from the main window's menu, usable beside the
+// modal circuit window; each kind of exercise checked on the circuit as the
+// student clicks or answers, with kind feedback, the hint after two tries and
+// the explanation once done; moving through a set and starting it over; a
+// teacher's file opened (or refused, with its line, leaving the set as it
+// was); results written only when asked, as a spreadsheet reads them; every
+// control reached by Tab and named; the feedback announced; and every
+// built-in exercise whole in each language at several zooms.
+#include "app/languages.h"
+#include "app/subtractors.h"
+#include "app/windowset.h"
+#include "board/clickarea.h"
+#include "exercises/exercisewindow.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
+#include "model/circuitmodel.h"
+#include "tests/accessibility_on.h"
+#include "tests/fixtures.h"
+#include "tests/textfit.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtWidgets/private/qapplication_p.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using oracle::Circuit;
+
+// The exercises window's controls that the tests reach by name: open()
+// checks that they are there before a test uses one.
+const char* const kControls[] = {"btBack",   "btNext",     "btHint",   "btCheck",  "btRestart",
+                                 "btSave",   "btOpen",     "btClose",  "edTask",   "edAnswer",
+                                 "edName",   "edFeedback", "laSet",    "laNumber", "laProgress",
+                                 "laStatus", "laAnswer",   "cbLight0", "cbLight1", "cbLight2",
+                                 "cbLight3", "cbLight4",   "cbLight5"};
+
+// A control by name; when there is none the test fails (and the caller,
+// given null, stops).
+template <class T> T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no %1 named %2")
+                                    .arg(QLatin1String(T::staticMetaObject.className()),
+                                         QLatin1String(name))),
+                     __FILE__, __LINE__);
+    return found;
+}
+
+void press(QWidget* window, const char* button)
+{
+    if (QPushButton* found = child<QPushButton>(window, button))
+        QTest::mouseClick(found, Qt::LeftButton);
+}
+
+// The feedback as a reader hears it: the window keeps "Cout = 0" on one
+// line with no-break spaces.
+QString said(const TExercisesWindow* exercises)
+{
+    return exercises->feedbackText().replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
+QString label(QWidget* window, const char* name)
+{
+    const QLabel* found = child<QLabel>(window, name);
+    return found ? found->text() : QString();
+}
+
+// Runs `act` on the first modal window that shows (a message box, a file
+// dialog, a circuit window), then lets it close.
+void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
+}
+
+// The feedback announced to a screen reader.
+QList<QObject*> alerts;
+void recordAlert(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Alert)
+        alerts << event->object();
+}
+
+// Sets the switches of a circuit as clicks would, one switch at a time.
+void clickTo(TCircuitWindow* window, logic::Inputs target)
+{
+    TCircuitModel* model = window->circuit();
+    for (int k = 0; k < model->switchCount(); ++k)
+        if (model->isClosed(k) != bool((target >> k) & 1U))
+            OperateSwitch(*model, k);
+}
+
+} // namespace
+
+class TestExercises : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingBeforeFirstUse();
+    void openFromTheBoard_data();
+    void openFromTheBoard();
+    void openFromTheMainMenu();
+    void openAFileAtStart();
+    void makeItHappen();
+    void findThemAll();
+    void predict();
+    void movingThroughASet();
+    void stepsOfOneSettingAreNoClicks();
+    void teachersFile();
+    void faultyFileLeavesTheSet_data();
+    void faultyFileLeavesTheSet();
+    void results();
+    void resultsOnlyWithAName();
+    void keyboardAndReader();
+    void explanationsNameHelpSections_data();
+    void explanationsNameHelpSections();
+    void everyExerciseWholeInEveryLanguage_data();
+    void everyExerciseWholeInEveryLanguage();
+    void formulasInPrint_data();
+    void formulasInPrint();
+
+private:
+    TExercisesWindow* open(Circuit circuit);
+
+    std::unique_ptr<WindowSet> m_windows;
+    QTemporaryDir m_dir;
+};
+
+void TestExercises::initTestCase()
+{
+    SetProgramFont();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestExercises::init()
+{
+    m_windows = std::make_unique<WindowSet>();
+}
+
+void TestExercises::cleanup()
+{
+    m_windows.reset();
+    SetLanguage(QString());
+    QLocale::setDefault(QLocale::c());
+}
+
+// The circuit's window and its exercises, shown; null, with the test failed,
+// when a window does not show or a control the tests use is missing.
+TExercisesWindow* TestExercises::open(Circuit circuit)
+{
+    TCircuitWindow* window = CircuitWindow(circuit);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    if (!QTest::qWaitForWindowExposed(exercises))
+        return nullptr;
+    bool whole = true;
+    for (const char* name : kControls)
+        whole = child<QWidget>(exercises, name) && whole;
+    for (const QString& name : SwitchAreaNames(circuit))
+        whole = child<QWidget>(window, qPrintable(name)) && whole;
+    return whole ? exercises : nullptr;
+}
+
+void TestExercises::nothingBeforeFirstUse()
+{
+    // Start-up makes no exercises window and reads no set.
+    for (Circuit circuit : oracle::kCircuits)
+        QVERIFY(CircuitWindow(circuit)->findChildren<TExercisesWindow*>().isEmpty());
+}
+
+void TestExercises::openFromTheBoard_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<bool>("byKey");
+    for (Circuit circuit : oracle::kCircuits) {
+        QTest::addRow("%s, menu", oracle::CircuitName(circuit)) << circuit << false;
+        QTest::addRow("%s, Ctrl+E", oracle::CircuitName(circuit)) << circuit << true;
+    }
+}
+
+void TestExercises::openFromTheBoard()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(bool, byKey);
+    TCircuitWindow* window = CircuitWindow(circuit);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint at(20, 20);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
+    QMenu* menu = window->boardMenu();
+    QTRY_VERIFY(menu->isVisible());
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == QStringLiteral("Exercises…");
+    });
+    QVERIFY(found != actions.end());
+    QAction* entry = *found;
+    QCOMPARE(entry->text() + QLatin1Char('\t') +
+                 entry->shortcut().toString(QKeySequence::PortableText),
+             QStringLiteral("Exercises…\tCtrl+E"));
+    if (byKey) {
+        menu->hide();
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    } else {
+        entry->trigger();
+        menu->hide();
+    }
+    TExercisesWindow* exercises = window->exercises();
+    QTRY_VERIFY(exercises->isVisible());
+    QVERIFY(exercises->isWindow());
+    QCOMPARE(exercises->parentWidget(), window);
+    QCOMPARE(exercises->windowTitle(), QStringLiteral("Exercises: ") + window->windowTitle());
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
+    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 1 of 8: ")));
+    // Beside the circuit where the screen has room, and on the screen always.
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(screen.contains(exercises->frameGeometry()));
+    if (window->frameGeometry().right() + exercises->frameGeometry().width() < screen.right())
+        QVERIFY(!exercises->frameGeometry().intersects(window->frameGeometry()));
+    // The circuit window keeps its look: its size and its controls.
+    QCOMPARE(window->size(), QSize(window->property("clientSize").isValid()
+                                       ? window->property("clientSize").toSize()
+                                       : window->size()));
+    // Closing the circuit window takes its exercises along.
+    window->hide();
+    QVERIFY(!exercises->isVisible());
+}
+
+void TestExercises::openFromTheMainMenu()
+{
+    QWidget* main = WindowNamed(QStringLiteral("main"));
+    main->show();
+    QAction* entry = main->findChild<QAction*>(QStringLiteral("mExercisesSubtractor4f"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("4-bit full-subtractor"));
+    bool usable = false;
+    QString shown;
+    whenModal([&](QWidget* modal) {
+        auto* window = qobject_cast<TCircuitWindow*>(modal);
+        QVERIFY(window);
+        TExercisesWindow* exercises = window->exercises();
+        QTRY_VERIFY(exercises->isVisible());
+        // The circuit window's modal loop leaves its exercises usable.
+        usable = !QApplicationPrivate::isBlockedByModal(exercises);
+        press(exercises, "btNext");
+        shown = label(exercises, "laNumber");
+        window->close();
+    });
+    entry->trigger();
+    QVERIFY(usable);
+    QVERIFY(shown.startsWith(QLatin1String("Exercise 2 of 8")));
+    // Every circuit has its entry.
+    for (const char* name :
+         {"mExercisesSubtractor1h", "mExercisesSubtractor1f", "mExercisesAddSub4f"})
+        QVERIFY(main->findChild<QAction*>(QLatin1String(name)));
+}
+
+void TestExercises::openAFileAtStart()
+{
+    // What --exercises FILE does once the main window is up.
+    const QString path = m_dir.filePath(QStringLiteral("start.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("circuit: full-subtractor\ntitle: At the start\nexercise: make\ntask: t\n"
+               "goal: Cout = 1\n");
+    file.close();
+    auto* main = static_cast<TfSubtractors*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    QString opened, set;
+    whenModal([&](QWidget* modal) {
+        opened = modal->objectName();
+        auto* window = static_cast<TCircuitWindow*>(modal);
+        QTRY_VERIFY(window->exercises()->isVisible());
+        set = label(window->exercises(), "laSet");
+        modal->close();
+    });
+    main->openExercisesFile(path);
+    QCOMPARE(opened, QStringLiteral("TfSubtractor1f"));
+    QCOMPARE(set, QStringLiteral("At the start"));
+
+    // A faulty file opens nothing and says why; the built-in set stays.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("circuit: full-subtractor\ntitle: T\nexercise: make\ntask: t\ngoal: Cout = 3\n");
+    file.close();
+    m_windows = std::make_unique<WindowSet>();
+    main = static_cast<TfSubtractors*>(WindowNamed(QStringLiteral("main")));
+    main->show();
+    QString message;
+    whenModal([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal) ? static_cast<QMessageBox*>(modal)->text()
+                                                    : modal->objectName();
+        modal->close();
+    });
+    main->openExercisesFile(path);
+    QCOMPARE(message, QStringLiteral("start.txt, line 5: Cout can never be 3."));
+    QVERIFY(!CircuitWindow(Circuit::FullSubtractor)->isVisible());
+}
+
+void TestExercises::makeItHappen()
+{
+    // 4 − 14 on the 4-bit subtractor: A = 0100, B = 1110.
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    press(exercises, "btNext");
+    QCOMPARE(child<QPlainTextEdit>(exercises, "edTask")->toPlainText(),
+             QStringLiteral("Compute 4 − 14 and read the result."));
+    QVERIFY(!child<QLineEdit>(exercises, "edAnswer")->isVisible());
+    QVERIFY(child<QPushButton>(exercises, "btHint")->isEnabled());
+
+    QVERIFY(SwitchAccessibilityOn());
+    alerts.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAlert);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+
+    const auto click = [&](const char* area) {
+        QTest::mouseClick(child<TClickArea>(window, area), Qt::LeftButton);
+        return said(exercises);
+    };
+    QCOMPARE(click("imSwitchA4"), QStringLiteral("Not yet: B is 0."));
+    QCOMPARE(alerts.size(), 1); // each answer is read out
+    QString heard = click("imSwitchB8");
+    QVERIFY2(heard.startsWith(QLatin1String("Not yet: B is 8.\nHint: 4 is 0100")),
+             qPrintable(heard));
+    QVERIFY(!child<QPushButton>(exercises, "btHint")->isEnabled());
+    click("imSwitchB4");
+    heard = click("imSwitchB2");
+    QVERIFY2(heard.startsWith(QLatin1String("Right! The circuit shows it.\nWhy: S shows 0110")),
+             qPrintable(heard));
+    QVERIFY(!heard.contains(QLatin1String("Hint")));
+    QCOMPARE(alerts.size(), 4);
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(child<QPushButton>(exercises, "btNext")->text(), QStringLiteral("Next"));
+    QCOMPARE(exercises->run().progress().Tries, 4);
+    // More clicks change nothing once it is solved.
+    click("imSwitchA1");
+    QCOMPARE(exercises->run().progress().Tries, 4);
+    QVERIFY(said(exercises).startsWith(QLatin1String("Right!")));
+}
+
+void TestExercises::findThemAll()
+{
+    // Every setting of the full-subtractor that borrows: 4 of them.
+    TExercisesWindow* exercises = open(Circuit::FullSubtractor);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::FullSubtractor);
+    for (int i = 0; i < 4; ++i)
+        press(exercises, "btNext");
+    QVERIFY(label(exercises, "laNumber").endsWith(QLatin1String("find them all")));
+    QVERIFY(label(exercises, "laStatus").endsWith(QLatin1String("Found: 0 of 4.")));
+    const auto click = [&](const char* area) {
+        QTest::mouseClick(child<TClickArea>(window, area), Qt::LeftButton);
+        return said(exercises).section(QLatin1Char('\n'), 0, 0);
+    };
+    QCOMPARE(click("imSwitchB"), QStringLiteral("Found one: 1 of 4.")); // 0 − 1 − 0
+    QCOMPARE(click("imSwitchA"), QStringLiteral("Not this one: Cout is 0. Found so far: 1 of 4."));
+    QCOMPARE(click("imSwitchA"), QStringLiteral("You have found this one already: 1 of 4."));
+    QCOMPARE(click("imSwitchC"), QStringLiteral("Found one: 2 of 4.")); // 0 − 1 − 1
+    QCOMPARE(click("imSwitchB"), QStringLiteral("Found one: 3 of 4.")); // 0 − 0 − 1
+    QVERIFY(label(exercises, "laStatus").endsWith(QLatin1String("Found: 3 of 4.")));
+    QCOMPARE(click("imSwitchB"), QStringLiteral("You have found this one already: 3 of 4."));
+    QCOMPARE(click("imSwitchA"), QStringLiteral("Right! That makes 4 of 4.")); // 1 − 1 − 1
+    QCOMPARE(exercises->run().progress().Found.size(), std::size_t(4));
+    QVERIFY(exercises->run().progress().Solved);
+    QCOMPARE(exercises->run().progress().Tries, 7);
+    QVERIFY(said(exercises).contains(QStringLiteral("Why: There are four: 0 − 1 − 0")));
+}
+
+void TestExercises::predict()
+{
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::AddSub4);
+    clickTo(window, oracle::FourBitSetting(1, 2));
+    press(exercises, "btNext");
+    press(exercises, "btNext");
+    // Each exercise starts with every switch open; the exercise's setting is
+    // shown in words, not yet on the circuit.
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    QCOMPARE(label(exercises, "laStatus"),
+             QStringLiteral("Switches: A = 0110 (6), B = 0011 (3), M = 0. The circuit shows "
+                            "them once you have answered."));
+    QCOMPARE(label(exercises, "laAnswer"),
+             QStringLiteral("Your answer, S₃ S₂ S₁ S₀ as a bit pattern:"));
+    auto* answer = child<QLineEdit>(exercises, "edAnswer");
+    QVERIFY(answer->isVisible());
+
+    // An answer that is no bit pattern is no try, and reveals nothing.
+    QTest::keyClicks(answer, QStringLiteral("9"));
+    press(exercises, "btCheck");
+    QCOMPARE(said(exercises), QStringLiteral("Please write 4 bits, each 0 or 1, such as 0110."));
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    QCOMPARE(exercises->run().progress().Tries, 0);
+
+    answer->clear();
+    QTest::keyClicks(answer, QStringLiteral("1001"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(6, 3, 0));
+    QVERIFY(said(exercises).startsWith(QLatin1String("Right! S shows 1001.\nWhy: 1001")));
+    QVERIFY(answer->isReadOnly());
+    QVERIFY(!child<QPushButton>(exercises, "btCheck")->isEnabled());
+
+    // Which LEDs light: 6 − 3 lights S₁, S₀ and Cout; ticking S₁ only is wrong.
+    press(exercises, "btNext");
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    QVERIFY(!answer->isVisible());
+    QStringList boxes;
+    for (int k = 0; k < 6; ++k) {
+        auto* box = child<QCheckBox>(exercises, qPrintable(QStringLiteral("cbLight%1").arg(k)));
+        if (box->isVisible())
+            boxes << box->text();
+    }
+    QCOMPARE(boxes, (QStringList{"S₃", "S₂", "S₁", "S₀", "Cout"}));
+    QTest::mouseClick(child<QCheckBox>(exercises, "cbLight2"), Qt::LeftButton);
+    press(exercises, "btCheck");
+    QVERIFY2(said(exercises).startsWith(
+                 QStringLiteral("Not quite. Lit: S₁, S₀, Cout. You ticked: S₁.\nWhy:")),
+             qPrintable(said(exercises)));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(exercises->run().progress().Tries, 1);
+
+    // A number, written with a hyphen or a minus sign.
+    press(exercises, "btNext");
+    QTest::keyClicks(answer, QStringLiteral("-7"));
+    press(exercises, "btCheck");
+    QVERIFY(said(exercises).startsWith(QStringLiteral("Right! The circuit gives −7.")));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 8 solved"));
+
+    // Back to an answered prediction: the circuit shows it again, the answer stays.
+    press(exercises, "btBack");
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(6, 3, 1));
+    QVERIFY(child<QCheckBox>(exercises, "cbLight2")->isChecked());
+    QVERIFY(!child<QCheckBox>(exercises, "cbLight2")->isEnabled());
+    QVERIFY(said(exercises).startsWith(QLatin1String("Not quite.")));
+}
+
+void TestExercises::movingThroughASet()
+{
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::HalfSubtractor);
+    auto* back = child<QPushButton>(exercises, "btBack");
+    auto* next = child<QPushButton>(exercises, "btNext");
+    QVERIFY(!back->isEnabled());
+    QCOMPARE(next->text(), QStringLiteral("Skip"));
+    clickTo(window, 0b10); // 0 − 1 borrows: exercise 1 solved
+    QCOMPARE(next->text(), QStringLiteral("Next"));
+    for (int i = 1; i < 8; ++i) {
+        press(exercises, "btNext");
+        QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    }
+    QVERIFY(!next->isEnabled());
+    QVERIFY(back->isEnabled());
+    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 8 of 8")));
+    // Back to the first: still solved, with its explanation.
+    for (int i = 1; i < 8; ++i)
+        press(exercises, "btBack");
+    QVERIFY(said(exercises).startsWith(QStringLiteral("Solved.\nWhy: C = Ā AND B")));
+
+    // Start over asks first, and a No keeps everything.
+    whenModal(
+        [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+    press(exercises, "btRestart");
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    whenModal(
+        [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    press(exercises, "btRestart");
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
+    QCOMPARE(said(exercises), QString());
+    QCOMPARE(exercises->run().current(), 0);
+}
+
+void TestExercises::stepsOfOneSettingAreNoClicks()
+{
+    // A view that shows moments of one setting announces changes without a
+    // click; the window's own setting and a reopening are no clicks either.
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    clickTo(window, oracle::FourBitSetting(1, 0));
+    QCOMPARE(exercises->run().progress().Tries, 1);
+    window->circuit()->setInputs(oracle::FourBitSetting(1, 0));
+    window->circuit()->setInputs(oracle::FourBitSetting(1, 0));
+    QCOMPARE(exercises->run().progress().Tries, 1);
+    window->hide();
+    window->show();
+    QCOMPARE(exercises->run().progress().Tries, 1);
+    // While the exercises are closed, clicks count for nothing.
+    window->showExercises();
+    exercises->close();
+    clickTo(window, oracle::FourBitSetting(9, 3));
+    QVERIFY(!exercises->run().progress().Solved);
+    window->showExercises();
+    QCOMPARE(exercises->run().progress().Tries, 1);
+}
+
+void TestExercises::teachersFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("monday.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("circuit: subtractor4\n"
+               "title: Monday\n"
+               "title.de: Montag\n"
+               "exercise: make\n"
+               "task: Make 7 - 7.\n"
+               "task.de: Rechne 7 - 7.\n"
+               "goal: A = 7 and B = 7\n");
+    file.close();
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    QVERIFY(exercises->openFile(path));
+    QCOMPARE(label(exercises, "laSet"), QStringLiteral("Monday"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 1 solved"));
+    clickTo(CircuitWindow(Circuit::Subtractor4), oracle::FourBitSetting(7, 7));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 1 solved"));
+    // No hint, no explanation: nothing is said of them.
+    QCOMPARE(said(exercises), QStringLiteral("Right! The circuit shows it."));
+    QVERIFY(!child<QPushButton>(exercises, "btHint")->isEnabled());
+
+    // The Open… button asks for the file.
+    whenModal([path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        // Typed, as a student does: selectFile() leaves the name box alone
+        // once the box has the focus, which depends on when the dialog got it.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(path);
+        const bool chosen = files->selectedFiles().value(0) == path;
+        if (!chosen)
+            static_cast<QDialog*>(files)->reject();
+        QVERIFY(chosen);
+        static_cast<QDialog*>(files)->accept();
+    });
+    press(exercises, "btOpen");
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 1 solved"));
+
+    // A set of another circuit is refused, and says whose it is.
+    QString message;
+    whenModal([&message](QWidget* box) {
+        message = static_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    TCircuitWindow* other = CircuitWindow(Circuit::AddSub4);
+    other->show();
+    other->showExercises();
+    QVERIFY(!other->exercises()->openFile(path));
+    QCOMPARE(message, QStringLiteral("monday.txt is a set of exercises for the 4-bit "
+                                     "full-subtractor, not for this circuit. Open it from that "
+                                     "circuit's window."));
+    QVERIFY(label(other->exercises(), "laSet").contains(QLatin1String("adder-subtractor")));
+}
+
+void TestExercises::faultyFileLeavesTheSet_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown signal")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cot = 1\n")
+        << "broken.txt, line 5: there is no signal “Cot” in this circuit (the README lists its "
+           "signals).";
+    QTest::newRow("near miss")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: cout = 1\n")
+        << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?";
+    QTest::newRow("not UTF-8") << QByteArray("circuit: subtractor4\ntitle: Gr\xFC\xDF"
+                                             "e\n")
+                               << "broken.txt, line 2: this line is not UTF-8 text; save the "
+                                  "file as UTF-8.";
+    QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty.";
+    QTest::newRow("impossible")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
+        << "broken.txt, line 5: S can never be 16.";
+}
+
+void TestExercises::faultyFileLeavesTheSet()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(QStringLiteral("broken.txt"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(file);
+    out.close();
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    press(exercises, "btNext");
+    QString shown, title;
+    whenModal([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        title = box->windowTitle();
+        box->close();
+    });
+    QVERIFY(!exercises->openFile(path));
+    QCOMPARE(shown, message);
+    QCOMPARE(title, QStringLiteral("Exercises not opened"));
+    // The built-in set stays, where the student was.
+    QCOMPARE(label(exercises, "laSet"), QStringLiteral("Exercises on the 4-bit full-subtractor"));
+    QCOMPARE(exercises->run().current(), 1);
+}
+
+void TestExercises::results()
+{
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    clickTo(window, oracle::FourBitSetting(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
+    press(exercises, "btNext");
+    clickTo(window, oracle::FourBitSetting(1, 0)); // one try, not solved
+    const QString english = m_dir.filePath(QStringLiteral("en.csv"));
+    QVERIFY(exercises->saveResults(english, QStringLiteral("Ana \"la\" Souza, 7b")));
+    QFile file(english);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + 8 + 1); // heading, eight exercises, the last line's end
+    QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries"));
+    const QRegularExpression first(QStringLiteral(
+        "^\"Ana \"\"la\"\" Souza, 7b\",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d,"
+        "Exercises on the 4-bit full-subtractor,1,\"Compute 9 − 3 on the circuit: set A to 9 and "
+        "B to 3, then read the result.\",yes,4$"));
+    QVERIFY2(first.match(lines[1]).hasMatch(), qPrintable(lines[1]));
+    QVERIFY(lines[2].endsWith(QStringLiteral(",2,Compute 4 − 14 and read the result.,no,1")));
+    QVERIFY(lines[8].endsWith(QLatin1String(",no,0")));
+    QVERIFY(lines[9].isEmpty());
+
+    // In German, where the comma is the decimal sign, spreadsheets split at
+    // semicolons; the texts are German too.
+    QLocale::setDefault(QLocale::German);
+    SetExerciseLanguage(QStringLiteral("de"));
+    const QString german = m_dir.filePath(QStringLiteral("de.csv"));
+    QVERIFY(exercises->saveResults(german, QStringLiteral("Jan; Erik")));
+    QFile de(german);
+    QVERIFY(de.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(de.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    QVERIFY2(rows[1].startsWith(QLatin1String("\"Jan; Erik\";")), qPrintable(rows[1]));
+    QVERIFY(rows[1].contains(QStringLiteral(";Übungen zum 4-Bit-Vollsubtrahierer;1;Rechne 9 − 3")));
+
+    // Nothing is written unless asked: a place that cannot be written says so.
+    QString error;
+    QVERIFY(!exercises->saveResults(m_dir.filePath(QStringLiteral("no/such/dir/x.csv")),
+                                    QStringLiteral("Ana"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestExercises::resultsOnlyWithAName()
+{
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    QString message;
+    whenModal([&message](QWidget* box) {
+        message = static_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    press(exercises, "btSave");
+    QVERIFY(message.startsWith(QLatin1String("Type your name in the Name box first")));
+
+    // With a name, the file dialog suggests a file named after the student,
+    // the set and the day, and the file is written where the student chose.
+    QTest::keyClicks(child<QLineEdit>(exercises, "edName"), QStringLiteral("Ana"));
+    const QString path = m_dir.filePath(QStringLiteral("chosen.csv"));
+    QString suggested;
+    whenModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        suggested = files->selectedFiles().value(0);
+        // Typed, as a student does: selectFile() leaves the name box alone
+        // once the box has the focus, which depends on when the dialog got it.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name)
+            name->setText(path);
+        const bool chosen = files->selectedFiles().value(0) == path;
+        if (!chosen)
+            static_cast<QDialog*>(files)->reject();
+        QVERIFY(chosen);
+        static_cast<QDialog*>(files)->accept();
+    });
+    press(exercises, "btSave");
+    QVERIFY2(QFileInfo(suggested).fileName().startsWith(
+                 QLatin1String("Ana - Exercises on the 1-bit half-subtractor - ")),
+             qPrintable(suggested));
+    QVERIFY(QFile::exists(path));
+}
+
+void TestExercises::keyboardAndReader()
+{
+    // Tab reaches every control that is shown, each named for a screen reader.
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    for (int i = 0; i < 3; ++i)
+        press(exercises, "btNext"); // a prediction of lights: the most controls
+    exercises->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(exercises));
+    child<QPlainTextEdit>(exercises, "edTask")->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 40 && reached.size() < 20; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (reached.contains(focus->objectName()))
+            break;
+        reached << focus->objectName();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(focus);
+        QVERIFY2(reader && !reader->text(QAccessible::Name).isEmpty(),
+                 qPrintable(focus->objectName()));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(reached,
+             (QStringList{"edTask", "cbLight0", "cbLight1", "cbLight2", "cbLight3", "cbLight4",
+                          "btCheck", "edFeedback", "btBack", "btNext", "btHint", "btRestart",
+                          "edName", "btSave", "btOpen", "btClose"}));
+    // Space ticks a light; Enter in the answer box checks, as the button does.
+    QTest::keyClick(child<QCheckBox>(exercises, "cbLight4"), Qt::Key_Space);
+    QVERIFY(child<QCheckBox>(exercises, "cbLight4")->isChecked());
+    press(exercises, "btCheck");
+    QVERIFY(said(exercises).startsWith(QLatin1String("Right! Lit: Cout.")));
+    // The zoom keys zoom this window as every other.
+    QTest::keyClick(exercises, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(TZoom::of(exercises)->factor(), 1.1);
+}
+
+void TestExercises::explanationsNameHelpSections_data()
+{
+    QTest::addColumn<QString>("language");
+    QStringList languages = ProgramLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages)
+        QTest::newRow(language.isEmpty() ? "en" : qPrintable(language)) << language;
+}
+
+void TestExercises::explanationsNameHelpSections()
+{
+    // An explanation that sends the student to the help names a section the
+    // help window has, in the student's language.
+    QFETCH(QString, language);
+    m_windows.reset();
+    QVERIFY(SetLanguage(language));
+    m_windows = std::make_unique<WindowSet>();
+    const QStringList help = WindowNamed(QStringLiteral("help"))
+                                 ->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+                                 ->toPlainText()
+                                 .split(QLatin1Char('\n'));
+    QStringList headings;
+    for (qsizetype i = 1; i < help.size(); ++i)
+        if (QRegularExpression(QStringLiteral("^(=+|-+)$")).match(help[i]).hasMatch())
+            headings << help[i - 1].chopped(help[i - 1].endsWith(QLatin1Char('.')) ? 1 : 0);
+    QCOMPARE(headings.size(), 12);
+    // The words for "Help" that open a reference, and the quotation marks.
+    static const QRegularExpression reference(
+        QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Aiuto|Ajuda)\\s?:([^)]*)\\)"));
+    static const QRegularExpression quoted(
+        QStringLiteral("[\"„«“]\\s?([^\"“”»]+?)\\.?\\s?[\"“”»]"));
+    QStringList wrong;
+    int references = 0;
+    for (Circuit circuit : oracle::kCircuits) {
+        const char* name = oracle::CircuitName(circuit);
+        TExercisesWindow* exercises = CircuitWindow(circuit)->exercises();
+        for (const logic::Exercise& e : exercises->run().set().Exercises) {
+            const QString why = QString::fromStdString(e.Explain.in(language.toStdString()));
+            for (const QRegularExpressionMatch& r : reference.globalMatch(why)) {
+                ++references;
+                const QRegularExpressionMatch q = quoted.match(r.captured(1));
+                if (!q.hasMatch() || !headings.contains(q.captured(1)))
+                    wrong << QStringLiteral("%1: %2").arg(QLatin1String(name), r.captured(0));
+            }
+        }
+    }
+    QVERIFY(references >= 12);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestExercises::formulasInPrint_data()
+{
+    // The adder-subtractor with only B₀ closed: A = 0, B = 1, S = 0001.
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a difference") << "A - B = 3"
+                                  << "Not yet: A − B is −1.";
+    QTest::newRow("nets by their drawn names, a product") << "2*B0 + Cout = 3"
+                                                          << "Not yet: 2·B₀ + Cout is 2.";
+    QTest::newRow("signs of print as written, no blanks") << "2×B0+Cout = 3"
+                                                          << "Not yet: 2×B₀+Cout is 2.";
+    QTest::newRow("a minus sign written as such") << "A0 − B0 = 1"
+                                                  << "Not yet: A₀ − B₀ is −1.";
+    QTest::newRow("a bus keeps its name") << "S + 16*Cout = 17"
+                                          << "Not yet: S + 16·Cout is 1.";
+    QTest::newRow("names in brackets") << "(B0+B0)*(A1+1) = 4"
+                                       << "Not yet: (B₀+B₀)·(A₁+1) is 2.";
+}
+
+void TestExercises::formulasInPrint()
+{
+    QFETCH(QString, goal);
+    const QString path = m_dir.filePath(QStringLiteral("print.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: " + goal.toUtf8() +
+               "\n");
+    file.close();
+    TExercisesWindow* exercises = open(QStringLiteral("adder-subtractor"));
+    QVERIFY(exercises);
+    QVERIFY(exercises->openFile(path));
+    clickTo(circuitWindow(QStringLiteral("adder-subtractor")), fourBit(0, 1));
+    QTEST(said(exercises), "said");
+}
+
+void TestExercises::everyExerciseWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Circuit>("circuit");
+    QStringList languages = ProgramLanguages();
+    languages.prepend(QString());
+    for (const QString& language : languages)
+        for (Circuit circuit : oracle::kCircuits)
+            QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language),
+                          oracle::CircuitName(circuit))
+                << language << circuit;
+}
+
+void TestExercises::everyExerciseWholeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Circuit, circuit);
+    m_windows.reset();
+    QVERIFY(SetLanguage(language));
+    m_windows = std::make_unique<WindowSet>();
+    TExercisesWindow* exercises = open(circuit);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(circuit);
+    const logic::ExerciseSet& set = exercises->run().set();
+    if (!language.isEmpty())
+        QVERIFY(exercises->windowTitle() != QStringLiteral("Exercises: ") + window->windowTitle());
+    const auto whole = [&](const char* when) {
+        QStringList cut;
+        for (qreal zoom : {1.0, 0.67, 2.0}) {
+            TZoom::of(exercises)->setFactor(zoom);
+            QStringList here = textfit::CutOffTexts(exercises);
+            // The boxes scroll for a teacher's long text; the built-in ones fit.
+            for (const char* box : {"edTask", "edFeedback"}) {
+                auto* area = child<QAbstractScrollArea>(exercises, box);
+                if (area->verticalScrollBar()->maximum() > 0)
+                    here << QLatin1String(box) + QStringLiteral(" scrolls");
+            }
+            for (const QString& text : here)
+                cut << QStringLiteral("%1 %2 %3%: %4")
+                           .arg(label(exercises, "laNumber"), QLatin1String(when))
+                           .arg(qRound(zoom * 100))
+                           .arg(text);
+        }
+        TZoom::of(exercises)->setFactor(1.0);
+        return cut;
+    };
+    QStringList cut;
+    for (int i = 0; i < int(set.Exercises.size()); ++i) {
+        const logic::Exercise& e = set.Exercises[std::size_t(i)];
+        QCOMPARE(child<QPlainTextEdit>(exercises, "edTask")->toPlainText(),
+                 QString::fromStdString(e.Task.in(language.toStdString())));
+        cut << whole("open");
+        if (e.Kind == logic::ExerciseKind::Predict) {
+            // A wrong answer says the most.
+            const logic::Levels levels = logic::Settle(*set.Circuit, e.Setting);
+            if (e.Answer == logic::AnswerKind::Lights) {
+                child<QCheckBox>(exercises, "cbLight0")
+                    ->setChecked(!(logic::LitLights(e, levels) & 1U));
+            } else {
+                child<QLineEdit>(exercises, "edAnswer")
+                    ->setText(e.Answer == logic::AnswerKind::Bits ? QStringLiteral("0000")
+                                                                  : QStringLiteral("-15"));
+            }
+            press(exercises, "btCheck");
+        } else {
+            // The hint asked for; then a miss, and settings that hit until it is done.
+            press(exercises, "btHint");
+            const logic::Inputs settings = logic::Inputs(1) << set.Circuit->Inputs.size();
+            const auto holds = [&](logic::Inputs in) {
+                return e.Goal.holds(logic::Settle(*set.Circuit, in));
+            };
+            logic::Inputs miss = 1;
+            while (holds(miss))
+                ++miss;
+            clickTo(window, miss);
+            cut << whole("hint");
+            while (!exercises->run().progress().Solved) {
+                const auto& found = exercises->run().progress().Found;
+                logic::Inputs hit = 1;
+                while (hit < settings &&
+                       (!holds(hit) || std::find(found.begin(), found.end(), hit) != found.end()))
+                    ++hit;
+                QVERIFY2(hit < settings, qPrintable(label(exercises, "laNumber")));
+                clickTo(window, 0);
+                clickTo(window, hit);
+            }
+        }
+        cut << whole("done");
+        QVERIFY(
+            said(exercises).contains(QString::fromStdString(e.Explain.in(language.toStdString()))));
+        press(exercises, "btNext");
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestExercises)
+#include "tst_exercises.moc"

@@ -1,0 +1,856 @@
+// SPDX-License-Identifier: MIT
+// Step mode as a student meets it in the four circuit windows: turned on and
+// off from the board's menu and by its key, leaving the window exactly as it
+// was; a click that changes only its own input at moment 0; stepping,
+// going back, playing and settling with the buttons and keys; wires that
+// show their levels; and the timing diagram beside the window, which follows
+// the cursor and reads as a table. After every single switch flip from every
+// state the settled window shows what plain arithmetic says.
+#include "tests/accessibility_on.h"
+#include "tests/fixtures.h"
+#include "tests/textfit.h"
+
+#include "app/languages.h"
+#include "app/windowset.h"
+#include "board/clickarea.h"
+#include "board/shape.h"
+#include "board/stringgrid.h"
+#include "layout/fonts.h"
+#include "layout/zoom.h"
+#include "logic/circuits.h"
+#include "model/circuitmodel.h"
+#include "model/timingtable.h"
+#include "stepping/stepkeys.h"
+#include "stepping/stepmode.h"
+#include "stepping/timingdiagram.h"
+#include "stepping/timingwindow.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSlider>
+#include <QTest>
+#include <QToolTip>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using oracle::Circuit;
+
+TCircuitWindow* openWindow(Circuit circuit)
+{
+    TCircuitWindow* w = CircuitWindow(circuit);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    return w;
+}
+
+void click(QAbstractButton* area)
+{
+    QTest::mouseClick(area, Qt::LeftButton);
+}
+
+bool lit(const TShape* led)
+{
+    return led->brushStyle() == Qt::SolidPattern;
+}
+
+QMenu* openBoardMenu(TCircuitWindow* window)
+{
+    const QPoint at(20, 20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &event);
+    return window->boardMenu();
+}
+
+QStringList menuEntries(const QMenu* menu)
+{
+    QStringList shown;
+    const auto actions = menu->actions();
+    for (const QAction* action : actions) {
+        if (!action->isSeparator() && action->isVisible())
+            shown << action->text() + QLatin1Char('\t') +
+                         action->shortcut().toString(QKeySequence::PortableText);
+    }
+    return shown;
+}
+
+// The LEDs by name, found once; null where one is missing.
+std::map<QString, TShape*> ledsOf(TCircuitWindow* window, Circuit circuit)
+{
+    std::map<QString, TShape*> leds;
+    for (const auto& entry : ExpectedLeds(circuit, 0))
+        leds[entry.first] = window->findChild<TShape*>(entry.first);
+    return leds;
+}
+
+// The colours wires show in step mode.
+const QColor kHigh(213, 94, 0);
+const QColor kLow(0, 114, 178);
+
+} // namespace
+
+class TestStepping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuAndKeyTurnItOnAndOff_data();
+    void menuAndKeyTurnItOnAndOff();
+    void offLeavesTheWindowAsItWas_data();
+    void offLeavesTheWindowAsItWas();
+    void settledAsArithmetic_data();
+    void settledAsArithmetic();
+    void stepsByHand_data();
+    void stepsByHand();
+    void wiresShowTheirLevel_data();
+    void wiresShowTheirLevel();
+    void diagramReadsAsATable();
+    void cursorFollowsClicksDragsAndKeys();
+    void playRunsToTheSettledMoment();
+    void earlierChangesSideBySide();
+    void closingEndsStepMode();
+    void diagramZooms();
+    void probesShowTheMoment();
+    void everyControlByKeyboardAndNamed();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestStepping::initTestCase()
+{
+    SetProgramFont();
+    QVERIFY(SwitchAccessibilityOn());
+}
+
+void TestStepping::init()
+{
+    m_windows = std::make_unique<WindowSet>();
+}
+
+void TestStepping::cleanup()
+{
+    m_windows.reset();
+}
+
+void TestStepping::menuAndKeyTurnItOnAndOff_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestStepping::menuAndKeyTurnItOnAndOff()
+{
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    QMenu* menu = openBoardMenu(w);
+    QTRY_VERIFY(menu->isVisible());
+    const QStringList plain = menuEntries(menu);
+    QVERIFY(plain.contains(QStringLiteral("Step through gate delays\tCtrl+T")));
+    QAction* toggle = w->stepMode()->toggleAction();
+    QVERIFY(toggle->isCheckable() && !toggle->isChecked());
+    // Nothing of step mode is made before it is first used.
+    QVERIFY(!w->stepMode()->timingWindow());
+
+    toggle->trigger();
+    menu->hide();
+    QVERIFY(w->circuit()->isStepping());
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(timing);
+    QTRY_VERIFY(timing->isVisible());
+    QCOMPARE(timing->parentWidget(), w);
+    QVERIFY(timing->isWindow());
+    QVERIFY(timing->windowTitle().contains(w->windowTitle()));
+
+    QTRY_VERIFY((openBoardMenu(w), menu->isVisible()));
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(
+        menuEntries(menu).mid(plain.size()),
+        (QStringList{"Step\tCtrl+Right", "Back\tCtrl+Left", "Play\tCtrl+P", "Settle\tCtrl+End"}));
+    menu->hide();
+
+    // The key works in both windows, in and out of step mode.
+    QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!w->circuit()->isStepping());
+    QVERIFY(!timing->isVisible());
+    QVERIFY(!toggle->isChecked());
+    QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(w->circuit()->isStepping());
+    QTRY_VERIFY(timing->isVisible());
+    QTest::keyClick(timing, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!w->circuit()->isStepping());
+    QVERIFY(!timing->isVisible());
+    QCOMPARE(menuEntries(menu), plain);
+}
+
+void TestStepping::offLeavesTheWindowAsItWas_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestStepping::offLeavesTheWindowAsItWas()
+{
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    const auto areas = SwitchAreas(w, circuit);
+    QVERIFY(!areas.contains(nullptr));
+    click(areas.first());
+    click(areas.last());
+    const QImage before = w->grab().toImage();
+
+    // In step mode: another switch flipped, stepped through, flipped back.
+    w->stepMode()->setOn(true);
+    click(areas[1]);
+    w->stepMode()->step();
+    w->stepMode()->settle();
+    click(areas[1]);
+    w->stepMode()->step();
+    QVERIFY(w->grab().toImage() != before);
+    w->stepMode()->setOn(false);
+    QCOMPARE(w->grab().toImage(), before);
+}
+
+void TestStepping::settledAsArithmetic_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestStepping::settledAsArithmetic()
+{
+    // Every state, every single switch flipped, by a click in step mode: at
+    // moment 0 only the switch and its LED have changed; settled, every LED
+    // and value cell is what arithmetic says of the new inputs. Thousands of
+    // clicks in one window: a loop, whose every check names the flip.
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    TStepMode* mode = w->stepMode();
+    mode->setOn(true);
+    const auto areas = SwitchAreas(w, circuit);
+    QVERIFY(!areas.contains(nullptr));
+    const auto leds = ledsOf(w, circuit);
+    for (const auto& [name, led] : leds)
+        QVERIFY2(led, qPrintable(QStringLiteral("no LED ") + name));
+    auto* grid = w->findChild<TStringGrid*>(QStringLiteral("sgSub"));
+    QCOMPARE(grid != nullptr, oracle::IsFourBit(circuit));
+    const QStringList inputs = InputLeds(circuit);
+    const unsigned states = 1U << areas.size();
+    for (unsigned before = 0; before < states; ++before) {
+        w->circuit()->setInputs(before);
+        mode->settle();
+        for (int k = 0; k < areas.size(); ++k) {
+            const unsigned after = before ^ 1U << k;
+            const QString what =
+                QStringLiteral("from %1, %2 clicked")
+                    .arg(oracle::CaseName(circuit, before), areas[k]->objectName());
+            click(areas[k]);
+            QVERIFY2(w->circuit()->inputs() == after, qPrintable(what));
+            QVERIFY2(areas[k]->isChecked() == bool((after >> k) & 1U), qPrintable(what));
+            // Moment 0: inputs shown new, everything computed from them old.
+            const auto settledBefore = ExpectedLeds(circuit, before);
+            const auto settledAfter = ExpectedLeds(circuit, after);
+            for (const auto& [name, led] : leds) {
+                const bool input = inputs.contains(name);
+                QVERIFY2(lit(led) == (input ? settledAfter.at(name) : settledBefore.at(name)),
+                         qPrintable(what + QStringLiteral(", moment 0: ") + name));
+            }
+            mode->settle();
+            for (const auto& [name, expected] : settledAfter)
+                QVERIFY2(lit(leds.at(name)) == expected,
+                         qPrintable(what + QStringLiteral(", settled: ") + name));
+            if (grid) {
+                const QString table = ResultTableDifference(*grid, circuit, after);
+                QVERIFY2(table.isEmpty(), qPrintable(what + QStringLiteral(", settled: ") + table));
+            }
+            w->circuit()->setInputs(before);
+            mode->settle();
+        }
+    }
+}
+
+void TestStepping::stepsByHand_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<QStringList>("closed");
+    QTest::addColumn<QString>("flip");
+    QTest::addColumn<QString>("led");
+    // The LED at moment 0, 1, 2, ... until settled.
+    QTest::addColumn<QString>("trace");
+
+    // 0 - 1 to 1 - 1: the borrow goes out a delay after Ā falls.
+    QTest::newRow("half-subtractor: borrow") << Circuit::HalfSubtractor << QStringList{"B"} << "A"
+                                             << "shLedC"
+                                             << "110";
+    QTest::newRow("half-subtractor: difference")
+        << Circuit::HalfSubtractor << QStringList{"B"} << "A"
+        << "shLedD"
+        << "100";
+    // 0 - 0 - 0 to 0 - 1 - 0: the AND sees B, then the OR.
+    QTest::newRow("full-subtractor: borrow out") << Circuit::FullSubtractor << QStringList{} << "B"
+                                                 << "shLedCout"
+                                                 << "001";
+    // 0 - 0 to 0 - 1: the carry falls stage by stage; Cout last, after 10 delays.
+    QTest::newRow("4-bit subtractor: Cout") << Circuit::Subtractor4 << QStringList{} << "B1"
+                                            << "shLedCout"
+                                            << "11111111110";
+    QTest::newRow("4-bit subtractor: S3") << Circuit::Subtractor4 << QStringList{} << "B1"
+                                          << "shLedS8"
+                                          << "00000000011";
+    // 1 - 0 to 1 - 1 with M closed: S1 flickers at moment 4.
+    QTest::newRow("adder-subtractor: S1 flickers")
+        << Circuit::AddSub4 << QStringList{"M", "A1"} << "B1"
+        << "shLedS2"
+        << "00001000000";
+    QTest::newRow("adder-subtractor: Cout dips")
+        << Circuit::AddSub4 << QStringList{"M", "A1"} << "B1"
+        << "shLedCout"
+        << "11111111101";
+}
+
+void TestStepping::stepsByHand()
+{
+    // With the keys in the circuit window, as a keyboard user steps.
+    QFETCH(Circuit, circuit);
+    QFETCH(QStringList, closed);
+    QFETCH(QString, flip);
+    QFETCH(QString, led);
+    QFETCH(QString, trace);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    for (const QString& name : closed)
+        click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitch") + name));
+    QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitch") + flip));
+    const TShape* shape = w->findChild<TShape*>(led);
+    auto* status = w->stepMode()->timingWindow()->findChild<QLabel*>(QStringLiteral("laStatus"));
+    const int delays = int(trace.size()) - 1;
+
+    QString seen = lit(shape) ? QStringLiteral("1") : QStringLiteral("0");
+    for (int t = 1; t <= delays; ++t) {
+        QVERIFY(status->text().startsWith(QStringLiteral("Moment %1: the circuit settles after %2 "
+                                                         "gate delay")
+                                              .arg(t - 1)
+                                              .arg(delays)));
+        QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+        seen += lit(shape) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(seen, trace);
+    QCOMPARE(status->text(),
+             delays == 1 ? QStringLiteral("Moment 1: settled after 1 gate delay.")
+                         : QStringLiteral("Moment %1: settled after %1 gate delays.").arg(delays));
+    // Stepping on from the settled moment changes nothing.
+    QTest::keyClick(w, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(w->circuit()->moment(), delays);
+    // Back one, to the start, and to the end.
+    QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(w->circuit()->moment(), delays - 1);
+    QCOMPARE(lit(shape), trace[delays - 1] == QLatin1Char('1'));
+    QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(w->circuit()->moment(), 0);
+    QCOMPARE(lit(shape), trace[0] == QLatin1Char('1'));
+    QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(w->circuit()->moment(), delays);
+    QCOMPARE(lit(shape), trace.back() == QLatin1Char('1'));
+}
+
+void TestStepping::wiresShowTheirLevel_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("110 %") << 1.1;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestStepping::wiresShowTheirLevel()
+{
+    // A wire of B in the half-subtractor, and B's junction dot.
+    QFETCH(qreal, zoom);
+    TCircuitWindow* w = openWindow(Circuit::HalfSubtractor);
+    QVERIFY(w);
+    TZoom::of(w)->setFactor(zoom);
+    const auto* wire = w->findChild<TShape*>(QStringLiteral("shWireB1"));
+    const auto* dot = w->findChild<TShape*>(QStringLiteral("shDotB"));
+    QVERIFY(wire->height() > wire->width()); // upright
+    // The wire's drawn edges: on the board's pixel grid a zoomed wire may
+    // stand a pixel inside its widget.
+    const int row = wire->height() / 2;
+    const QImage plainImage = w->grab().toImage();
+    int left = wire->mapTo(w, QPoint(0, row)).x();
+    while (left < wire->mapTo(w, QPoint(wire->width() - 1, row)).x() &&
+           plainImage.pixelColor(left, wire->mapTo(w, QPoint(0, row)).y()) != QColor(Qt::black))
+        ++left;
+    int right = left;
+    while (plainImage.pixelColor(right + 1, wire->mapTo(w, QPoint(0, row)).y()) ==
+           QColor(Qt::black))
+        ++right;
+    QVERIFY(right - left + 1 >= qRound(3 * zoom) - 1);
+    const auto pixels = [&] {
+        const QImage image = w->grab().toImage();
+        const QPoint at(left, wire->mapTo(w, QPoint(0, row)).y());
+        const QPoint centre = dot->mapTo(w, dot->rect().center());
+        // Inside the dot, off the wires that cross it, outside its low size.
+        const QPoint rim = dot->mapTo(w, QPoint(dot->width() / 4, dot->height() / 4));
+        return std::array<QColor, 4>{image.pixelColor(at),
+                                     image.pixelColor(at + QPoint((right - left) / 2, 0)),
+                                     image.pixelColor(centre), image.pixelColor(rim)};
+    };
+    // Plain: black, edge to edge.
+    const auto plain = pixels();
+    QCOMPARE(plain[0], QColor(Qt::black));
+    QCOMPARE(plain[1], QColor(Qt::black));
+
+    w->stepMode()->setOn(true);
+    // Low: a thin blue line along the middle, and a smaller dot.
+    auto low = pixels();
+    QCOMPARE(low[0], QColor(Qt::white));
+    QCOMPARE(low[1], kLow);
+    QCOMPARE(low[2], kLow);
+    QVERIFY(low[3] != kLow);
+    // High: vermilion from edge to edge.
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB")));
+    auto high = pixels();
+    QCOMPARE(high[0], kHigh);
+    QCOMPARE(high[1], kHigh);
+    QCOMPARE(high[2], kHigh);
+    // Told apart by weight alone: as grey, the two differ in how much ink
+    // they put across the wire.
+    QVERIFY(qGray(high[0].rgb()) != qGray(low[0].rgb()));
+
+    w->stepMode()->setOn(false);
+    QCOMPARE(pixels()[0], QColor(Qt::black));
+    TZoom::of(w)->setFactor(1.0);
+}
+
+void TestStepping::diagramReadsAsATable()
+{
+    // 1 - 0 becomes 1 - 1 in the 4-bit subtractor.
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    TTimingDiagram* diagram = w->stepMode()->timingWindow()->diagram();
+    TTimingTable* table = diagram->table();
+
+    // Inputs, inverted B bits, then sums and carries as the signal passes.
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+    QCOMPARE(rows, (QStringList{"A₀",          "A₁",
+                                "A₂",          "A₃",
+                                "B₀",          "B₁",
+                                "B₂",          "B₃",
+                                "B₀ inverted", "B₁ inverted",
+                                "B₂ inverted", "B₃ inverted",
+                                "S₀",          "Carry into bit 1",
+                                "S₁",          "Carry into bit 2",
+                                "S₂",          "Carry into bit 3",
+                                "S₃",          "Cout"}));
+    QCOMPARE(table->columnCount(), 11);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(diagram);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Timing diagram"));
+    QAccessibleTableInterface* grid = iface->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 20);
+    QCOMPARE(grid->columnCount(), 11);
+    QCOMPARE(grid->columnDescription(0), QStringLiteral("B₀ 0→1, moment 0"));
+    QCOMPARE(grid->columnDescription(3), QStringLiteral("moment 3"));
+    QCOMPARE(grid->rowDescription(13), QStringLiteral("Carry into bit 1"));
+    // As a screen reader meets a cell: with its row's and column's headers.
+    QAccessibleTableCellInterface* cell = grid->cellAt(13, 3)->tableCellInterface();
+    QVERIFY(cell);
+    // Qt makes the header cells anew for each question and leaves them to the
+    // one who asked.
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    const QString rowHeader =
+        rowHeaders.value(0) ? rowHeaders[0]->text(QAccessible::Name) : QString();
+    const QString columnHeader =
+        columnHeaders.value(0) ? columnHeaders[0]->text(QAccessible::Name) : QString();
+    // Qt deletes an interface only by the id it registered it under.
+    for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(rowHeader, QStringLiteral("Carry into bit 1"));
+    QCOMPARE(columnHeader, QStringLiteral("moment 3"));
+    // The carry into bit 1 dips for one delay at moment 3: a glitch.
+    QString carry;
+    for (int t = 0; t <= 10; ++t)
+        carry += grid->cellAt(13, t)->text(QAccessible::Name) + QLatin1Char('|');
+    QCOMPARE(carry, QStringLiteral("1|1|1|0, glitch|1|1|1|1|1|1|1|"));
+    QCOMPARE(grid->cellAt(12, 3)->text(QAccessible::Name), QStringLiteral("0")); // S₀ fell once
+
+    // With the nets inside the full adders: three more rows per bit.
+    auto* inside = w->stepMode()->timingWindow()->findChild<QCheckBox*>(QStringLiteral("cbInside"));
+    QVERIFY(inside->isVisible());
+    inside->click();
+    QCOMPARE(table->rowCount(), 32);
+    QCOMPARE(table->headerData(13, Qt::Vertical, Qt::DisplayRole).toString(),
+             QStringLiteral("C1 of bit 0"));
+    // The 1-bit circuits have nothing inside a block.
+    TCircuitWindow* half = openWindow(Circuit::HalfSubtractor);
+    half->stepMode()->setOn(true);
+    QVERIFY(!half->stepMode()
+                 ->timingWindow()
+                 ->findChild<QCheckBox*>(QStringLiteral("cbInside"))
+                 ->isVisible());
+}
+
+void TestStepping::cursorFollowsClicksDragsAndKeys()
+{
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    TTimingDiagram* diagram = timing->diagram();
+    TTimingTable* table = diagram->table();
+    TCircuitModel* circuit = w->circuit();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+
+    const auto cellCentre = [&](int row, int column) {
+        return diagram->visualRect(table->index(row, column)).center();
+    };
+    QTest::mouseClick(diagram->viewport(), Qt::LeftButton, {}, cellCentre(3, 4));
+    QCOMPARE(circuit->moment(), 4);
+    QCOMPARE(table->data(table->index(0, 4), TTimingTable::CursorRole).toBool(), true);
+    QCOMPARE(table->data(table->index(0, 3), TTimingTable::CursorRole).toBool(), false);
+
+    // Dragged along a row, and off it: the cursor follows the time axis.
+    QTest::mousePress(diagram->viewport(), Qt::LeftButton, {}, cellCentre(5, 2));
+    QTest::mouseMove(diagram->viewport(), cellCentre(5, 6));
+    QCOMPARE(circuit->moment(), 6);
+    QTest::mouseMove(diagram->viewport(), cellCentre(9, 8));
+    QCOMPARE(circuit->moment(), 8);
+    QTest::mouseRelease(diagram->viewport(), Qt::LeftButton, {}, cellCentre(9, 8));
+
+    // A click on the axis.
+    QHeaderView* axis = diagram->horizontalHeader();
+    QTest::mouseClick(axis->viewport(), Qt::LeftButton, {},
+                      QPoint(axis->sectionViewportPosition(1) + 2, axis->height() - 4));
+    QCOMPARE(circuit->moment(), 1);
+
+    // The arrow keys in the diagram, and stepping from outside moves its focus.
+    diagram->setFocus();
+    QTest::keyClick(diagram, Qt::Key_Right);
+    QCOMPARE(circuit->moment(), 2);
+    QTest::keyClick(diagram, Qt::Key_Left);
+    QCOMPARE(circuit->moment(), 1);
+    QTest::keyClick(timing, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(circuit->moment(), 2);
+    QCOMPARE(diagram->currentIndex().column(), 2);
+
+    // The buttons.
+    auto button = [&](const char* name) {
+        return timing->findChild<QPushButton*>(QLatin1String(name));
+    };
+    button("btSettle")->click();
+    QCOMPARE(circuit->moment(), 10);
+    button("btBack")->click();
+    QCOMPARE(circuit->moment(), 9);
+    button("btStep")->click();
+    QCOMPARE(circuit->moment(), 10);
+    for (const char* name : {"btBack", "btStep", "btPlay", "btSettle", "btClose"}) {
+        QVERIFY2(button(name)->focusPolicy() & Qt::TabFocus, name);
+        QVERIFY2(
+            !QAccessible::queryAccessibleInterface(button(name))->text(QAccessible::Name).isEmpty(),
+            name);
+    }
+    QVERIFY(button("btStep")->toolTip().contains(
+        QKeySequence(Qt::CTRL | Qt::Key_Right).toString(QKeySequence::NativeText)));
+}
+
+void TestStepping::playRunsToTheSettledMoment()
+{
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    TStepMode* mode = w->stepMode();
+    mode->setOn(true);
+    TTimingWindow* timing = mode->timingWindow();
+    auto* play = timing->findChild<QPushButton*>(QStringLiteral("btPlay"));
+    auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
+    // With nothing to play, Play does nothing.
+    play->click();
+    QVERIFY(!mode->isPlaying());
+
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchM")));
+    speed->setValue(speed->maximum());
+    QCOMPARE(mode->speed(), int(kSecondsPerDelay.size()) - 1);
+    QCOMPARE(timing->findChild<QLabel*>(QStringLiteral("laSpeedValue"))->text(),
+             QStringLiteral("1/10 s per gate delay"));
+    play->click();
+    QVERIFY(mode->isPlaying());
+    QCOMPARE(play->text(), QStringLiteral("Pause"));
+    QTRY_VERIFY(!mode->isPlaying());
+    QCOMPARE(w->circuit()->moment(), w->circuit()->change().delays());
+    QCOMPARE(play->text(), QStringLiteral("Play"));
+
+    // From the settled moment Play starts again at moment 0; Ctrl+P pauses.
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(mode->isPlaying());
+    QCOMPARE(w->circuit()->moment(), 0);
+    QTRY_VERIFY(w->circuit()->moment() > 0);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!mode->isPlaying());
+    const int paused = w->circuit()->moment();
+    QTest::qWait(int(kSecondsPerDelay.back() * 3000));
+    QCOMPARE(w->circuit()->moment(), paused);
+}
+
+void TestStepping::earlierChangesSideBySide()
+{
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    TTimingTable* table = w->stepMode()->timingWindow()->diagram()->table();
+    auto* earlier =
+        w->stepMode()->timingWindow()->findChild<QCheckBox*>(QStringLiteral("cbEarlier"));
+    // B₀ closes and settles (10 delays); A₀ closes and is stepped to moment
+    // 3; then A₁ and A₂ close together at moment 0 of a new change.
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    w->stepMode()->settle();
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    w->circuit()->setMoment(3);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA2")));
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA4")));
+    const int latest = w->circuit()->change().delays();
+    QCOMPARE(table->columnCount(), latest + 1);
+
+    earlier->click();
+    const auto spans = table->spans();
+    QCOMPARE(int(spans.size()), 3);
+    QCOMPARE(spans[0].caption, QStringLiteral("B₀ 0→1"));
+    QCOMPARE(spans[0].last - spans[0].first, 10);
+    QCOMPARE(spans[1].caption, QStringLiteral("A₀ 0→1"));
+    QCOMPARE(spans[1].last - spans[1].first, 3);
+    QCOMPARE(spans[2].caption, QStringLiteral("A₁ 0→1, A₂ 0→1"));
+    QCOMPARE(spans[2].last - spans[2].first, latest);
+    QCOMPARE(table->columnCount(), 11 + 1 + 4 + 1 + latest + 1);
+    QVERIFY(table->isGap(11) && table->isGap(16));
+    // Only the latest change's moments move the cursor.
+    QCOMPARE(table->momentAt(5), -1);
+    QCOMPARE(table->momentAt(17), 0);
+    QCOMPARE(table->data(table->index(0, 5), TTimingTable::LatestRole).toBool(), false);
+    earlier->click();
+    QCOMPARE(table->columnCount(), latest + 1);
+}
+
+void TestStepping::closingEndsStepMode()
+{
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    // The diagram's Close button: the circuit shows its settled levels again.
+    QTest::mouseClick(timing->findChild<QPushButton*>(QStringLiteral("btClose")), Qt::LeftButton);
+    QVERIFY(!timing->isVisible());
+    QVERIFY(!w->circuit()->isStepping());
+    QVERIFY(!w->stepMode()->toggleAction()->isChecked());
+    QVERIFY(!lit(w->findChild<TShape*>(QStringLiteral("shLedCout"))));
+    QCOMPARE(w->findChild<TShape*>(QStringLiteral("shRail"))->level(), TShape::Plain);
+
+    // Closing the circuit window in step mode: it opens again without it.
+    w->stepMode()->setOn(true);
+    w->close();
+    QVERIFY(!timing->isVisible());
+    QVERIFY(!w->circuit()->isStepping());
+    w->show();
+    QVERIFY(!w->circuit()->isStepping());
+    QVERIFY(!timing->isVisible());
+}
+
+void TestStepping::diagramZooms()
+{
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    TTimingDiagram* diagram = timing->diagram();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    const int row = diagram->rowHeight(0);
+    const int column = diagram->columnWidth(0);
+    const QSize size = timing->size();
+    QTest::keyClick(timing, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(TZoom::of(timing)->factor(), 1.1);
+    // Its own zoom: the circuit window stays as it is.
+    QCOMPARE(TZoom::of(w)->factor(), 1.0);
+    QCOMPARE(diagram->rowHeight(0), qRound(row * 1.1));
+    QCOMPARE(diagram->columnWidth(0), qRound(column * 1.1));
+    QCOMPARE(timing->size(), QSize(qRound(size.width() * 1.1), qRound(size.height() * 1.1)));
+    QTest::keyClick(timing, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(diagram->rowHeight(0), row);
+    QCOMPARE(timing->size(), size);
+}
+
+void TestStepping::probesShowTheMoment()
+{
+    // A probe resting on the carry into bit 1 of the 4-bit subtractor while
+    // 0 - 0 becoming 0 - 1 plays: it falls at moment 4.
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    // The student works in the circuit window again (tips show in the active window).
+    QVERIFY(QTest::qWaitForWindowExposed(w->stepMode()->timingWindow()));
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    const auto* wire = w->findChild<QWidget*>(QStringLiteral("shC1Across"));
+    QVERIFY(wire);
+    const QPoint point = wire->mapTo(w, wire->rect().center());
+    QWidget* target = w->childAt(point) ? w->childAt(point) : w;
+    const QPoint global = w->mapToGlobal(point);
+    QHelpEvent rest(QEvent::ToolTip, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &rest);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 1"));
+    w->circuit()->setMoment(3);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 1"));
+    w->stepMode()->setSpeed(int(kSecondsPerDelay.size()) - 1);
+    w->stepMode()->setPlaying(true);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Carry into bit 1 = 0"));
+    QVERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(!w->stepMode()->isPlaying());
+    QToolTip::hideText();
+}
+
+void TestStepping::everyControlByKeyboardAndNamed()
+{
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    timing->activateWindow();
+    QTRY_VERIFY(timing->isActiveWindow());
+    QCOMPARE(timing->focusWidget()->objectName(), QStringLiteral("btStep"));
+
+    // Tab visits every control once, in reading order, and comes back.
+    timing->findChild<QWidget*>(QStringLiteral("btBack"))->setFocus();
+    QStringList visited;
+    QStringList names;
+    for (int i = 0; i < 10; ++i) {
+        QWidget* focus = timing->focusWidget();
+        visited << focus->objectName();
+        names << QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"btBack", "btStep", "btPlay", "btSettle", "slSpeed", "diagram",
+                                   "cbEarlier", "cbInside", "btClose", "btBack"}));
+    QCOMPARE(names, (QStringList{"Back", "Step", "Play", "Settle", "Speed of Play",
+                                 "Timing diagram", "Show the last changes side by side",
+                                 "Show the signals inside the full adders", "Close", "Back"}));
+
+    // The speed by the arrow keys, the check boxes by Space.
+    auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
+    speed->setFocus();
+    QTest::keyClick(speed, Qt::Key_Right);
+    QCOMPARE(w->stepMode()->speed(), kDefaultSpeed + 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(speed)->text(QAccessible::Description),
+             QStringLiteral("1/4 s per gate delay"));
+    auto* inside = timing->findChild<QCheckBox*>(QStringLiteral("cbInside"));
+    inside->setFocus();
+    QTest::keyClick(inside, Qt::Key_Space);
+    QVERIFY(timing->diagram()->table()->showsInside());
+}
+
+void TestStepping::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("zoom");
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR"})
+        for (qreal zoom : {1.0, 0.67, 1.5})
+            QTest::addRow("%s, %d %%", language, qRound(zoom * 100))
+                << QString::fromLatin1(language) << zoom;
+}
+
+void TestStepping::textsFitInEveryLanguage()
+{
+    // Every text of the timing diagram window, in each of its forms, whole
+    // in its box; and translated.
+    QFETCH(QString, language);
+    QFETCH(qreal, zoom);
+    const bool english = language == QLatin1String("en");
+    m_windows.reset();
+    QVERIFY(SetLanguage(english ? QString() : language));
+    const auto backToEnglish = qScopeGuard([] { SetLanguage(QString()); });
+    m_windows = std::make_unique<WindowSet>();
+
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    const QString entry = w->stepMode()->toggleAction()->text();
+    QCOMPARE(entry == QLatin1String("Step through gate delays"), english);
+    // The help's section on gate delays names the entry as the menu shows it.
+    QVERIFY2(ProgramWindow<TfHelp>()
+                 ->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+                 ->toPlainText()
+                 .contains(entry),
+             qPrintable(entry));
+    w->stepMode()->setOn(true);
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    QCOMPARE(timing->windowTitle().startsWith(QLatin1String("Timing diagram: ")), english);
+    TZoom::of(timing)->setFactor(zoom);
+
+    QStringList cut;
+    const auto check = [&](const QString& when) {
+        QApplication::processEvents();
+        for (const QString& text : textfit::CutOffTexts(timing))
+            cut << when + QStringLiteral(": ") + text;
+        const auto boxes = timing->findChildren<QCheckBox*>();
+        for (const QCheckBox* box : boxes)
+            if (box->sizeHint().width() > box->width())
+                cut << QStringLiteral("%1: %2 needs %3 px in %4")
+                           .arg(when, box->text())
+                           .arg(box->sizeHint().width())
+                           .arg(box->width());
+        const auto labels = timing->findChildren<QLabel*>();
+        for (const QLabel* label : labels)
+            if (!timing->rect().contains(label->geometry()))
+                cut << when +
+                           QStringLiteral(": \"%1\" reaches out of the window").arg(label->text());
+    };
+    check(QStringLiteral("no change"));
+    // The longest change: every status, on either side of settling.
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    check(QStringLiteral("moment 0"));
+    w->stepMode()->settle();
+    check(QStringLiteral("settled"));
+    // A change that settles after one gate delay: A₀ under M = 0.
+    w->circuit()->setInputs(0);
+    w->stepMode()->settle();
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    QCOMPARE(w->circuit()->change().delays(), 2);
+    w->stepMode()->setPlaying(true);
+    check(QStringLiteral("playing"));
+    w->stepMode()->setPlaying(false);
+    auto* speed = timing->findChild<QSlider*>(QStringLiteral("slSpeed"));
+    for (int value = speed->minimum(); value <= speed->maximum(); ++value) {
+        speed->setValue(value);
+        check(QStringLiteral("speed %1").arg(value));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestStepping)
+#include "tst_stepping.moc"
