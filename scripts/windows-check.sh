@@ -333,7 +333,7 @@ check_german()
         click "$sx" "$sy"
         sleep 1
         read -r ex ey _ _ < <(window_geometry "$win")
-        read -r bx by < <(centre_of kit/exercisewindow.ui btRestart "$ex" "$ey" 0)
+        read -r bx by < <(centre_of exercises/exercisewindow.ui btRestart "$ex" "$ey" 0)
         click "$bx" "$by"
         if find_window "^$(tr_de 'Start over')\$" 20 >/dev/null; then
             sleep 1

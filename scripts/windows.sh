@@ -361,6 +361,9 @@ step_configure()
 step_build()
 {
     local -a targets=(voltaro4)
+    # The tests are read from the tree as CMake last wrote it: bring it up to
+    # date first, or a moved or renamed test is asked for by its old name.
+    ninja -C "$build" build.ninja >/dev/null
     if ((run_tests)); then
         say "building the program and its tests for Windows"
         mapfile -t -O 1 targets < <(cd "$build" && ctest --show-only=json-v1 | python3 -c '
