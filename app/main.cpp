@@ -20,10 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
 
 // Qt's messages while it looks for a display, held back: a start that works
@@ -90,15 +86,10 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
         Q_UNUSED(context);
         return;
     }
-    const QString line = missingDisplayLine(message);
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    // Started from Explorer, Windows has no console for this line, but Qt
+    // has put up its own message box about the missing plugin already.
+    std::fprintf(stderr, "%s\n", qPrintable(missingDisplayLine(message)));
     std::fflush(stderr);
-#ifdef Q_OS_WIN
-    // Started from Explorer, the program has no console to say it in.
-    if (GetStdHandle(STD_ERROR_HANDLE) == nullptr)
-        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(line.utf16()), L"Voltaro4",
-                    MB_ICONERROR);
-#endif
     std::_Exit(2);
 }
 

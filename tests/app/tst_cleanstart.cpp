@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 class TestCleanStart : public QObject
 {
     Q_OBJECT
@@ -96,6 +100,15 @@ void TestCleanStart::withoutDisplay()
 
     QProcess process;
     process.setProcessEnvironment(env);
+#ifdef Q_OS_WIN
+    // Without a console window, Qt first shows its own message box and waits
+    // for a click; a hidden console of its own keeps the start unattended.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->flags |= CREATE_NEW_CONSOLE;
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_HIDE;
+    });
+#endif
     process.start(program, arguments);
     QVERIFY(process.waitForStarted());
     QVERIFY(process.waitForFinished(30000));
