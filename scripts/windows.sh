@@ -73,6 +73,7 @@ packages=(
 # The fontconfig rows rerun a test on desktops whose fonts differ: Windows
 # has no fontconfig, so they would repeat the plain run.
 not_under_wine=(
+    'tst_cleanstart|Qt puts up a message box and waits for a click when a program without a console window lacks its platform; Wine gives the program started by the test no console window'
     'tst_wayland|needs a Wayland compositor (weston) and Qt'"'"'s Wayland platform; Windows has neither'
     '_prefer-noto$|reruns a test with a fontconfig file that prefers the Noto faces; Windows has no fontconfig, so it repeats the plain run'
     '_wide$|reruns a test with a fontconfig file of wide faces; Windows has no fontconfig, so it repeats the plain run'
@@ -80,6 +81,7 @@ not_under_wine=(
 # Tests that the Windows build does not define at all (they check Linux things).
 not_for_windows=(
     'logic_links_no_gui|reads the logic tests'"'"' libraries with Linux'"'"'s ldd (the Linux build checks the same sources)'
+    'model_links_no_gui|reads the model tests'"'"' libraries with Linux'"'"'s ldd (the Linux build checks the same sources)'
     'install_check|checks the Linux desktop entry, AppStream metainfo and hicolor icons'
 )
 
@@ -436,7 +438,9 @@ step_tests()
     # One Wine server for the whole run instead of one per test.
     wineserver -p30
     local status=0
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -E "$regex") ||
+    # A program that stops under Wine (a crash dialog no one closes) fails
+    # its test instead of holding up the run.
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 1200 -E "$regex") ||
         status=$?
     wineserver -k || true
     stop_xvfb
@@ -576,6 +580,9 @@ main()
     step_package
 }
 
-# Parsed whole before it runs, so that editing the script cannot change a run in progress.
-main "$@"
-exit $?
+# One compound command, parsed whole before it runs, so that editing the
+# script cannot change a run in progress (bash reads a script as it goes).
+{
+    main "$@"
+    exit $?
+}
