@@ -6,6 +6,7 @@
 
 #include "exercises/exerciseloading.h"
 #include "exercises/resultsfile.h"
+#include "layout/modal.h"
 #include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "logic/bits.h"
@@ -159,27 +160,43 @@ bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QSt
 
 bool TExercisesWindow::openFile(const QString& path)
 {
-    auto loaded = LoadExerciseSet(path);
+    return useLoaded(LoadExerciseSet(path), path);
+}
+
+bool TExercisesWindow::useLoaded(std::variant<logic::ExerciseSet, QString> loaded,
+                                 const QString& source)
+{
     QString message;
     if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
-        if (useSet(std::move(*set), path, &message))
+        if (useSet(std::move(*set), source, &message))
             return true;
     } else {
         message = std::get<QString>(loaded);
     }
-    QMessageBox::warning(this, tr("Exercises not opened"), message);
+    AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Exercises not opened"), message));
     return false;
 }
 
 void TExercisesWindow::chooseFile()
 {
+    const QString filter = tr("Exercise sets (*.txt);;All files (*)");
+#ifdef Q_OS_WASM
+    // The browser's own file chooser: the page gets the file's bytes, never a path.
+    QFileDialog::getOpenFileContent(
+        filter,
+        [this](const QString& name, const QByteArray& bytes) {
+            if (!name.isEmpty())
+                useLoaded(ExerciseSetFromBytes(bytes, name), name);
+        },
+        this);
+#else
     const QString dir = m_source.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                             : QFileInfo(m_source).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir,
-                                                      tr("Exercise sets (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir, filter);
     if (!path.isEmpty())
         openFile(path);
+#endif
 }
 
 void TExercisesWindow::go(int index)
@@ -447,22 +464,31 @@ void TExercisesWindow::showHint()
 
 void TExercisesWindow::startOver()
 {
-    if (m_run->started() &&
-        QMessageBox::question(this, tr("Start over"),
-                              tr("Start the exercises over? What you have solved so far is "
-                                 "cleared.")) != QMessageBox::Yes)
+    const auto restart = [this] {
+        m_run->restart();
+        go(0);
+    };
+    if (!m_run->started()) {
+        restart();
         return;
-    m_run->restart();
-    go(0);
+    }
+    AskModal(NewMessageBox(this, QMessageBox::Question, tr("Start over"),
+                           tr("Start the exercises over? What you have solved so far is "
+                              "cleared."),
+                           QMessageBox::Yes | QMessageBox::No),
+             [restart](QMessageBox::StandardButton answer) {
+                 if (answer == QMessageBox::Yes)
+                     restart();
+             });
 }
 
 void TExercisesWindow::chooseResultsFile()
 {
     const QString name = ui->edName->text().simplified();
     if (name.isEmpty()) {
-        QMessageBox::information(this, tr("Save results"),
-                                 tr("Type your name in the Name box first, so that your teacher "
-                                    "knows whose results these are."));
+        AskModal(NewMessageBox(this, QMessageBox::Information, tr("Save results"),
+                               tr("Type your name in the Name box first, so that your teacher "
+                                  "knows whose results these are.")));
         ui->edName->setFocus();
         return;
     }
@@ -471,6 +497,10 @@ void TExercisesWindow::chooseResultsFile()
                                                .arg(name, localText(m_run->set().Title),
                                                     QDate::currentDate().toString(Qt::ISODate))) +
                               QStringLiteral(".csv");
+#ifdef Q_OS_WASM
+    // The browser saves it where its downloads go, or asks where, as it is set.
+    QFileDialog::saveFileContent(CsvFileBytes(resultsTable(name)), suggested, this);
+#else
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
@@ -478,11 +508,17 @@ void TExercisesWindow::chooseResultsFile()
         return;
     QString error;
     if (!saveResults(path, name, &error))
-        QMessageBox::warning(this, tr("Save results"),
-                             tr("The results could not be saved: %1").arg(error));
+        AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Save results"),
+                               tr("The results could not be saved: %1").arg(error)));
+#endif
 }
 
 bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+{
+    return WriteCsvFile(path, resultsTable(name), error);
+}
+
+QString TExercisesWindow::resultsTable(const QString& name) const
 {
     const QChar separator = CsvSeparator();
     const auto line = [separator](const QStringList& cells) { return CsvLine(cells, separator); };
@@ -496,7 +532,7 @@ bool TExercisesWindow::saveResults(const QString& path, const QString& name, QSt
         csv += line({name, date, title, QString::number(i + 1), task,
                      p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
     }
-    return WriteCsvFile(path, csv, error);
+    return csv;
 }
 
 QString TExercisesWindow::localText(const logic::LocalText& text) const

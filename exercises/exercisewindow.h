@@ -82,7 +82,11 @@ private:
     void showHint();
     void startOver();
     void chooseFile();
+    // Shows a set that was read, or says in a message box why it cannot be.
+    bool useLoaded(std::variant<logic::ExerciseSet, QString> loaded, const QString& source);
     void chooseResultsFile();
+    // The results of `name` as the table Save results… writes.
+    QString resultsTable(const QString& name) const;
     void setInputs(logic::Inputs inputs);
     void announce();
 
