@@ -491,7 +491,10 @@ make_stage()
         install -D -m 644 "$qt_prefix/plugins/$plugin" "$stage/$plugin"
         ship_imports "$qt_prefix/plugins/$plugin"
     done
-    "$target-strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
+    # strip stamps each file with the time of day unless told a time: the last
+    # commit's, so that an unchanged build packs the same bytes and is not packed again.
+    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$repo" log -1 --format=%ct 2>/dev/null || echo 0)} \
+        "$target-strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
     mkdir -p "$stage/translations"
     for language in "${languages[@]}"; do
         install -m 644 "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
