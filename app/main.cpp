@@ -60,6 +60,12 @@ QString missingDisplayLine(const QString& fatal)
             if (plugins.endsWith(QLatin1Char('.')))
                 plugins.chop(1);
         }
+#ifdef Q_OS_WIN
+        if (!platformChosen)
+            return QStringLiteral("voltaro4: Qt's Windows platform plugin "
+                                  "(platforms\\qwindows.dll) is missing beside the program; "
+                                  "unpack or install the whole folder again");
+#endif
         if (!platformChosen && platform == QLatin1String("wayland"))
             return QStringLiteral("voltaro4: this is a Wayland session, but Qt's Wayland platform "
                                   "plugin is not installed; install it (Debian and Ubuntu: "
@@ -80,6 +86,8 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
         Q_UNUSED(context);
         return;
     }
+    // Started from Explorer, Windows has no console for this line, but Qt
+    // has put up its own message box about the missing plugin already.
     std::fprintf(stderr, "%s\n", qPrintable(missingDisplayLine(message)));
     std::fflush(stderr);
     std::_Exit(2);
@@ -90,6 +98,12 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char* argv[])
 {
     platformChosen = choosesPlatform(argc, argv);
+#ifdef Q_OS_WIN
+    // The windows are laid out to FreeType's measure of the shipped faces, as
+    // on Linux; Windows' own font engines hint them to other widths.
+    if (!platformChosen)
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     qtHandler = qInstallMessageHandler(startingHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

@@ -61,9 +61,10 @@ TfSubtractors::TfSubtractors(TWindowProvider* windows, QWidget* parent)
     // In the window's face at 100 %: the menus do not zoom.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         KeepDesignedLook(menu, font());
-    // The stored size is the client area; the menu bar adds its own height.
+    // The stored size is the client area; the menu bar adds its own height,
+    // as the window's layout measures it (zoom.cpp).
     const QSize client = property("clientSize").toSize();
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     // The menu bar's button for menus that do not fit shows only on a window
     // too narrow for them; a screen reader still needs its name.
     if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))

@@ -271,8 +271,13 @@ int TZoom::menuHeight() const
 {
     // The menu bar sizes itself from its zoomed font and padding
     // (zoompadding.h); the client area below it is what the layout places.
-    if (const auto* main = qobject_cast<const QMainWindow*>(m_window); main && main->menuWidget())
-        return main->menuWidget()->sizeHint().height();
+    // The main window's layout asks the bar's height for its width, which
+    // counts the pixel Windows' style leaves below it; the size hint does not.
+    if (const auto* main = qobject_cast<const QMainWindow*>(m_window); main && main->menuWidget()) {
+        const QWidget* bar = main->menuWidget();
+        const int height = bar->heightForWidth(m_window->width());
+        return height >= 0 ? height : bar->sizeHint().height();
+    }
     return 0;
 }
 

@@ -4,10 +4,15 @@
 // Qt's Wayland plugin), the program says so in one line that is true and
 // exits with status 2, never by a signal with a core dump.
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 class TestCleanStart : public QObject
 {
@@ -28,6 +33,8 @@ void TestCleanStart::withoutDisplay_data()
     // system where they are not installed.
     QTest::addColumn<bool>("withoutPlugins");
 
+#ifndef Q_OS_WIN
+    // Windows always has its display: these are X11's and Wayland's ways to miss one.
     QTest::newRow("no display") << QStringList() << QStringList() << "no usable display"
                                 << "" << false;
     // Display numbers far above any a machine runs.
@@ -38,6 +45,7 @@ void TestCleanStart::withoutDisplay_data()
         << QStringList{"WAYLAND_DISPLAY=voltaro4-no-such-display"} << QStringList()
         << "no usable display"
         << "" << false;
+#endif
     QTest::newRow("unknown platform") << QStringList{"QT_QPA_PLATFORM=nosuchplatform"}
                                       << QStringList() << "\"nosuchplatform\" is not available"
                                       << "" << false;
@@ -45,11 +53,19 @@ void TestCleanStart::withoutDisplay_data()
         << QStringList() << QStringList{"-platform", "nosuchplatform"}
         << "\"nosuchplatform\" is not available"
         << "" << false;
+#ifdef Q_OS_WIN
+    // A folder copied without its platforms folder; nobody set
+    // QT_QPA_PLATFORM, so the line must not ask to leave it unset.
+    QTest::newRow("without the Windows plugin")
+        << QStringList() << QStringList() << "platforms\\qwindows.dll"
+        << "QT_QPA_PLATFORM" << true;
+#else
     // Qt picks Wayland for a session that has WAYLAND_DISPLAY; nobody set
     // QT_QPA_PLATFORM, so the line must not ask to leave it unset.
     QTest::newRow("Wayland session without the Wayland plugin")
         << QStringList{"WAYLAND_DISPLAY=voltaro4-no-such-display"} << QStringList() << "qt6-wayland"
         << "QT_QPA_PLATFORM" << true;
+#endif
 }
 
 void TestCleanStart::withoutDisplay()
@@ -65,7 +81,7 @@ void TestCleanStart::withoutDisplay()
     if (withoutPlugins) {
         // Beside the copy, qt.conf points Qt to an empty folder for its plugins.
         QVERIFY(isolated.isValid());
-        program = isolated.filePath(QStringLiteral("voltaro4"));
+        program = isolated.filePath(QFileInfo(program).fileName());
         QVERIFY(QFile::copy(QStringLiteral(VOLTARO4_PROGRAM), program));
         QFile conf(isolated.filePath(QStringLiteral("qt.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly));
@@ -84,6 +100,15 @@ void TestCleanStart::withoutDisplay()
 
     QProcess process;
     process.setProcessEnvironment(env);
+#ifdef Q_OS_WIN
+    // Without a console window, Qt first shows its own message box and waits
+    // for a click; a hidden console of its own keeps the start unattended.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->flags |= CREATE_NEW_CONSOLE;
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_HIDE;
+    });
+#endif
     process.start(program, arguments);
     QVERIFY(process.waitForStarted());
     QVERIFY(process.waitForFinished(30000));
