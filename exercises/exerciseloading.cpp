@@ -5,10 +5,21 @@
 #include "exercises/faultmessages.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 #include <string>
 #include <string_view>
+
+namespace {
+
+QString& builtInFolder()
+{
+    static QString folder = QStringLiteral(":/exercises");
+    return folder;
+}
+
+} // namespace
 
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
 {
@@ -25,18 +36,19 @@ std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
     return std::get<logic::ExerciseSet>(std::move(read));
 }
 
-std::optional<logic::ExerciseSet> BuiltInExerciseSet(const logic::Netlist& circuit)
+std::variant<logic::ExerciseSet, QString> BuiltInExerciseSet(const logic::Netlist& circuit)
 {
     const std::string id(circuit.Id);
-    QFile builtIn(QStringLiteral(":/exercises/%1.txt")
-                      .arg(QString::fromUtf8(id.data(), qsizetype(id.size()))));
-    builtIn.open(QIODevice::ReadOnly);
-    const QByteArray bytes = builtIn.readAll();
-    auto read =
-        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    Q_ASSERT_X(std::holds_alternative<logic::ExerciseSet>(read), "BuiltInExerciseSet",
-               "a built-in set that does not read");
-    if (auto* set = std::get_if<logic::ExerciseSet>(&read))
-        return std::move(*set);
-    return std::nullopt;
+    const QString path =
+        QDir(builtInFolder())
+            .filePath(QString::fromUtf8(id.data(), qsizetype(id.size())) + QStringLiteral(".txt"));
+    auto loaded = LoadExerciseSet(path);
+    if (const auto* set = std::get_if<logic::ExerciseSet>(&loaded); set && set->Circuit != &circuit)
+        return TExerciseFaults::otherCircuit(path, set->Circuit->Id);
+    return loaded;
+}
+
+void SetBuiltInExercisesFolder(const QString& folder)
+{
+    builtInFolder() = folder;
 }

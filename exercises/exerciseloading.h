@@ -8,13 +8,17 @@
 
 #include <QString>
 
-#include <optional>
 #include <variant>
 
 // Reads an exercise set from a file: the set, or what is wrong with it in
 // one message that names the file and the line.
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path);
 
-// The built-in set of `circuit`; none only if the program was built without
-// it.
-std::optional<logic::ExerciseSet> BuiltInExerciseSet(const logic::Netlist& circuit);
+// The built-in set of `circuit`, or what is wrong with it in one message.
+// The built-in sets pass the same checks as a teacher's file, and a set
+// that does not (a slip in a set or in the circuit logic) must not take the
+// program down with it.
+std::variant<logic::ExerciseSet, QString> BuiltInExerciseSet(const logic::Netlist& circuit);
+// The folder the built-in sets are read from, the program's resources
+// unless a test reads a faulty set the way the built-in ones are read.
+void SetBuiltInExercisesFolder(const QString& folder);

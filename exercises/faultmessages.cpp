@@ -132,3 +132,11 @@ QString TExerciseFaults::unreadable(const QString& path, const QString& why)
     //: %1 is the file's name, %2 why it cannot be read (from the system)
     return tr("%1: the file cannot be read (%2).").arg(QFileInfo(path).fileName(), why);
 }
+
+QString TExerciseFaults::otherCircuit(const QString& path, std::string_view circuit)
+{
+    //: %1 is the file's name, %2 the circuit it names (subtractor4, as the file writes it)
+    return tr("%1: this set is for the circuit “%2”, not for this one.")
+        .arg(QFileInfo(path).fileName(),
+             QString::fromUtf8(circuit.data(), qsizetype(circuit.size())));
+}

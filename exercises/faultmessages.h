@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string_view>
+
 class TExerciseFaults
 {
     Q_DECLARE_TR_FUNCTIONS(TExerciseFaults)
@@ -21,4 +23,6 @@ public:
     static QString message(const QString& path, const logic::ReadFault& fault);
     // A file that cannot be read at all; `why` is the system's reason.
     static QString unreadable(const QString& path, const QString& why);
+    // A set for another circuit than the one it was read for.
+    static QString otherCircuit(const QString& path, std::string_view circuit);
 };

@@ -58,6 +58,11 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Exercices…</translation>
     </message>
+    <message>
+        <source>The exercises of this circuit could not be loaded: %1</source>
+        <extracomment>%1 says what is wrong: the set&apos;s file, its line and the fault</extracomment>
+        <translation>Les exercices de ce circuit n’ont pas pu être chargés&#x202f;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -229,6 +234,11 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1: this set is for the circuit “%2”, not for this one.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
+        <translation>%1&#x202f;: cette série est pour le circuit «&#x202f;%2&#x202f;», pas pour celui-ci.</translation>
     </message>
 </context>
 <context>

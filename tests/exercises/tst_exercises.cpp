@@ -12,6 +12,7 @@
 #include "app/subtractors.h"
 #include "app/windowset.h"
 #include "board/clickarea.h"
+#include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void openFromTheBoard();
     void openFromTheMainMenu();
     void openAFileAtStart();
+    void brokenBuiltInSet_data();
+    void brokenBuiltInSet();
     void makeItHappen();
     void findThemAll();
     void predict();
@@ -334,6 +337,63 @@ void TestExercises::openAFileAtStart()
     main->openExercisesFile(path);
     QCOMPARE(message, QStringLiteral("start.txt, line 5: Cout can never be 3."));
     QVERIFY(!CircuitWindow(Circuit::FullSubtractor)->isVisible());
+}
+
+void TestExercises::brokenBuiltInSet_data()
+{
+    // A built-in set read the way the program reads its own, each with a
+    // fault that a slip in a set or in the circuit logic could make.
+    QTest::addColumn<QByteArray>("set"); // empty: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a goal the circuit cannot show")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cout = 2\n")
+        << "The exercises of this circuit could not be loaded: subtractor4.txt, line 5: Cout can "
+           "never be 2.";
+    QTest::newRow("a set of another circuit")
+        << QByteArray("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: M = 1\n")
+        << "The exercises of this circuit could not be loaded: subtractor4.txt: this set is for "
+           "the circuit “addsub4”, not for this one.";
+    QTest::newRow("missing") << QByteArray()
+                             << "The exercises of this circuit could not be loaded: "
+                                "subtractor4.txt: the file cannot be read (No such file or "
+                                "directory).";
+}
+
+void TestExercises::brokenBuiltInSet()
+{
+    QFETCH(QByteArray, set);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!set.isEmpty()) {
+        QFile file(folder.filePath(QStringLiteral("subtractor4.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(set);
+    }
+    SetBuiltInExercisesFolder(folder.path());
+    const auto restore =
+        qScopeGuard([] { SetBuiltInExercisesFolder(QStringLiteral(":/exercises")); });
+
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Asked for twice: each time one message, and no window of exercises.
+    for (int ask = 0; ask < 2; ++ask) {
+        QString shown;
+        whenModal([&shown](QWidget* box) {
+            auto* warning = qobject_cast<QMessageBox*>(box);
+            shown = warning ? warning->text() : box->objectName();
+            box->close();
+        });
+        window->showExercises(); // as the board menu and Ctrl+E do
+        QCOMPARE(shown, message);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->findChildren<TExercisesWindow*>().isEmpty());
+    }
+    // The circuit itself works on.
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchA1"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(1, 0));
 }
 
 void TestExercises::makeItHappen()
