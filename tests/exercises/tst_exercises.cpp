@@ -144,6 +144,8 @@ private Q_SLOTS:
     void findThemAll();
     void predict();
     void movingThroughASet();
+    void startOverAsksOnceTried_data();
+    void startOverAsksOnceTried();
     void stepsOfOneSettingAreNoClicks();
     void teachersFile();
     void faultyFileLeavesTheSet_data();
@@ -568,6 +570,61 @@ void TestExercises::movingThroughASet()
     QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
     QCOMPARE(said(exercises), QString());
     QCOMPARE(exercises->run().current(), 0);
+}
+
+void TestExercises::startOverAsksOnceTried_data()
+{
+    // The half-subtractor's set: 1 make C = 1, 3 predict the lights of
+    // 1 − 0, 6 find the two settings with D = 1.
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("check"); // Check with nothing ticked: a wrong prediction
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing tried") << 3 << QStringList() << false << false;
+    QTest::newRow("a miss") << 1 << QStringList{"imSwitchA"} << false << true;
+    QTest::newRow("a wrong prediction") << 3 << QStringList() << true << true;
+    QTest::newRow("one of two found") << 6 << QStringList{"imSwitchA"} << false << true;
+    QTest::newRow("solved") << 1 << QStringList{"imSwitchB"} << false << true;
+}
+
+void TestExercises::startOverAsksOnceTried()
+{
+    QFETCH(int, exercise);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, check);
+    QFETCH(bool, asks);
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::HalfSubtractor);
+    for (int i = 1; i < exercise; ++i)
+        press(exercises, "btNext");
+    for (const QString& area : clicks)
+        QTest::mouseClick(child<TClickArea>(window, qPrintable(area)), Qt::LeftButton);
+    if (check)
+        press(exercises, "btCheck");
+    QVERIFY(!exercises->run().progress().Solved || asks);
+    const int tries = exercises->run().progress().Tries;
+
+    // Answered No where it asks: what was tried stays.
+    bool asked = false;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answer.start();
+    press(exercises, "btRestart");
+    answer.stop();
+    QCOMPARE(asked, asks);
+    if (asks) {
+        QCOMPARE(exercises->run().current(), exercise - 1);
+        QCOMPARE(exercises->run().progress().Tries, tries);
+    } else {
+        QCOMPARE(exercises->run().current(), 0);
+    }
 }
 
 void TestExercises::stepsOfOneSettingAreNoClicks()
