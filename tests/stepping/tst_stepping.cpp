@@ -614,6 +614,16 @@ void TestStepping::playRunsToTheSettledMoment()
     const int paused = w->circuit()->moment();
     QTest::qWait(int(kSecondsPerDelay.back() * 3000));
     QCOMPARE(w->circuit()->moment(), paused);
+
+    // The slider moved while Play runs takes effect at once: from the slowest
+    // speed to the fastest, the next moment comes long before the slow tick.
+    mode->restart();
+    speed->setValue(speed->minimum());
+    play->click();
+    QVERIFY(mode->isPlaying());
+    speed->setValue(speed->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(w->circuit()->moment() > 0, int(kSecondsPerDelay.front() * 1000) / 2);
+    QTRY_VERIFY(!mode->isPlaying());
 }
 
 void TestStepping::earlierChangesSideBySide()
