@@ -476,13 +476,12 @@ void TExercisesWindow::chooseResultsFile()
         this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!saveResults(path, name, &error))
-        QMessageBox::warning(this, tr("Save results"),
-                             tr("The results could not be saved: %1").arg(error));
+    QString message;
+    if (!saveResults(path, name, &message))
+        QMessageBox::warning(this, tr("Save results"), message);
 }
 
-bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* message) const
 {
     const QChar separator = CsvSeparator();
     const auto line = [separator](const QStringList& cells) { return CsvLine(cells, separator); };
@@ -496,7 +495,15 @@ bool TExercisesWindow::saveResults(const QString& path, const QString& name, QSt
         csv += line({name, date, title, QString::number(i + 1), task,
                      p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
     }
-    return WriteCsvFile(path, csv, error);
+    QString why;
+    if (WriteCsvFile(path, csv, &why))
+        return true;
+    if (message)
+        //: %1 is the file, %2 why it could not be written (from the system: No space left on
+        //: device)
+        *message = tr("The results could not be saved as %1: %2.")
+                       .arg(QDir::toNativeSeparators(path), why);
+    return false;
 }
 
 QString TExercisesWindow::localText(const logic::LocalText& text) const

@@ -2,6 +2,7 @@
 // Writing the results table and naming its file.
 #include "exercises/resultsfile.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -36,10 +37,20 @@ QString CsvLine(const QStringList& cells, QChar separator)
 
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error)
 {
-    QSaveFile file(path);
     // A byte-order mark, so that spreadsheets read the file as UTF-8.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write("\xEF\xBB\xBF") == 3 &&
-                         file.write(csv.toUtf8()) >= 0 && file.commit();
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
+    QSaveFile file(path);
+    // Unbuffered: a write that fails (a full disk) fails here, with the
+    // system's reason. Buffered, it would fail only as commit() flushes, and
+    // commit() would then put the cut-off file in place of the old one.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 now = file.write(bytes.constData() + done, bytes.size() - done);
+        written = now > 0;
+        done += now;
+    }
+    // Not committed, the temporary file goes and an old file stays as it was.
+    written = written && file.commit();
     if (!written && error)
         *error = file.errorString();
     return written;

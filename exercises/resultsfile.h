@@ -14,8 +14,8 @@ QChar CsvSeparator();
 // One line of the table: the cells, each quoted where it needs to be, and
 // the line end.
 QString CsvLine(const QStringList& cells, QChar separator);
-// Writes `csv` whole or not at all; false, with the system's reason in
-// `error`, if it could not.
+// Writes `csv` whole or not at all, leaving a file that was there as it
+// was; false, with the system's reason in `error`, if it could not.
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error);
 // `text` as part of a file name, without the characters file systems refuse.
 QString FileNamePart(QString text);

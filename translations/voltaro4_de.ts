@@ -495,10 +495,6 @@
         <translation>Tabellendateien (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -544,6 +540,11 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Schalter: %1. Die Schaltung zeigt sie, sobald du geantwortet hast.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>Die Ergebnisse konnten nicht als %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>

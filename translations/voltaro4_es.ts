@@ -495,10 +495,6 @@
         <translation>Archivos de hoja de cálculo (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>No se pudieron guardar los resultados: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -544,6 +540,11 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruptores: %1. El circuito los muestra cuando hayas respondido.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>No se pudieron guardar los resultados como %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -495,10 +495,6 @@
         <translation>File di foglio di calcolo (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>Non è stato possibile salvare i risultati: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -544,6 +540,11 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruttori: %1. Il circuito li mostra dopo che hai risposto.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>Non è stato possibile salvare i risultati come %1: %2.</translation>
     </message>
 </context>
 <context>

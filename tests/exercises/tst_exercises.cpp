@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,6 +41,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtWidgets/private/qapplication_p.h>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 #include <functional>
 #include <memory>
@@ -151,6 +157,8 @@ private Q_SLOTS:
     void faultyFileLeavesTheSet_data();
     void faultyFileLeavesTheSet();
     void results();
+    void resultsWholeOrNotAtAll_data();
+    void resultsWholeOrNotAtAll();
     void resultsOnlyWithAName();
     void keyboardAndReader();
     void explanationsNameHelpSections_data();
@@ -793,12 +801,73 @@ void TestExercises::results()
     const QStringList rows = QString::fromUtf8(de.readAll().mid(3)).split(QStringLiteral("\r\n"));
     QVERIFY2(rows[1].startsWith(QLatin1String("\"Jan; Erik\";")), qPrintable(rows[1]));
     QVERIFY(rows[1].contains(QStringLiteral(";Übungen zum 4-Bit-Vollsubtrahierer;1;Rechne 9 − 3")));
+}
 
-    // Nothing is written unless asked: a place that cannot be written says so.
-    QString error;
-    QVERIFY(!exercises->saveResults(m_dir.filePath(QStringLiteral("no/such/dir/x.csv")),
-                                    QStringLiteral("Ana"), &error));
-    QVERIFY(!error.isEmpty());
+void TestExercises::resultsWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("file");  // in the test's folder
+    QTest::addColumn<bool>("existing"); // a results file is there already
+    QTest::addColumn<int>("mostBytes"); // a file may grow to; 0: no limit
+    QTest::addColumn<QString>("reason");
+    // A disk that fills up as the file is written: the system refuses the
+    // write past a size, as it does on a full disk.
+    QTest::newRow("full disk") << "results.csv" << true << 100 << "File too large";
+    QTest::newRow("no such folder")
+        << "no/such/folder/results.csv" << false << 0 << "No such file or directory";
+}
+
+void TestExercises::resultsWholeOrNotAtAll()
+{
+    // A file that cannot be written whole is not written: a results file
+    // that was there stays as it was, nothing half-written is left beside
+    // it, and one message names the file and the reason.
+    QFETCH(QString, file);
+    QFETCH(bool, existing);
+    QFETCH(int, mostBytes);
+    QFETCH(QString, reason);
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(file);
+    const QByteArray before = "Name,Date,Set,Exercise,Task,Solved,Tries\r\nAna,earlier\r\n";
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QString message;
+    bool saved = true;
+    if (mostBytes > 0) {
+#ifdef Q_OS_UNIX
+        // Past the limit the system refuses a write, and would end the
+        // program with a signal unless it is ignored.
+        rlimit limit{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const rlimit was = limit;
+        limit.rlim_cur = rlim_t(mostBytes);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        saved = exercises->saveResults(path, QStringLiteral("Ana"), &message);
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, signal);
+#else
+        QSKIP("a limit on a file's size needs a Unix system");
+#endif
+    } else {
+        saved = exercises->saveResults(path, QStringLiteral("Ana"), &message);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(message, QStringLiteral("The results could not be saved as %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), reason));
+    QFile after(path);
+    QCOMPARE(after.exists(), existing);
+    if (existing) {
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             existing ? QStringList{file} : QStringList());
 }
 
 void TestExercises::resultsOnlyWithAName()
