@@ -4,14 +4,29 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
 
-// A cell of a results file: quoted where it holds the separator, a quote
-// or a line break.
+// Whether a spreadsheet would take the cell for a formula and run it: it
+// starts with = + - @, or with a tab or a line end before one. A student's
+// name or a teacher's task can; a plain number, such as the program writes,
+// stays a number.
+bool readsAsFormula(const QString& text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+$"));
+    return !text.isEmpty() && starts.contains(text.front()) && !number.match(text).hasMatch();
+}
+
+// A cell of a results file: with a leading apostrophe where it would read as
+// a formula (spreadsheets show it as text), then quoted where it holds the
+// separator, a quote or a line break.
 QString csvCell(QString text, QChar separator)
 {
+    if (readsAsFormula(text))
+        text.prepend(QLatin1Char('\''));
     if (text.contains(separator) || text.contains(QLatin1Char('"')) ||
         text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
         text.replace(QLatin1String("\""), QLatin1String("\"\""));

@@ -12,7 +12,8 @@
 // semicolon where the comma is the decimal sign.
 QChar CsvSeparator();
 // One line of the table: the cells, each quoted where it needs to be, and
-// the line end.
+// the line end. A cell that a spreadsheet would run as a formula is written
+// as text.
 QString CsvLine(const QStringList& cells, QChar separator);
 // Writes `csv` whole or not at all, leaving a file that was there as it
 // was; false, with the system's reason in `error`, if it could not.

@@ -14,6 +14,7 @@
 #include "board/clickarea.h"
 #include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
+#include "exercises/resultsfile.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -157,6 +158,8 @@ private Q_SLOTS:
     void faultyFileLeavesTheSet_data();
     void faultyFileLeavesTheSet();
     void results();
+    void cellsNeverRunAsFormulas_data();
+    void cellsNeverRunAsFormulas();
     void resultsWholeOrNotAtAll_data();
     void resultsWholeOrNotAtAll();
     void resultsOnlyWithAName();
@@ -801,6 +804,51 @@ void TestExercises::results()
     const QStringList rows = QString::fromUtf8(de.readAll().mid(3)).split(QStringLiteral("\r\n"));
     QVERIFY2(rows[1].startsWith(QLatin1String("\"Jan; Erik\";")), qPrintable(rows[1]));
     QVERIFY(rows[1].contains(QStringLiteral(";Übungen zum 4-Bit-Vollsubtrahierer;1;Rechne 9 − 3")));
+}
+
+void TestExercises::cellsNeverRunAsFormulas_data()
+{
+    // A student's name or a teacher's text as a cell of the results file.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("=") << "=HYPERLINK(\"http://x.example\",\"Ana\")"
+                       << "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"Ana\"\")\"";
+    QTest::newRow("= running a command") << "=cmd|' /C calc'!A0"
+                                         << "'=cmd|' /C calc'!A0";
+    QTest::newRow("+") << "+1+2"
+                       << "'+1+2";
+    QTest::newRow("-") << "-2+3"
+                       << "'-2+3";
+    QTest::newRow("@") << "@SUM(A1:A9)"
+                       << "'@SUM(A1:A9)";
+    QTest::newRow("tab") << "\t=1+2"
+                         << "'\t=1+2";
+    QTest::newRow("carriage return") << "\r=1+2"
+                                     << "\"'\r=1+2\"";
+    QTest::newRow("a sign inside") << "Ana-Maria = 7b"
+                                   << "Ana-Maria = 7b";
+    QTest::newRow("commas and quotes") << "Ana \"la\" Souza, 7b"
+                                       << "\"Ana \"\"la\"\" Souza, 7b\"";
+    QTest::newRow("a negative number stays a number") << "-7"
+                                                      << "-7";
+}
+
+void TestExercises::cellsNeverRunAsFormulas()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(CsvLine({text, QStringLiteral("3")}, QLatin1Char(',')),
+             cell + QStringLiteral(",3\r\n"));
+    // In a saved file, as the name that heads each line.
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    const QString path = m_dir.filePath(QStringLiteral("formula.csv"));
+    QVERIFY(exercises->saveResults(path, text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll().mid(3));
+    QVERIFY2(lines.section(QStringLiteral("\r\n"), 1).startsWith(cell + QLatin1Char(',')),
+             qPrintable(lines));
 }
 
 void TestExercises::resultsWholeOrNotAtAll_data()
