@@ -312,9 +312,7 @@ void TExercisesWindow::showFeedback()
                       ? tr("Not this one. Found so far: %1 of %2.").arg(found).arg(e.Count)
                       //: %1 says what the circuit shows; %2 of %3 counts what was found
                       : tr("Not this one: %1. Found so far: %2 of %3.")
-                            .arg(differs)
-                            .arg(found)
-                            .arg(e.Count);
+                            .arg(differs, QString::number(found), QString::number(e.Count));
         break;
     }
     case Verdict::Unreadable:

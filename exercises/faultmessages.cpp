@@ -124,7 +124,7 @@ QString TExerciseFaults::message(const QString& path, const logic::ReadFault& fa
         //: %1 is the file's name, %2 what is wrong with it
         return tr("%1: %2").arg(file, text(fault.What));
     //: %1 is the file's name, %2 the line, %3 what is wrong with it
-    return tr("%1, line %2: %3").arg(file).arg(fault.Line).arg(text(fault.What));
+    return tr("%1, line %2: %3").arg(file, QString::number(fault.Line), text(fault.What));
 }
 
 QString TExerciseFaults::unreadable(const QString& path, const QString& why)

@@ -724,28 +724,37 @@ void TestExercises::faultyFileLeavesTheSet_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name"); // broken.txt unless given
     QTest::newRow("unknown signal")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cot = 1\n")
         << "broken.txt, line 5: there is no signal “Cot” in this circuit (the README lists its "
-           "signals).";
+           "signals)."
+        << QString();
     QTest::newRow("near miss")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: cout = 1\n")
-        << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?";
+        << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?" << QString();
     QTest::newRow("not UTF-8") << QByteArray("circuit: subtractor4\ntitle: Gr\xFC\xDF"
                                              "e\n")
                                << "broken.txt, line 2: this line is not UTF-8 text; save the "
-                                  "file as UTF-8.";
-    QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty.";
+                                  "file as UTF-8."
+                               << QString();
+    QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty." << QString();
     QTest::newRow("impossible")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
-        << "broken.txt, line 5: S can never be 16.";
+        << "broken.txt, line 5: S can never be 16." << QString();
+    // A name is put in the message as it is, whatever it holds.
+    QTest::newRow("a name with %1%2%3")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
+        << "week %1%2%3.txt, line 5: S can never be 16."
+        << "week %1%2%3.txt";
 }
 
 void TestExercises::faultyFileLeavesTheSet()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
-    const QString path = m_dir.filePath(QStringLiteral("broken.txt"));
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(name.isEmpty() ? QStringLiteral("broken.txt") : name);
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(file);
