@@ -29,6 +29,9 @@ std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
     // One byte more than a set may hold tells the reader the file is too large,
     // without reading all of a huge one.
     const QByteArray bytes = file.read(qint64(logic::kMostFileBytes) + 1);
+    // Read nothing because of an error is not an empty file.
+    if (file.error() != QFileDevice::NoError)
+        return TExerciseFaults::unreadable(path, file.errorString());
     auto read =
         logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* fault = std::get_if<logic::ReadFault>(&read))

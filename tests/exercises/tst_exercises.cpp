@@ -742,6 +742,20 @@ void TestExercises::faultyFileLeavesTheSet_data()
     QTest::newRow("impossible")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
         << "broken.txt, line 5: S can never be 16." << QString();
+    QTest::newRow("count past the limit")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: find\ntask: t\ngoal: A = 1\n"
+                      "count: 1000000\n")
+        << "broken.txt, line 6: 1000000 settings are asked for, but only 16 have the property."
+        << QString();
+    QTest::newRow("old Mac line ends")
+        << QByteArray("circuit: subtractor4\rtitle: T\rexercise: make\rtask: t\rgoal: S = 16\r")
+        << "broken.txt, line 5: S can never be 16." << QString();
+#ifdef Q_OS_LINUX
+    // A file whose reading fails: a process's memory from address 0.
+    QTest::newRow("read error") << QByteArray()
+                                << "mem: the file cannot be read (Input/output error)."
+                                << "/proc/self/mem";
+#endif
     // A name is put in the message as it is, whatever it holds.
     QTest::newRow("a name with %1%2%3")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
@@ -754,11 +768,14 @@ void TestExercises::faultyFileLeavesTheSet()
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(QString, name);
-    const QString path = m_dir.filePath(name.isEmpty() ? QStringLiteral("broken.txt") : name);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(file);
-    out.close();
+    const bool given = QFileInfo(name).isAbsolute(); // a file of the system
+    const QString path =
+        given ? name : m_dir.filePath(name.isEmpty() ? QStringLiteral("broken.txt") : name);
+    if (!given) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+    }
     TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     press(exercises, "btNext");
