@@ -1706,5 +1706,20 @@ Versión %1, la edición Qt para Linux y Windows.</translation>
         <source>file</source>
         <translation>archivo</translation>
     </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Un archivo de ejercicios, que se abre como con --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>un archivo de ejercicios necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>un solo archivo de ejercicios a la vez, no %1.</translation>
+    </message>
 </context>
 </TS>

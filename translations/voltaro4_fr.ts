@@ -1706,5 +1706,20 @@ Version %1, édition Qt pour Linux et Windows.</translation>
         <source>file</source>
         <translation>fichier</translation>
     </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Un fichier d’exercices, ouvert comme avec --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>un fichier d’exercices a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>un seul fichier d’exercices à la fois, pas %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1706,5 +1706,20 @@ Versione %1, edizione Qt per Linux e Windows.</translation>
         <source>file</source>
         <translation>file</translation>
     </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Un file di esercizi, aperto come con --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>un file di esercizi ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>un solo file di esercizi alla volta, non %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1706,5 +1706,20 @@ Versão %1, a edição Qt para Linux e Windows.</translation>
         <source>file</source>
         <translation>arquivo</translation>
     </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Um arquivo de exercícios, aberto como com --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>um arquivo de exercícios precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>um arquivo de exercícios por vez, não %1.</translation>
+    </message>
 </context>
 </TS>
