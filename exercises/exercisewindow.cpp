@@ -464,11 +464,16 @@ void TExercisesWindow::chooseResultsFile()
         ui->edName->setFocus();
         return;
     }
+    // Each part shortened, so that a long name or title leaves a name a file
+    // can have: a file dialog greys its Save button for a longer one.
+    constexpr int kMostPartBytes = 80;
     //: The suggested file name: %1 the student's name, %2 the set's title, %3 the date
-    const QString suggested = FileNamePart(tr("%1 - %2 - %3")
-                                               .arg(name, localText(m_run->set().Title),
-                                                    QDate::currentDate().toString(Qt::ISODate))) +
-                              QStringLiteral(".csv");
+    const QString suggested =
+        FileNamePart(tr("%1 - %2 - %3")
+                         .arg(ShortenedForFileName(name, kMostPartBytes),
+                              ShortenedForFileName(localText(m_run->set().Title), kMostPartBytes),
+                              QDate::currentDate().toString(Qt::ISODate))) +
+        QStringLiteral(".csv");
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));

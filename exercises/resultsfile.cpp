@@ -79,3 +79,24 @@ QString FileNamePart(QString text)
             c = QLatin1Char('-');
     return text.simplified();
 }
+
+QString ShortenedForFileName(const QString& text, int mostBytes)
+{
+    if (text.toUtf8().size() <= mostBytes)
+        return text;
+    static const QString cut = QStringLiteral("…");
+    const int room = mostBytes - int(cut.toUtf8().size());
+    QString kept;
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        // A character outside the first plane is two UTF-16 units.
+        const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, units);
+        bytes += int(character.toUtf8().size());
+        if (bytes > room)
+            break;
+        kept += character;
+        i += units;
+    }
+    return kept.trimmed() + cut;
+}

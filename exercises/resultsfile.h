@@ -20,3 +20,7 @@ QString CsvLine(const QStringList& cells, QChar separator);
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error);
 // `text` as part of a file name, without the characters file systems refuse.
 QString FileNamePart(QString text);
+// `text` cut to at most `mostBytes` bytes of UTF-8 (file systems count a
+// name's bytes, most allow 255), at a whole character, with "…" where it was
+// cut; so that a long name or title still makes a name a file can have.
+QString ShortenedForFileName(const QString& text, int mostBytes);

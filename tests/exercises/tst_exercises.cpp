@@ -25,6 +25,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void resultsWholeOrNotAtAll_data();
     void resultsWholeOrNotAtAll();
     void resultsOnlyWithAName();
+    void longNameSuggestsAFileName_data();
+    void longNameSuggestsAFileName();
     void keyboardAndReader();
     void explanationsNameHelpSections_data();
     void explanationsNameHelpSections();
@@ -981,6 +984,49 @@ void TestExercises::resultsOnlyWithAName()
                  QLatin1String("Ana - Exercises on the 1-bit half-subtractor - ")),
              qPrintable(suggested));
     QVERIFY(QFile::exists(path));
+}
+
+void TestExercises::longNameSuggestsAFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("begins"); // the suggested file name
+    QTest::newRow("short") << "Ana"
+                           << "Ana - ";
+    QTest::newRow("200 letters") << QString(200, QLatin1Char('a')) << QString(30, QLatin1Char('a'));
+    // Two bytes of UTF-8 each, and four: the limit is the file system's, in bytes.
+    QTest::newRow("200 accented letters") << QString(200, QChar(0xE9)) << QString(30, QChar(0xE9));
+    QTest::newRow("100 emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100)
+                               << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(15);
+}
+
+void TestExercises::longNameSuggestsAFileName()
+{
+    // Whatever the name, the file dialog suggests a name a file can have,
+    // beginning as the student's name does, and can save it at once.
+    QFETCH(QString, name);
+    QFETCH(QString, begins);
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    child<QLineEdit>(exercises, "edName")->setText(name);
+    QString suggested;
+    bool saveEnabled = false;
+    whenModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files) {
+            suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
+            const auto* buttons = files->findChild<QDialogButtonBox*>();
+            saveEnabled =
+                buttons && buttons->buttons().value(0) && buttons->buttons().value(0)->isEnabled();
+        }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    press(exercises, "btSave");
+    QVERIFY2(suggested.startsWith(begins), qPrintable(suggested));
+    QVERIFY2(suggested.contains(QLatin1String(" - Exercises on the 1-bit half-subtractor - ")),
+             qPrintable(suggested));
+    QVERIFY2(suggested.toUtf8().size() <= 255, qPrintable(suggested));
+    QVERIFY(suggested.endsWith(QLatin1String(".csv")));
+    QVERIFY(saveEnabled);
 }
 
 void TestExercises::keyboardAndReader()
