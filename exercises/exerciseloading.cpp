@@ -6,7 +6,16 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include <string>
 #include <string_view>
@@ -21,19 +30,85 @@ QString& builtInFolder()
 
 } // namespace
 
+std::variant<QByteArray, QString> ReadFileWithin(const QString& path, qint64 mostBytes,
+                                                 std::chrono::milliseconds wait)
+{
+    // What the reading thread hands over; it may outlive this call.
+    struct Reading {
+        std::mutex lock;
+        std::condition_variable finished;
+        bool done = false;
+        QByteArray bytes;
+        QString error;
+    };
+    const auto reading = std::make_shared<Reading>();
+    std::thread([reading, path, mostBytes] {
+        QFile file(path);
+        QByteArray bytes;
+        QString error;
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+        } else {
+            bytes = file.read(mostBytes);
+            // Read nothing because of an error is not an empty file.
+            if (file.error() != QFileDevice::NoError)
+                error = file.errorString();
+        }
+        const std::lock_guard<std::mutex> hold(reading->lock);
+        reading->bytes = std::move(bytes);
+        reading->error = std::move(error);
+        reading->done = true;
+        reading->finished.notify_all();
+    }).detach();
+
+    // A file on this computer is read at once; for one that takes longer
+    // the window goes on answering until the time is up.
+    const auto done = [&reading] {
+        const std::lock_guard<std::mutex> hold(reading->lock);
+        return reading->done;
+    };
+    {
+        std::unique_lock<std::mutex> hold(reading->lock);
+        reading->finished.wait_for(hold, std::min(wait, std::chrono::milliseconds(50)),
+                                   [&reading] { return reading->done; });
+    }
+    if (!done()) {
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done() || clock.elapsed() >= wait.count())
+                loop.quit();
+        });
+        poll.start(20);
+        loop.exec();
+        if (!done())
+            return TExerciseFaults::noAnswer(wait);
+    }
+    const std::lock_guard<std::mutex> hold(reading->lock);
+    if (!reading->error.isEmpty())
+        return reading->error;
+    return reading->bytes;
+}
+
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return TExerciseFaults::unreadable(path, file.errorString());
+    // A pipe or a device would be read for as long as it delivers, or wait
+    // for ever; a set is a plain file.
+    const QFileInfo info(path);
+    if (info.isDir())
+        return TExerciseFaults::notAFile(path, true);
+    if (info.exists() && !info.isFile())
+        return TExerciseFaults::notAFile(path, false);
     // One byte more than a set may hold tells the reader the file is too large,
     // without reading all of a huge one.
-    const QByteArray bytes = file.read(qint64(logic::kMostFileBytes) + 1);
-    // Read nothing because of an error is not an empty file.
-    if (file.error() != QFileDevice::NoError)
-        return TExerciseFaults::unreadable(path, file.errorString());
+    auto bytes = ReadFileWithin(path, qint64(logic::kMostFileBytes) + 1, kMostReadingTime);
+    if (const auto* error = std::get_if<QString>(&bytes))
+        return TExerciseFaults::unreadable(path, *error);
+    const QByteArray& text = std::get<QByteArray>(bytes);
     auto read =
-        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        logic::ReadExerciseSet(std::string_view(text.constData(), std::size_t(text.size())));
     if (const auto* fault = std::get_if<logic::ReadFault>(&read))
         return TExerciseFaults::message(path, *fault);
     return std::get<logic::ExerciseSet>(std::move(read));

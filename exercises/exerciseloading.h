@@ -6,13 +6,27 @@
 
 #include "logic/exercisefile.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <chrono>
 
 #include <variant>
 
+// How long a file may take to be read: a set is a few kilobytes, and a
+// file that takes longer is on a share or device that does not answer.
+inline constexpr std::chrono::milliseconds kMostReadingTime{5000};
+
 // Reads an exercise set from a file: the set, or what is wrong with it in
-// one message that names the file and the line.
+// one message that names the file and the line. Only a plain file is read,
+// and never for longer than kMostReadingTime.
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path);
+// At most `mostBytes` of the file at `path`, read on a thread of its own
+// while the windows go on answering; or why not: the system's reason, or
+// that it did not answer within `wait` (its thread is then left to finish
+// when it can).
+std::variant<QByteArray, QString> ReadFileWithin(const QString& path, qint64 mostBytes,
+                                                 std::chrono::milliseconds wait);
 
 // The built-in set of `circuit`, or what is wrong with it in one message.
 // The built-in sets pass the same checks as a teacher's file, and a set

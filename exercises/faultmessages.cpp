@@ -140,3 +140,21 @@ QString TExerciseFaults::otherCircuit(const QString& path, std::string_view circ
         .arg(QFileInfo(path).fileName(),
              QString::fromUtf8(circuit.data(), qsizetype(circuit.size())));
 }
+
+QString TExerciseFaults::notAFile(const QString& path, bool folder)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (folder)
+        //: %1 is the name of a folder chosen as a file of exercises
+        return tr("%1 is a folder, not a file of exercises.").arg(name);
+    //: %1 is the name of a named pipe or a device chosen as a file of exercises
+    return tr("%1 is not a plain file but a pipe or a device; a file of exercises is a plain "
+              "text file.")
+        .arg(name);
+}
+
+QString TExerciseFaults::noAnswer(std::chrono::milliseconds wait)
+{
+    //: Why a file cannot be read: %1 is a number of seconds
+    return tr("it did not answer within %1 s").arg(wait.count() / 1000.0);
+}

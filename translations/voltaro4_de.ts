@@ -240,6 +240,21 @@
         <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
         <translation>%1: Diese Übungsreihe ist für die Schaltung „%2“, nicht für diese.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 ist ein Ordner, keine Übungsdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät; eine Übungsdatei ist eine gewöhnliche Textdatei.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>sie hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesWindow</name>

@@ -240,6 +240,21 @@
         <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
         <translation>%1&#x202f;: cette série est pour le circuit «&#x202f;%2&#x202f;», pas pour celui-ci.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 est un dossier, pas un fichier d’exercices.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire mais un tube ou un périphérique&#x202f;; un fichier d’exercices est un simple fichier texte.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>il n’a pas répondu en %1&#x202f;s</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesWindow</name>

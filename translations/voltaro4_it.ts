@@ -240,6 +240,21 @@
         <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
         <translation>%1: questa serie è per il circuito «%2», non per questo.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 è una cartella, non un file di esercizi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 non è un file normale ma una pipe o un dispositivo; un file di esercizi è un normale file di testo.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>non ha risposto entro %1 s</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesWindow</name>

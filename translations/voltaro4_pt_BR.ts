@@ -240,6 +240,21 @@
         <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
         <translation>%1: esta lista é para o circuito “%2”, não para este.</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 é uma pasta, não um arquivo de exercícios.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 não é um arquivo comum, mas um pipe ou um dispositivo; um arquivo de exercícios é um arquivo de texto comum.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>ele não respondeu em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>TExercisesWindow</name>

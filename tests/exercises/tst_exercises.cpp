@@ -27,6 +27,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -46,11 +47,17 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -158,6 +165,9 @@ private Q_SLOTS:
     void teachersFile();
     void faultyFileLeavesTheSet_data();
     void faultyFileLeavesTheSet();
+    void notAPlainFile_data();
+    void notAPlainFile();
+    void slowFileLeavesTheWindowAnswering();
     void results();
     void cellsNeverRunAsFormulas_data();
     void cellsNeverRunAsFormulas();
@@ -794,6 +804,103 @@ void TestExercises::faultyFileLeavesTheSet()
     // The built-in set stays, where the student was.
     QCOMPARE(label(exercises, "laSet"), QStringLiteral("Exercises on the 4-bit full-subtractor"));
     QCOMPARE(exercises->run().current(), 1);
+}
+
+void TestExercises::notAPlainFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+#ifdef Q_OS_UNIX
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "pipe is not a plain file but a pipe or a device; a file of "
+                                     "exercises is a plain text file.";
+    QTest::newRow("a device") << "/dev/null"
+                              << "null is not a plain file but a pipe or a device; a file of "
+                                 "exercises is a plain text file.";
+#endif
+    QTest::newRow("a folder") << "folder"
+                              << "folder is a folder, not a file of exercises.";
+}
+
+void TestExercises::notAPlainFile()
+{
+    // Refused before it is opened: a pipe would hold the window until
+    // something writes to it, a device could deliver for ever.
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath(kind);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder.path()).mkdir(kind));
+    else if (kind.startsWith(QLatin1Char('/')))
+        path = kind;
+#ifdef Q_OS_UNIX
+    // Should the window open the pipe after all, a writer that comes and
+    // goes lets it go on, so that the test fails rather than hangs.
+    std::promise<void> over;
+    std::thread writer;
+    if (kind == QLatin1String("pipe")) {
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        writer = std::thread([fifo = QFile::encodeName(path), over = over.get_future()] {
+            if (over.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
+                return;
+            const int end = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0)
+                ::close(end);
+        });
+    }
+    const auto join = qScopeGuard([&writer, &over] {
+        over.set_value();
+        if (writer.joinable())
+            writer.join();
+    });
+#endif
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    QString shown;
+    whenModal([&shown](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!exercises->openFile(path));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shown, message);
+    QCOMPARE(label(exercises, "laSet"), QStringLiteral("Exercises on the 4-bit full-subtractor"));
+}
+
+void TestExercises::slowFileLeavesTheWindowAnswering()
+{
+#ifdef Q_OS_UNIX
+    // A file that does not answer, as on a share that stalls: a pipe with
+    // nothing at the other end. The window goes on answering while it waits,
+    // and gives up when the time is up.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("stalled")));
+    QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+    int ticks = 0;
+    QTimer window;
+    connect(&window, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    window.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    const auto read = ReadFileWithin(QFile::decodeName(fifo), 100, std::chrono::milliseconds(300));
+    const qint64 waited = clock.elapsed();
+    window.stop();
+    QVERIFY(std::holds_alternative<QString>(read));
+    QCOMPARE(std::get<QString>(read), QStringLiteral("it did not answer within 0.3 s"));
+    QVERIFY2(waited >= 300 && waited < 2000, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    // The reading thread, still waiting, is let go.
+    const int end = ::open(fifo.constData(), O_WRONLY);
+    QVERIFY(end >= 0);
+    ::close(end);
+#else
+    QSKIP("named pipes are a Unix system's");
+#endif
 }
 
 void TestExercises::results()
