@@ -9,6 +9,7 @@
 #include "circuitwindow/probes.h"
 #include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
+#include "layout/modal.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -17,9 +18,50 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
+#include <QPainter>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QToolTip>
+
+namespace {
+
+// Lies over a table while the switches are held, in the window's own
+// colours, and says why the table is hidden.
+class TTableCover : public QWidget
+{
+public:
+    explicit TTableCover(QWidget* table) : QWidget(table)
+    {
+        setObjectName(QStringLiteral("coverWhileHeld"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        table->installEventFilter(this);
+        setGeometry(table->rect());
+        hide();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(parentWidget()->font());
+        const int margin = fontMetrics().height() / 2;
+        painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignCenter | Qt::TextWordWrap,
+                         //: Over a truth table while a prediction waits for its answer
+                         TCircuitWindow::tr("Hidden until you have answered"));
+    }
+};
+
+} // namespace
 
 TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
@@ -75,6 +117,27 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     new TProbes(this, m_wiring.get(), m_circuit);
     makeBoardMenu();
     m_stepMode = new TStepMode(this, m_circuit, m_wiring.get(), m_boardMenu);
+    connect(m_circuit, &TCircuitModel::heldChanged, this, &TCircuitWindow::showHeld);
+    connect(m_circuit, &TCircuitModel::refused, this, &TCircuitWindow::sayWhyHeld);
+}
+
+void TCircuitWindow::coverWhileHeld(QWidget* table)
+{
+    m_covers << new TTableCover(table);
+}
+
+void TCircuitWindow::showHeld(bool held)
+{
+    for (QWidget* cover : std::as_const(m_covers)) {
+        cover->setVisible(held);
+        cover->raise();
+    }
+}
+
+void TCircuitWindow::sayWhyHeld(int index)
+{
+    QWidget* area = m_drawing.Switches[std::size_t(index)].ClickArea;
+    QToolTip::showText(area->mapToGlobal(area->rect().center()), m_circuit->heldFor(), area);
 }
 
 void TCircuitWindow::makeBoardMenu()
@@ -134,10 +197,10 @@ void TCircuitWindow::showExercises()
         return;
     }
     // The circuit stays usable; only its exercises are missing.
-    QMessageBox::warning(
-        this, TExercisesWindow::tr("Exercises not opened"),
+    AskModal(NewMessageBox(
+        this, QMessageBox::Warning, TExercisesWindow::tr("Exercises not opened"),
         //: %1 says what is wrong: the set's file, its line and the fault
-        tr("The exercises of this circuit could not be loaded: %1").arg(m_exercisesFault));
+        tr("The exercises of this circuit could not be loaded: %1").arg(m_exercisesFault)));
 }
 
 void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)

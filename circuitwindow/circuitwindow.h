@@ -83,6 +83,9 @@ protected:
     // Shows what the drawing shows besides switches and LEDs (a result
     // table, a caption); runs after every change of the circuit.
     virtual void ShowCircuit() {}
+    // Covers `table` while the switches are held for a prediction: a whole
+    // truth table beside the board would give every answer away.
+    void coverWhileHeld(QWidget* table);
 
     // Opens every switch; runs on every opening.
     void FormActivate();
@@ -95,6 +98,8 @@ private:
     void showSwitchesAndLeds();
     void makeBoardMenu();
     void copyPicture();
+    void showHeld(bool held);
+    void sayWhyHeld(int index);
 
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
@@ -105,4 +110,5 @@ private:
     // Why the built-in set did not load, for the message.
     QString m_exercisesFault;
     TStepMode* m_stepMode = nullptr;
+    QList<QWidget*> m_covers;
 };

@@ -106,9 +106,14 @@ std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
     auto bytes = ReadFileWithin(path, qint64(logic::kMostFileBytes) + 1, kMostReadingTime);
     if (const auto* error = std::get_if<QString>(&bytes))
         return TExerciseFaults::unreadable(path, *error);
-    const QByteArray& text = std::get<QByteArray>(bytes);
+    return ExerciseSetFromBytes(std::get<QByteArray>(bytes), path);
+}
+
+std::variant<logic::ExerciseSet, QString> ExerciseSetFromBytes(const QByteArray& bytes,
+                                                               const QString& path)
+{
     auto read =
-        logic::ReadExerciseSet(std::string_view(text.constData(), std::size_t(text.size())));
+        logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* fault = std::get_if<logic::ReadFault>(&read))
         return TExerciseFaults::message(path, *fault);
     return std::get<logic::ExerciseSet>(std::move(read));

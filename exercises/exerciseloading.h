@@ -21,6 +21,10 @@ inline constexpr std::chrono::milliseconds kMostReadingTime{5000};
 // one message that names the file and the line. Only a plain file is read,
 // and never for longer than kMostReadingTime.
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path);
+// The same from a file's bytes, read elsewhere (the browser hands over the
+// bytes, never a path); `path` names the file in the message.
+std::variant<logic::ExerciseSet, QString> ExerciseSetFromBytes(const QByteArray& bytes,
+                                                               const QString& path);
 // At most `mostBytes` of the file at `path`, read on a thread of its own
 // while the windows go on answering; or why not: the system's reason, or
 // that it did not answer within `wait` (its thread is then left to finish

@@ -50,10 +50,15 @@ QString CsvLine(const QStringList& cells, QChar separator)
     return quoted.join(separator) + QStringLiteral("\r\n");
 }
 
-bool WriteCsvFile(const QString& path, const QString& csv, QString* error)
+QByteArray CsvFileBytes(const QString& csv)
 {
     // A byte-order mark, so that spreadsheets read the file as UTF-8.
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
+bool WriteCsvFile(const QString& path, const QString& csv, QString* error)
+{
+    const QByteArray bytes = CsvFileBytes(csv);
     QSaveFile file(path);
     // Unbuffered: a write that fails (a full disk) fails here, with the
     // system's reason. Buffered, it would fail only as commit() flushes, and

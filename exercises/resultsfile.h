@@ -4,6 +4,7 @@
 // open it, in UTF-8 with a byte-order mark.
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@ QChar CsvSeparator();
 // the line end. A cell that a spreadsheet would run as a formula is written
 // as text.
 QString CsvLine(const QStringList& cells, QChar separator);
+// The file's bytes for `csv`.
+QByteArray CsvFileBytes(const QString& csv);
 // Writes `csv` whole or not at all, leaving a file that was there as it
 // was; false, with the system's reason in `error`, if it could not.
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error);

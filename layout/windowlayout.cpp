@@ -120,7 +120,13 @@ void SetDesignedPalette(QWidget* window)
 
 void SetTitleBarButtons(QWidget* window, bool minimise)
 {
+#ifdef Q_OS_WASM
+    // The browser shows every window but a dialog over the whole page, the
+    // designed layout in its corner; as dialogs they keep their own size and place.
+    const Qt::WindowFlags type = Qt::Dialog;
+#else
     const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+#endif
     Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimise)
