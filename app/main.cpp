@@ -97,6 +97,15 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
+    // The help and the version need no display, as on a server or in a
+    // script; they are printed before the program looks for one.
+    if (AsksHelpOrVersion(argc, argv)) {
+        const QCoreApplication answers(argc, argv);
+        QCoreApplication::setApplicationVersion(QLatin1String(kVoltaro4Version));
+        UseSystemLanguage();
+        ReadCommandLine(answers);
+        return 0;
+    }
     platformChosen = choosesPlatform(argc, argv);
 #ifdef Q_OS_WIN
     // The windows are laid out to FreeType's measure of the shipped faces, as

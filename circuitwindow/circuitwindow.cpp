@@ -9,6 +9,7 @@
 #include "circuitwindow/probes.h"
 #include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
+#include "layout/modal.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -169,9 +170,13 @@ void TCircuitWindow::makeBoardMenu()
 TExercisesWindow* TCircuitWindow::exercises()
 {
     if (!m_exercises) {
-        // Every circuit has its built-in set in the resources.
-        std::optional<logic::ExerciseSet> set = BuiltInExerciseSet(m_circuit->netlist());
-        m_exercises = new TExercisesWindow(m_circuit, std::move(*set), QString(), this);
+        auto set = BuiltInExerciseSet(m_circuit->netlist());
+        if (auto* fault = std::get_if<QString>(&set)) {
+            m_exercisesFault = *fault;
+            return nullptr;
+        }
+        m_exercises = new TExercisesWindow(m_circuit, std::get<logic::ExerciseSet>(std::move(set)),
+                                           QString(), this);
     }
     return m_exercises;
 }
@@ -187,7 +192,15 @@ void TCircuitWindow::useExercises(logic::ExerciseSet set, const QString& source)
 
 void TCircuitWindow::showExercises()
 {
-    exercises()->showBeside();
+    if (TExercisesWindow* shown = exercises()) {
+        shown->showBeside();
+        return;
+    }
+    // The circuit stays usable; only its exercises are missing.
+    AskModal(NewMessageBox(
+        this, QMessageBox::Warning, TExercisesWindow::tr("Exercises not opened"),
+        //: %1 says what is wrong: the set's file, its line and the fault
+        tr("The exercises of this circuit could not be loaded: %1").arg(m_exercisesFault)));
 }
 
 void TCircuitWindow::contextMenuEvent(QContextMenuEvent* event)

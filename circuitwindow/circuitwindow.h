@@ -66,7 +66,8 @@ public:
     TStepMode* stepMode() const { return m_stepMode; }
 
     // The window's exercises, made with the circuit's built-in set when first
-    // asked for, and shown beside it.
+    // asked for, and shown beside it; null while that set does not load,
+    // which showing them says in a message.
     TExercisesWindow* exercises();
     void showExercises();
     // Puts `set` (read from the file `source`) in the window's exercises, in
@@ -106,6 +107,8 @@ private:
     QMenu* m_boardMenu = nullptr;
     bool m_switchesShown = false;
     TExercisesWindow* m_exercises = nullptr;
+    // Why the built-in set did not load, for the message.
+    QString m_exercisesFault;
     TStepMode* m_stepMode = nullptr;
     QList<QWidget*> m_covers;
 };

@@ -390,9 +390,7 @@ void TExercisesWindow::showFeedback()
                       ? tr("Not this one. Found so far: %1 of %2.").arg(found).arg(e.Count)
                       //: %1 says what the circuit shows; %2 of %3 counts what was found
                       : tr("Not this one: %1. Found so far: %2 of %3.")
-                            .arg(differs)
-                            .arg(found)
-                            .arg(e.Count);
+                            .arg(differs, QString::number(found), QString::number(e.Count));
         break;
     }
     case Verdict::Unreadable:
@@ -589,11 +587,16 @@ void TExercisesWindow::chooseResultsFile()
         ui->edName->setFocus();
         return;
     }
+    // Each part shortened, so that a long name or title leaves a name a file
+    // can have: a file dialog greys its Save button for a longer one.
+    constexpr int kMostPartBytes = 80;
     //: The suggested file name: %1 the student's name, %2 the set's title, %3 the date
-    const QString suggested = FileNamePart(tr("%1 - %2 - %3")
-                                               .arg(name, localText(m_run->set().Title),
-                                                    QDate::currentDate().toString(Qt::ISODate))) +
-                              QStringLiteral(".csv");
+    const QString suggested =
+        FileNamePart(tr("%1 - %2 - %3")
+                         .arg(ShortenedForFileName(name, kMostPartBytes),
+                              ShortenedForFileName(localText(m_run->set().Title), kMostPartBytes),
+                              QDate::currentDate().toString(Qt::ISODate))) +
+        QStringLiteral(".csv");
 #ifdef Q_OS_WASM
     // The browser saves it where its downloads go, or asks where, as it is set.
     QFileDialog::saveFileContent(CsvFileBytes(resultsTable(name)), suggested, this);
@@ -603,16 +606,23 @@ void TExercisesWindow::chooseResultsFile()
         this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!saveResults(path, name, &error))
-        AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Save results"),
-                               tr("The results could not be saved: %1").arg(error)));
+    QString message;
+    if (!saveResults(path, name, &message))
+        AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Save results"), message));
 #endif
 }
 
-bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* message) const
 {
-    return WriteCsvFile(path, resultsTable(name), error);
+    QString why;
+    if (WriteCsvFile(path, resultsTable(name), &why))
+        return true;
+    if (message)
+        //: %1 is the file, %2 why it could not be written (from the system: No space left on
+        //: device)
+        *message = tr("The results could not be saved as %1: %2.")
+                       .arg(QDir::toNativeSeparators(path), why);
+    return false;
 }
 
 QString TExercisesWindow::resultsTable(const QString& name) const

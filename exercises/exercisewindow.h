@@ -63,8 +63,10 @@ public:
     // message box; the set shown stays unless the file is whole.
     bool openFile(const QString& path);
     const logic::ExerciseRun& run() const { return *m_run; }
-    // Writes the results, as Save results… does after asking where.
-    bool saveResults(const QString& path, const QString& name, QString* error = nullptr) const;
+    // Writes the results, as Save results… does after asking where: whole or
+    // not at all; false, with the message that names the file and the
+    // reason, if it could not.
+    bool saveResults(const QString& path, const QString& name, QString* message = nullptr) const;
 
     // The text shown as feedback, without its markup.
     QString feedbackText() const;

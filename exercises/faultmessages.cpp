@@ -145,11 +145,37 @@ QString TExerciseFaults::message(const QString& path, const logic::ReadFault& fa
         //: %1 is the file's name, %2 what is wrong with it
         return tr("%1: %2").arg(file, text(fault.What));
     //: %1 is the file's name, %2 the line, %3 what is wrong with it
-    return tr("%1, line %2: %3").arg(file).arg(fault.Line).arg(text(fault.What));
+    return tr("%1, line %2: %3").arg(file, QString::number(fault.Line), text(fault.What));
 }
 
 QString TExerciseFaults::unreadable(const QString& path, const QString& why)
 {
     //: %1 is the file's name, %2 why it cannot be read (from the system)
     return tr("%1: the file cannot be read (%2).").arg(QFileInfo(path).fileName(), why);
+}
+
+QString TExerciseFaults::otherCircuit(const QString& path, std::string_view circuit)
+{
+    //: %1 is the file's name, %2 the circuit it names (subtractor4, as the file writes it)
+    return tr("%1: this set is for the circuit “%2”, not for this one.")
+        .arg(QFileInfo(path).fileName(),
+             QString::fromUtf8(circuit.data(), qsizetype(circuit.size())));
+}
+
+QString TExerciseFaults::notAFile(const QString& path, bool folder)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (folder)
+        //: %1 is the name of a folder chosen as a file of exercises
+        return tr("%1 is a folder, not a file of exercises.").arg(name);
+    //: %1 is the name of a named pipe or a device chosen as a file of exercises
+    return tr("%1 is not a plain file but a pipe or a device; a file of exercises is a plain "
+              "text file.")
+        .arg(name);
+}
+
+QString TExerciseFaults::noAnswer(std::chrono::milliseconds wait)
+{
+    //: Why a file cannot be read: %1 is a number of seconds
+    return tr("it did not answer within %1 s").arg(wait.count() / 1000.0);
 }

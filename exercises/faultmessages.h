@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <chrono>
+#include <string_view>
+
 class TExerciseFaults
 {
     Q_DECLARE_TR_FUNCTIONS(TExerciseFaults)
@@ -21,4 +24,10 @@ public:
     static QString message(const QString& path, const logic::ReadFault& fault);
     // A file that cannot be read at all; `why` is the system's reason.
     static QString unreadable(const QString& path, const QString& why);
+    // A folder (`folder`), or a pipe or a device, where a file was expected.
+    static QString notAFile(const QString& path, bool folder);
+    // Why a file was not read: it did not answer within `wait`.
+    static QString noAnswer(std::chrono::milliseconds wait);
+    // A set for another circuit than the one it was read for.
+    static QString otherCircuit(const QString& path, std::string_view circuit);
 };

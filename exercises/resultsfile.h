@@ -13,12 +13,17 @@
 // semicolon where the comma is the decimal sign.
 QChar CsvSeparator();
 // One line of the table: the cells, each quoted where it needs to be, and
-// the line end.
+// the line end. A cell that a spreadsheet would run as a formula is written
+// as text.
 QString CsvLine(const QStringList& cells, QChar separator);
 // The file's bytes for `csv`.
 QByteArray CsvFileBytes(const QString& csv);
-// Writes `csv` whole or not at all; false, with the system's reason in
-// `error`, if it could not.
+// Writes `csv` whole or not at all, leaving a file that was there as it
+// was; false, with the system's reason in `error`, if it could not.
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error);
 // `text` as part of a file name, without the characters file systems refuse.
 QString FileNamePart(QString text);
+// `text` cut to at most `mostBytes` bytes of UTF-8 (file systems count a
+// name's bytes, most allow 255), at a whole character, with "…" where it was
+// cut; so that a long name or title still makes a name a file can have.
+QString ShortenedForFileName(const QString& text, int mostBytes);

@@ -56,7 +56,7 @@ int firstLineNotText(std::string_view text)
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            if (c == '\n')
+            if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
                 ++line;
             else if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F)
                 return line;
@@ -129,16 +129,14 @@ public:
 
         std::size_t start = 0;
         int line = 0;
+        // Lines end as on any system: LF, CR LF, or CR alone (old Macs).
         while (start <= text.size() && !m_fault) {
-            std::size_t end = text.find('\n', start);
+            std::size_t end = text.find_first_of("\r\n", start);
             if (end == std::string_view::npos)
                 end = text.size();
             ++line;
-            std::string_view content = text.substr(start, end - start);
-            if (!content.empty() && content.back() == '\r')
-                content.remove_suffix(1);
-            readLine(line, content);
-            start = end + 1;
+            readLine(line, text.substr(start, end - start));
+            start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         }
         if (!m_fault)
             finishExercise();
@@ -328,12 +326,14 @@ private:
     {
         if (lowered(value) == "all")
             return;
-        if (value.empty() || value.size() > 6 ||
-            value.find_first_not_of("0123456789") != std::string_view::npos)
+        if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos)
             return fault(line, Fault::BadCount, std::string(value));
+        // However long the number, it is a count; one past every setting is
+        // told as such once the goal is known.
+        constexpr int most = 1 << 20;
         int count = 0;
         for (char c : value)
-            count = count * 10 + (c - '0');
+            count = std::min(count * 10 + (c - '0'), most);
         if (count == 0)
             return fault(line, Fault::BadCount, std::string(value));
         m_exercise->Count = count;
@@ -510,7 +510,7 @@ private:
                 if (e.Count == 0)
                     e.Count = e.Settings;
                 if (e.Count > e.Settings)
-                    return fault(m_count.Line, Fault::CountTooLarge, std::to_string(e.Count),
+                    return fault(m_count.Line, Fault::CountTooLarge, m_count.Text,
                                  std::to_string(e.Settings));
                 // Where it starts counts as found: the circuit shows it.
                 // A count that this alone meets leaves nothing to find.

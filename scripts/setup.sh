@@ -3,6 +3,7 @@
 # Sourced, not executed: it relies on the caller's `set -euo pipefail` and cwd (the repo root).
 # test.sh sets, before sourcing: VOLTARO4_WITH_TEST_TOOLS=1 to install the test tools too,
 # and VOLTARO4_BUILD_DIR / VOLTARO4_CMAKE_ARGS (an array) for another build tree.
+# run.sh sets VOLTARO4_BUILD_TARGET=voltaro4 to build only the program, not every test.
 
 VOLTARO4_PACKAGES=(
     cmake
@@ -83,7 +84,11 @@ voltaro4_build()
     if [[ ! -f "$dir/CMakeCache.txt" ]] || [[ ! -f "$dir/Makefile" && ! -f "$dir/build.ninja" ]]; then
         cmake -S . -B "$dir" "${args[@]}"
     fi
-    cmake --build "$dir" -j"$(nproc)"
+    local -a target=()
+    if [[ -n "${VOLTARO4_BUILD_TARGET:-}" ]]; then
+        target=(--target "$VOLTARO4_BUILD_TARGET")
+    fi
+    cmake --build "$dir" -j"$(nproc)" "${target[@]}"
 }
 
 if [[ "${VOLTARO4_WITH_TEST_TOOLS:-0}" == 1 ]]; then

@@ -63,6 +63,11 @@
         <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
         <translation>Verdeckt, bis du geantwortet hast</translation>
     </message>
+    <message>
+        <source>The exercises of this circuit could not be loaded: %1</source>
+        <extracomment>%1 says what is wrong: the set&apos;s file, its line and the fault</extracomment>
+        <translation>Die Übungen dieser Schaltung konnten nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -258,6 +263,26 @@
         <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
         <extracomment>%1 is the answer written in the file</extracomment>
         <translation>change gehört zu einer Antwort über die Zeit (delays, changes oder last), nicht zu „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: this set is for the circuit “%2”, not for this one.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
+        <translation>%1: Diese Übungsreihe ist für die Schaltung „%2“, nicht für diese.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 ist ein Ordner, keine Übungsdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät; eine Übungsdatei ist eine gewöhnliche Textdatei.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>sie hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
 </context>
 <context>
@@ -505,10 +530,6 @@
         <translation>Tabellendateien (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>Die Ergebnisse konnten nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Name</translation>
@@ -664,6 +685,11 @@
         <source>Not quite. Last to change: %1. You ticked: %2.</source>
         <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
         <translation>Nicht ganz. Zuletzt ändert sich: %1. Du hast angekreuzt: %2.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>Die Ergebnisse konnten nicht als %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1850,21 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
     <message>
         <source>file</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Eine Übungsdatei, geöffnet wie mit --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>eine Übungsdatei braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>eine Übungsdatei auf einmal, nicht %1.</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,11 @@
         <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
         <translation>Masquée jusqu’à votre réponse</translation>
     </message>
+    <message>
+        <source>The exercises of this circuit could not be loaded: %1</source>
+        <extracomment>%1 says what is wrong: the set&apos;s file, its line and the fault</extracomment>
+        <translation>Les exercices de ce circuit n’ont pas pu être chargés&#x202f;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -258,6 +263,26 @@
         <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
         <extracomment>%1 is the answer written in the file</extracomment>
         <translation>change va avec une réponse sur le temps (delays, changes ou last), pas avec « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1: this set is for the circuit “%2”, not for this one.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
+        <translation>%1&#x202f;: cette série est pour le circuit «&#x202f;%2&#x202f;», pas pour celui-ci.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 est un dossier, pas un fichier d’exercices.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire mais un tube ou un périphérique&#x202f;; un fichier d’exercices est un simple fichier texte.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>il n’a pas répondu en %1&#x202f;s</translation>
     </message>
 </context>
 <context>
@@ -505,10 +530,6 @@
         <translation>Fichiers de tableur (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>Les résultats n’ont pas pu être enregistrés&#x202f;: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nom</translation>
@@ -664,6 +685,11 @@
         <source>Not quite. Last to change: %1. You ticked: %2.</source>
         <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
         <translation>Pas tout à fait. Changent en dernier : %1. Vous avez coché : %2.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>Les résultats n’ont pas pu être enregistrés sous %1&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1850,21 @@ Version %1, édition Qt pour Linux et Windows.</translation>
     <message>
         <source>file</source>
         <translation>fichier</translation>
+    </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Un fichier d’exercices, ouvert comme avec --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>un fichier d’exercices a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>un seul fichier d’exercices à la fois, pas %1.</translation>
     </message>
 </context>
 </TS>

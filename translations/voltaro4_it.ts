@@ -63,6 +63,11 @@
         <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
         <translation>Nascosta finché non hai risposto</translation>
     </message>
+    <message>
+        <source>The exercises of this circuit could not be loaded: %1</source>
+        <extracomment>%1 says what is wrong: the set&apos;s file, its line and the fault</extracomment>
+        <translation>Non è stato possibile caricare gli esercizi di questo circuito: %1</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -258,6 +263,26 @@
         <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
         <extracomment>%1 is the answer written in the file</extracomment>
         <translation>change va con una risposta sul tempo (delays, changes o last), non con «%1».</translation>
+    </message>
+    <message>
+        <source>%1: this set is for the circuit “%2”, not for this one.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
+        <translation>%1: questa serie è per il circuito «%2», non per questo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 è una cartella, non un file di esercizi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 non è un file normale ma una pipe o un dispositivo; un file di esercizi è un normale file di testo.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>non ha risposto entro %1 s</translation>
     </message>
 </context>
 <context>
@@ -505,10 +530,6 @@
         <translation>File di foglio di calcolo (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>Non è stato possibile salvare i risultati: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nome</translation>
@@ -664,6 +685,11 @@
         <source>Not quite. Last to change: %1. You ticked: %2.</source>
         <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
         <translation>Non proprio. Cambiano per ultimi: %1. Hai spuntato: %2.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>Non è stato possibile salvare i risultati come %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1850,21 @@ Versione %1, edizione Qt per Linux e Windows.</translation>
     <message>
         <source>file</source>
         <translation>file</translation>
+    </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Un file di esercizi, aperto come con --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>un file di esercizi ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>un solo file di esercizi alla volta, non %1.</translation>
     </message>
 </context>
 </TS>

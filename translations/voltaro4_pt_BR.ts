@@ -63,6 +63,11 @@
         <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
         <translation>Oculta até você responder</translation>
     </message>
+    <message>
+        <source>The exercises of this circuit could not be loaded: %1</source>
+        <extracomment>%1 says what is wrong: the set&apos;s file, its line and the fault</extracomment>
+        <translation>Não foi possível carregar os exercícios deste circuito: %1</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -258,6 +263,26 @@
         <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
         <extracomment>%1 is the answer written in the file</extracomment>
         <translation>change vai com uma resposta sobre o tempo (delays, changes ou last), não com “%1”.</translation>
+    </message>
+    <message>
+        <source>%1: this set is for the circuit “%2”, not for this one.</source>
+        <extracomment>%1 is the file&apos;s name, %2 the circuit it names (subtractor4, as the file writes it)</extracomment>
+        <translation>%1: esta série é para o circuito “%2”, não para este.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of exercises.</source>
+        <extracomment>%1 is the name of a folder chosen as a file of exercises</extracomment>
+        <translation>%1 é uma pasta, não um arquivo de exercícios.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but a pipe or a device; a file of exercises is a plain text file.</source>
+        <extracomment>%1 is the name of a named pipe or a device chosen as a file of exercises</extracomment>
+        <translation>%1 não é um arquivo comum, mas um pipe ou um dispositivo; um arquivo de exercícios é um arquivo de texto comum.</translation>
+    </message>
+    <message>
+        <source>it did not answer within %1 s</source>
+        <extracomment>Why a file cannot be read: %1 is a number of seconds</extracomment>
+        <translation>ele não respondeu em %1 s</translation>
     </message>
 </context>
 <context>
@@ -505,10 +530,6 @@
         <translation>Arquivos de planilha (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved: %1</source>
-        <translation>Não foi possível salvar os resultados: %1</translation>
-    </message>
-    <message>
         <source>Name</source>
         <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nome</translation>
@@ -664,6 +685,11 @@
         <source>Not quite. Last to change: %1. You ticked: %2.</source>
         <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
         <translation>Não exatamente. Mudam por último: %1. Você marcou: %2.</translation>
+    </message>
+    <message>
+        <source>The results could not be saved as %1: %2.</source>
+        <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
+        <translation>Não foi possível salvar os resultados como %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1850,21 @@ Versão %1, a edição Qt para Linux e Windows.</translation>
     <message>
         <source>file</source>
         <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>A file of exercises, opened as with --exercises.</source>
+        <extracomment>Help for a file named on the command line without an option</extracomment>
+        <translation>Um arquivo de exercícios, aberto como com --exercises.</translation>
+    </message>
+    <message>
+        <source>a file of exercises needs a name.</source>
+        <extracomment>On the command line, --exercises or a file name given as &quot;&quot;</extracomment>
+        <translation>um arquivo de exercícios precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>one file of exercises at a time, not %1.</source>
+        <extracomment>On the command line: %1 is how many files of exercises were given (2 or more)</extracomment>
+        <translation>um arquivo de exercícios por vez, não %1.</translation>
     </message>
 </context>
 </TS>

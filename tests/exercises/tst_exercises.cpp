@@ -12,7 +12,9 @@
 #include "app/subtractors.h"
 #include "app/windowset.h"
 #include "board/clickarea.h"
+#include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
+#include "exercises/resultsfile.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -23,6 +25,9 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,8 +45,19 @@
 #include <QTimer>
 #include <QtWidgets/private/qapplication_p.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -143,6 +159,8 @@ private Q_SLOTS:
     void openFromTheBoard();
     void openFromTheMainMenu();
     void openAFileAtStart();
+    void brokenBuiltInSet_data();
+    void brokenBuiltInSet();
     void makeItHappen();
     void findThemAll();
     void predict();
@@ -151,12 +169,23 @@ private Q_SLOTS:
     void unreadableAnswerStays_data();
     void unreadableAnswerStays();
     void movingThroughASet();
+    void startOverAsksOnceTried_data();
+    void startOverAsksOnceTried();
     void stepsOfOneSettingAreNoClicks();
     void teachersFile();
     void faultyFileLeavesTheSet_data();
     void faultyFileLeavesTheSet();
+    void notAPlainFile_data();
+    void notAPlainFile();
+    void slowFileLeavesTheWindowAnswering();
     void results();
+    void cellsNeverRunAsFormulas_data();
+    void cellsNeverRunAsFormulas();
+    void resultsWholeOrNotAtAll_data();
+    void resultsWholeOrNotAtAll();
     void resultsOnlyWithAName();
+    void longNameSuggestsAFileName_data();
+    void longNameSuggestsAFileName();
     void keyboardAndReader();
     void explanationsNameHelpSections_data();
     void explanationsNameHelpSections();
@@ -345,6 +374,63 @@ void TestExercises::openAFileAtStart()
     main->openExercisesFile(path);
     QCOMPARE(message, QStringLiteral("start.txt, line 5: Cout can never be 3."));
     QVERIFY(!CircuitWindow(Circuit::FullSubtractor)->isVisible());
+}
+
+void TestExercises::brokenBuiltInSet_data()
+{
+    // A built-in set read the way the program reads its own, each with a
+    // fault that a slip in a set or in the circuit logic could make.
+    QTest::addColumn<QByteArray>("set"); // empty: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a goal the circuit cannot show")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cout = 2\n")
+        << "The exercises of this circuit could not be loaded: subtractor4.txt, line 5: Cout can "
+           "never be 2.";
+    QTest::newRow("a set of another circuit")
+        << QByteArray("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: M = 1\n")
+        << "The exercises of this circuit could not be loaded: subtractor4.txt: this set is for "
+           "the circuit “addsub4”, not for this one.";
+    QTest::newRow("missing") << QByteArray()
+                             << "The exercises of this circuit could not be loaded: "
+                                "subtractor4.txt: the file cannot be read (No such file or "
+                                "directory).";
+}
+
+void TestExercises::brokenBuiltInSet()
+{
+    QFETCH(QByteArray, set);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!set.isEmpty()) {
+        QFile file(folder.filePath(QStringLiteral("subtractor4.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(set);
+    }
+    SetBuiltInExercisesFolder(folder.path());
+    const auto restore =
+        qScopeGuard([] { SetBuiltInExercisesFolder(QStringLiteral(":/exercises")); });
+
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Asked for twice: each time one message, and no window of exercises.
+    for (int ask = 0; ask < 2; ++ask) {
+        QString shown;
+        whenModal([&shown](QWidget* box) {
+            auto* warning = qobject_cast<QMessageBox*>(box);
+            shown = warning ? warning->text() : box->objectName();
+            box->close();
+        });
+        window->showExercises(); // as the board menu and Ctrl+E do
+        QCOMPARE(shown, message);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->findChildren<TExercisesWindow*>().isEmpty());
+    }
+    // The circuit itself works on.
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchA1"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(1, 0));
 }
 
 void TestExercises::makeItHappen()
@@ -668,6 +754,61 @@ void TestExercises::movingThroughASet()
     QCOMPARE(exercises->run().current(), 0);
 }
 
+void TestExercises::startOverAsksOnceTried_data()
+{
+    // The half-subtractor's set: 1 make C = 1, 3 predict the lights of
+    // 1 − 0, 6 find the two settings with D = 1.
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("check"); // Check with nothing ticked: a wrong prediction
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing tried") << 3 << QStringList() << false << false;
+    QTest::newRow("a miss") << 1 << QStringList{"imSwitchA"} << false << true;
+    QTest::newRow("a wrong prediction") << 3 << QStringList() << true << true;
+    QTest::newRow("one of two found") << 6 << QStringList{"imSwitchA"} << false << true;
+    QTest::newRow("solved") << 1 << QStringList{"imSwitchB"} << false << true;
+}
+
+void TestExercises::startOverAsksOnceTried()
+{
+    QFETCH(int, exercise);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, check);
+    QFETCH(bool, asks);
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::HalfSubtractor);
+    for (int i = 1; i < exercise; ++i)
+        press(exercises, "btNext");
+    for (const QString& area : clicks)
+        QTest::mouseClick(child<TClickArea>(window, qPrintable(area)), Qt::LeftButton);
+    if (check)
+        press(exercises, "btCheck");
+    QVERIFY(!exercises->run().progress().Solved || asks);
+    const int tries = exercises->run().progress().Tries;
+
+    // Answered No where it asks: what was tried stays.
+    bool asked = false;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answer.start();
+    press(exercises, "btRestart");
+    answer.stop();
+    QCOMPARE(asked, asks);
+    if (asks) {
+        QCOMPARE(exercises->run().current(), exercise - 1);
+        QCOMPARE(exercises->run().progress().Tries, tries);
+    } else {
+        QCOMPARE(exercises->run().current(), 0);
+    }
+}
+
 void TestExercises::stepsOfOneSettingAreNoClicks()
 {
     // A view that shows moments of one setting announces changes without a
@@ -754,51 +895,81 @@ void TestExercises::faultyFileLeavesTheSet_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name"); // broken.txt unless given
     QTest::newRow("a slip")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cot = 1\n")
-        << "broken.txt, line 5: there is no signal “Cot”; did you mean “Cout”?";
+        << "broken.txt, line 5: there is no signal “Cot”; did you mean “Cout”?" << QString();
     QTest::newRow("case")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: cout = 1\n")
-        << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?";
+        << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?" << QString();
     // The program has no README with it: the message itself names the signals.
     QTest::newRow("nothing near")
         << QByteArray("circuit: full-subtractor\ntitle: T\nexercise: predict\ntask: t\n"
                       "inputs: A = 1, B = 0, C = 0\nanswer: lights D, Cout\n")
         << "broken.txt, line 6: there is no signal “D” in this circuit; its signals are A, B, C, "
-           "NotA, C1, C2, C3, Dout, Cout, Vs.";
+           "NotA, C1, C2, C3, Dout, Cout, Vs."
+        << QString();
     QTest::newRow("not UTF-8") << QByteArray("circuit: subtractor4\ntitle: Gr\xFC\xDF"
                                              "e\n")
                                << "broken.txt, line 2: this line is not UTF-8 text; save the "
-                                  "file as UTF-8.";
-    QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty.";
+                                  "file as UTF-8."
+                               << QString();
+    QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty." << QString();
     QTest::newRow("a product without its sign")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
                       "inputs: A = 2, B = 9\nanswer: number S + 16 Cout\n")
         << "broken.txt, line 6: the formula cannot be read from “Cout” on; for a product, "
-           "write “16*Cout”.";
+           "write “16*Cout”."
+        << QString();
     QTest::newRow("count too large")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: find\ntask: t\n"
                       "goal: A = 1 and B = 1\ncount: 2\n")
-        << "broken.txt, line 6: 2 settings are asked for, but the condition holds for only 1.";
+        << "broken.txt, line 6: 2 settings are asked for, but the condition holds for only 1."
+        << QString();
     QTest::newRow("inputs that contradict each other")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
                       "inputs: A = 2, B = 9, A0 = 1\nanswer: bits S\n")
         << "broken.txt, line 5: these inputs contradict each other: no setting of the switches "
-           "fits them.";
+           "fits them."
+        << QString();
     QTest::newRow("impossible")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
-        << "broken.txt, line 5: S can never be 16.";
+        << "broken.txt, line 5: S can never be 16." << QString();
+    QTest::newRow("count past the limit")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: find\ntask: t\ngoal: A = 1\n"
+                      "count: 1000000\n")
+        << "broken.txt, line 6: 1000000 settings are asked for, but the condition holds for only "
+           "16."
+        << QString();
+    QTest::newRow("old Mac line ends")
+        << QByteArray("circuit: subtractor4\rtitle: T\rexercise: make\rtask: t\rgoal: S = 16\r")
+        << "broken.txt, line 5: S can never be 16." << QString();
+#ifdef Q_OS_LINUX
+    // A file whose reading fails: a process's memory from address 0.
+    QTest::newRow("read error") << QByteArray()
+                                << "mem: the file cannot be read (Input/output error)."
+                                << "/proc/self/mem";
+#endif
+    // A name is put in the message as it is, whatever it holds.
+    QTest::newRow("a name with %1%2%3")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
+        << "week %1%2%3.txt, line 5: S can never be 16."
+        << "week %1%2%3.txt";
 }
 
 void TestExercises::faultyFileLeavesTheSet()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
-    const QString path = m_dir.filePath(QStringLiteral("broken.txt"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(file);
-    out.close();
+    QFETCH(QString, name);
+    const bool given = QFileInfo(name).isAbsolute(); // a file of the system
+    const QString path =
+        given ? name : m_dir.filePath(name.isEmpty() ? QStringLiteral("broken.txt") : name);
+    if (!given) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+    }
     TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     press(exercises, "btNext");
@@ -814,6 +985,103 @@ void TestExercises::faultyFileLeavesTheSet()
     // The built-in set stays, where the student was.
     QCOMPARE(label(exercises, "laSet"), QStringLiteral("Exercises on the 4-bit full-subtractor"));
     QCOMPARE(exercises->run().current(), 1);
+}
+
+void TestExercises::notAPlainFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+#ifdef Q_OS_UNIX
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "pipe is not a plain file but a pipe or a device; a file of "
+                                     "exercises is a plain text file.";
+    QTest::newRow("a device") << "/dev/null"
+                              << "null is not a plain file but a pipe or a device; a file of "
+                                 "exercises is a plain text file.";
+#endif
+    QTest::newRow("a folder") << "folder"
+                              << "folder is a folder, not a file of exercises.";
+}
+
+void TestExercises::notAPlainFile()
+{
+    // Refused before it is opened: a pipe would hold the window until
+    // something writes to it, a device could deliver for ever.
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath(kind);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder.path()).mkdir(kind));
+    else if (kind.startsWith(QLatin1Char('/')))
+        path = kind;
+#ifdef Q_OS_UNIX
+    // Should the window open the pipe after all, a writer that comes and
+    // goes lets it go on, so that the test fails rather than hangs.
+    std::promise<void> over;
+    std::thread writer;
+    if (kind == QLatin1String("pipe")) {
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        writer = std::thread([fifo = QFile::encodeName(path), over = over.get_future()] {
+            if (over.wait_for(std::chrono::seconds(3)) == std::future_status::ready)
+                return;
+            const int end = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0)
+                ::close(end);
+        });
+    }
+    const auto join = qScopeGuard([&writer, &over] {
+        over.set_value();
+        if (writer.joinable())
+            writer.join();
+    });
+#endif
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    QString shown;
+    whenModal([&shown](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!exercises->openFile(path));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shown, message);
+    QCOMPARE(label(exercises, "laSet"), QStringLiteral("Exercises on the 4-bit full-subtractor"));
+}
+
+void TestExercises::slowFileLeavesTheWindowAnswering()
+{
+#ifdef Q_OS_UNIX
+    // A file that does not answer, as on a share that stalls: a pipe with
+    // nothing at the other end. The window goes on answering while it waits,
+    // and gives up when the time is up.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("stalled")));
+    QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+    int ticks = 0;
+    QTimer window;
+    connect(&window, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    window.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    const auto read = ReadFileWithin(QFile::decodeName(fifo), 100, std::chrono::milliseconds(300));
+    const qint64 waited = clock.elapsed();
+    window.stop();
+    QVERIFY(std::holds_alternative<QString>(read));
+    QCOMPARE(std::get<QString>(read), QStringLiteral("it did not answer within 0.3 s"));
+    QVERIFY2(waited >= 300 && waited < 2000, qPrintable(QString::number(waited)));
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    // The reading thread, still waiting, is let go.
+    const int end = ::open(fifo.constData(), O_WRONLY);
+    QVERIFY(end >= 0);
+    ::close(end);
+#else
+    QSKIP("named pipes are a Unix system's");
+#endif
 }
 
 void TestExercises::results()
@@ -864,12 +1132,118 @@ void TestExercises::results()
     const QStringList rows = QString::fromUtf8(de.readAll().mid(3)).split(QStringLiteral("\r\n"));
     QVERIFY2(rows[1].startsWith(QLatin1String("\"Jan; Erik\";")), qPrintable(rows[1]));
     QVERIFY(rows[1].contains(QStringLiteral(";Übungen zum 4-Bit-Vollsubtrahierer;1;Rechne 9 − 3")));
+}
 
-    // Nothing is written unless asked: a place that cannot be written says so.
-    QString error;
-    QVERIFY(!exercises->saveResults(m_dir.filePath(QStringLiteral("no/such/dir/x.csv")),
-                                    QStringLiteral("Ana"), &error));
-    QVERIFY(!error.isEmpty());
+void TestExercises::cellsNeverRunAsFormulas_data()
+{
+    // A student's name or a teacher's text as a cell of the results file.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("=") << "=HYPERLINK(\"http://x.example\",\"Ana\")"
+                       << "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"Ana\"\")\"";
+    QTest::newRow("= running a command") << "=cmd|' /C calc'!A0"
+                                         << "'=cmd|' /C calc'!A0";
+    QTest::newRow("+") << "+1+2"
+                       << "'+1+2";
+    QTest::newRow("-") << "-2+3"
+                       << "'-2+3";
+    QTest::newRow("@") << "@SUM(A1:A9)"
+                       << "'@SUM(A1:A9)";
+    QTest::newRow("tab") << "\t=1+2"
+                         << "'\t=1+2";
+    QTest::newRow("carriage return") << "\r=1+2"
+                                     << "\"'\r=1+2\"";
+    QTest::newRow("a sign inside") << "Ana-Maria = 7b"
+                                   << "Ana-Maria = 7b";
+    QTest::newRow("commas and quotes") << "Ana \"la\" Souza, 7b"
+                                       << "\"Ana \"\"la\"\" Souza, 7b\"";
+    QTest::newRow("a negative number stays a number") << "-7"
+                                                      << "-7";
+}
+
+void TestExercises::cellsNeverRunAsFormulas()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(CsvLine({text, QStringLiteral("3")}, QLatin1Char(',')),
+             cell + QStringLiteral(",3\r\n"));
+    // In a saved file, as the name that heads each line.
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    const QString path = m_dir.filePath(QStringLiteral("formula.csv"));
+    QVERIFY(exercises->saveResults(path, text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll().mid(3));
+    QVERIFY2(lines.section(QStringLiteral("\r\n"), 1).startsWith(cell + QLatin1Char(',')),
+             qPrintable(lines));
+}
+
+void TestExercises::resultsWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("file");  // in the test's folder
+    QTest::addColumn<bool>("existing"); // a results file is there already
+    QTest::addColumn<int>("mostBytes"); // a file may grow to; 0: no limit
+    QTest::addColumn<QString>("reason");
+    // A disk that fills up as the file is written: the system refuses the
+    // write past a size, as it does on a full disk.
+    QTest::newRow("full disk") << "results.csv" << true << 100 << "File too large";
+    QTest::newRow("no such folder")
+        << "no/such/folder/results.csv" << false << 0 << "No such file or directory";
+}
+
+void TestExercises::resultsWholeOrNotAtAll()
+{
+    // A file that cannot be written whole is not written: a results file
+    // that was there stays as it was, nothing half-written is left beside
+    // it, and one message names the file and the reason.
+    QFETCH(QString, file);
+    QFETCH(bool, existing);
+    QFETCH(int, mostBytes);
+    QFETCH(QString, reason);
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(file);
+    const QByteArray before = "Name,Date,Set,Exercise,Task,Solved,Tries\r\nAna,earlier\r\n";
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    QString message;
+    bool saved = true;
+    if (mostBytes > 0) {
+#ifdef Q_OS_UNIX
+        // Past the limit the system refuses a write, and would end the
+        // program with a signal unless it is ignored.
+        rlimit limit{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const rlimit was = limit;
+        limit.rlim_cur = rlim_t(mostBytes);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        saved = exercises->saveResults(path, QStringLiteral("Ana"), &message);
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, signal);
+#else
+        QSKIP("a limit on a file's size needs a Unix system");
+#endif
+    } else {
+        saved = exercises->saveResults(path, QStringLiteral("Ana"), &message);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(message, QStringLiteral("The results could not be saved as %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), reason));
+    QFile after(path);
+    QCOMPARE(after.exists(), existing);
+    if (existing) {
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             existing ? QStringList{file} : QStringList());
 }
 
 void TestExercises::resultsOnlyWithAName()
@@ -909,6 +1283,49 @@ void TestExercises::resultsOnlyWithAName()
                  QLatin1String("Ana - Exercises on the 1-bit half-subtractor - ")),
              qPrintable(suggested));
     QVERIFY(QFile::exists(path));
+}
+
+void TestExercises::longNameSuggestsAFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("begins"); // the suggested file name
+    QTest::newRow("short") << "Ana"
+                           << "Ana - ";
+    QTest::newRow("200 letters") << QString(200, QLatin1Char('a')) << QString(30, QLatin1Char('a'));
+    // Two bytes of UTF-8 each, and four: the limit is the file system's, in bytes.
+    QTest::newRow("200 accented letters") << QString(200, QChar(0xE9)) << QString(30, QChar(0xE9));
+    QTest::newRow("100 emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100)
+                               << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(15);
+}
+
+void TestExercises::longNameSuggestsAFileName()
+{
+    // Whatever the name, the file dialog suggests a name a file can have,
+    // beginning as the student's name does, and can save it at once.
+    QFETCH(QString, name);
+    QFETCH(QString, begins);
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    child<QLineEdit>(exercises, "edName")->setText(name);
+    QString suggested;
+    bool saveEnabled = false;
+    whenModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files) {
+            suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
+            const auto* buttons = files->findChild<QDialogButtonBox*>();
+            saveEnabled =
+                buttons && buttons->buttons().value(0) && buttons->buttons().value(0)->isEnabled();
+        }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    press(exercises, "btSave");
+    QVERIFY2(suggested.startsWith(begins), qPrintable(suggested));
+    QVERIFY2(suggested.contains(QLatin1String(" - Exercises on the 1-bit half-subtractor - ")),
+             qPrintable(suggested));
+    QVERIFY2(suggested.toUtf8().size() <= 255, qPrintable(suggested));
+    QVERIFY(suggested.endsWith(QLatin1String(".csv")));
+    QVERIFY(saveEnabled);
 }
 
 void TestExercises::keyboardAndReader()

@@ -24,6 +24,7 @@
 #include "circuits/subtractor4f.h"
 #include "circuitwindow/copypicture.h"
 #include "layout/zoom.h"
+#include "layout/zoomgeometry.h"
 #include "tests/fixtures.h"
 #include "tests/textfit.h"
 
@@ -263,6 +264,8 @@ private Q_SLOTS:
     void hatchAtEveryDensity();
     void tablesFillTheirFrames_data();
     void tablesFillTheirFrames();
+    void controlsThatMeetStillMeet_data();
+    void controlsThatMeetStillMeet();
 
 private:
     std::unique_ptr<WindowSet> m_windows;
@@ -898,6 +901,48 @@ void TestZoom::tablesFillTheirFrames()
         QVERIFY2(down == room.height(), qPrintable(at));
         QVERIFY2(highest - lowest <= 1, qPrintable(at));
     }
+}
+
+void TestZoom::controlsThatMeetStillMeet_data()
+{
+    QTest::addColumn<qreal>("factor");
+    for (qreal factor : TZoom::kSteps)
+        QTest::addRow("%g", factor) << factor;
+}
+
+void TestZoom::controlsThatMeetStillMeet()
+{
+    // Controls that are not drawn on the board's pixel grid (click areas,
+    // labels, buttons, tables) and meet at 100 %, side by side or one above
+    // the other, meet at every zoom: no pixel between them, none shared.
+    // Sizes and places of every kind of rounding, as a description has them,
+    // from 2 px: a control of 1 px keeps a pixel at 50 %, where it vanished
+    // otherwise.
+    QFETCH(qreal, factor);
+    QStringList apart;
+    int at = 3;
+    for (int size = 2; size <= 40; ++size) {
+        const QRect above(7, at, 50, size);
+        const QRect below(7, at + size, 50, size + 1);
+        const QRect left(at, 7, size, 20);
+        const QRect right(at + size, 7, size + 1, 20);
+        const QRect a = ScaledRect(above, factor), b = ScaledRect(below, factor);
+        const QRect l = ScaledRect(left, factor), r = ScaledRect(right, factor);
+        if (a.bottom() + 1 != b.top())
+            apart << QStringLiteral("%1 px high at y %2: bottom %3, next top %4")
+                         .arg(size)
+                         .arg(at)
+                         .arg(a.bottom())
+                         .arg(b.top());
+        if (l.right() + 1 != r.left())
+            apart << QStringLiteral("%1 px wide at x %2: right %3, next left %4")
+                         .arg(size)
+                         .arg(at)
+                         .arg(l.right())
+                         .arg(r.left());
+        at += size;
+    }
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestZoom)

@@ -235,6 +235,8 @@ private Q_SLOTS:
     void exampleFileReads();
     void textsInLanguages();
     void continuedLines();
+    void lineEndings_data();
+    void lineEndings();
 };
 
 void TestExerciseFile::builtInSetsHaveAnOracleEach_data()
@@ -645,6 +647,9 @@ void TestExerciseFile::brokenFiles_data()
         Fault::BadCount, "two");
     row("count too large", head + "exercise: find\ntask: t\ngoal: A = 1\ncount: 17\n", 6,
         Fault::CountTooLarge, "17");
+    row("count far past any circuit",
+        head + "exercise: find\ntask: t\ngoal: A = 1\ncount: 100000000000000000000\n", 6,
+        Fault::CountTooLarge, "100000000000000000000");
     row("inputs match many", head + "exercise: predict\ntask: t\ninputs: A = 1\nanswer: bits S\n",
         5, Fault::InputsNotOne, "16");
     row("inputs match none",
@@ -789,6 +794,45 @@ void TestExerciseFile::continuedLines()
     QVERIFY(!set.Exercises[0].Goal.holds(Settle(Subtractor4Circuit, FourBitSetting(9, 0))));
     QVERIFY(set.Exercises[0].Goal.holds(Settle(Subtractor4Circuit, FourBitSetting(9, 3))));
     QCOMPARE(set.Exercises[0].Line, 6);
+}
+
+void TestExerciseFile::lineEndings_data()
+{
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR, as old Macs wrote") << QByteArray("\r");
+}
+
+void TestExerciseFile::lineEndings()
+{
+    // Whatever ends its lines, a file reads the same, and a fault names the
+    // same line.
+    QFETCH(QByteArray, end);
+    const auto lines = [&end](QByteArray text) { return text.replace("\n", end); };
+    const QByteArray good = lines("circuit: subtractor4\n"
+                                  "title: A long\n"
+                                  "  title\n"
+                                  "\n"
+                                  "exercise: make\n"
+                                  "task: t\n"
+                                  "goal: A = 9\n"
+                                  "  and B = 3\n");
+    const std::optional<ExerciseSet> read = oracle::ReadSet(view(good));
+    QVERIFY(read);
+    QCOMPARE(read->Title.Plain, "A long title");
+    QCOMPARE(read->Exercises.size(), std::size_t(1));
+    QCOMPARE(read->Exercises[0].Line, 5);
+    QVERIFY(read->Exercises[0].Goal.holds(Settle(Subtractor4Circuit, FourBitSetting(9, 3))));
+
+    const QByteArray head = lines("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\n");
+    for (const auto& [tail, line] :
+         {std::pair{QByteArray("goal: Cot = 1\n"), 5}, std::pair{QByteArray("# \xFF\n"), 5}}) {
+        const QByteArray bad = head + lines(tail);
+        const auto fault = ReadExerciseSet(view(bad));
+        QVERIFY(std::holds_alternative<ReadFault>(fault));
+        QCOMPARE(std::get<ReadFault>(fault).Line, line);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExerciseFile)

@@ -344,6 +344,10 @@ void TestExerciseRun::startOver()
     QVERIFY(set);
     ExerciseRun run(std::move(*set));
     QVERIFY(!run.started());
+    // A try counts before anything is solved.
+    run.click(FourBitSetting(1, 0), Settle(Subtractor4Circuit, FourBitSetting(1, 0)));
+    QCOMPARE(run.solvedCount(), 0);
+    QVERIFY(run.started());
     run.click(FourBitSetting(0, 5), Settle(Subtractor4Circuit, FourBitSetting(0, 5)));
     run.go(2);
     run.answer("-7", 0, Settle(Subtractor4Circuit, run.exercise().Setting));

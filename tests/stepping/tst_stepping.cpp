@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void wiresShowTheirLevel_data();
     void wiresShowTheirLevel();
     void diagramReadsAsATable();
+    void edgesWhereTheLevelChanges_data();
+    void edgesWhereTheLevelChanges();
     void cursorFollowsClicksDragsAndKeys();
     void playRunsToTheSettledMoment();
     void earlierChangesSideBySide();
@@ -515,6 +518,54 @@ void TestStepping::diagramReadsAsATable()
                  ->isVisible());
 }
 
+void TestStepping::edgesWhereTheLevelChanges_data()
+{
+    // 1 − 0 becomes 1 − 1 in the 4-bit subtractor: B₀ closes at moment 0,
+    // its inverter follows, bit 0's sum falls and its carry dips for a delay,
+    // and the dip ripples up to Cout. The rows of the diagram's table.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("edges"); // the moments with an edge
+    QTest::newRow("A₀, not switched") << 0 << "";
+    QTest::newRow("B₀, switched at moment 0") << 4 << "0";
+    QTest::newRow("B₀ inverted") << 8 << "1";
+    QTest::newRow("S₀") << 12 << "3";
+    QTest::newRow("carry into bit 1, a glitch") << 13 << "3 4";
+    QTest::newRow("carry into bit 2") << 15 << "5 6";
+    QTest::newRow("Cout") << 19 << "9 10";
+}
+
+void TestStepping::edgesWhereTheLevelChanges()
+{
+    QFETCH(int, row);
+    QFETCH(QString, edges);
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    // The cursor's band and focus frame away from the moments looked at.
+    w->stepMode()->settle();
+    TTimingDiagram* diagram = w->stepMode()->timingWindow()->diagram();
+    TTimingTable* table = diagram->table();
+    QCOMPARE(table->columnCount(), 11);
+
+    // An edge is drawn as the trace's ink down the cell's left side.
+    const QImage drawn = diagram->viewport()->grab().toImage();
+    const QColor ink = diagram->palette().color(QPalette::Text);
+    QStringList said, shown;
+    for (int t = 0; t < table->columnCount(); ++t) {
+        const QModelIndex cell = table->index(row, t);
+        if (cell.data(TTimingTable::EdgeRole).toBool())
+            said << QString::number(t);
+        const QRect rect = diagram->visualRect(cell);
+        QVERIFY(drawn.rect().contains(rect));
+        if (drawn.pixelColor(rect.left(), rect.center().y()) == ink)
+            shown << QString::number(t);
+    }
+    QCOMPARE(said.join(QLatin1Char(' ')), edges);
+    QCOMPARE(shown.join(QLatin1Char(' ')), edges);
+}
+
 void TestStepping::cursorFollowsClicksDragsAndKeys()
 {
     TCircuitWindow* w = openWindow(Circuit::Subtractor4);
@@ -614,6 +665,16 @@ void TestStepping::playRunsToTheSettledMoment()
     const int paused = w->circuit()->moment();
     QTest::qWait(int(kSecondsPerDelay.back() * 3000));
     QCOMPARE(w->circuit()->moment(), paused);
+
+    // The slider moved while Play runs takes effect at once: from the slowest
+    // speed to the fastest, the next moment comes long before the slow tick.
+    mode->restart();
+    speed->setValue(speed->minimum());
+    play->click();
+    QVERIFY(mode->isPlaying());
+    speed->setValue(speed->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(w->circuit()->moment() > 0, int(kSecondsPerDelay.front() * 1000) / 2);
+    QTRY_VERIFY(!mode->isPlaying());
 }
 
 void TestStepping::earlierChangesSideBySide()
