@@ -121,7 +121,6 @@ std::variant<QByteArray, QString> ReadFileWithin(const QString& path, qint64 mos
     return bytes;
 }
 
-
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
 {
     // A pipe or a device would be read for as long as it delivers, or wait
