@@ -821,9 +821,9 @@ void TestExercises::results()
     QVERIFY(exercises);
     TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
     clickTo(window, oracle::FourBitSetting(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
-    // Predictions keep the answer given: ticks, a wrong pattern, ticks.
+    // Predictions keep the answer given: a wrong number, a wrong pattern, ticks.
     press(exercises, "btNext");
-    child<QCheckBox>(exercises, "cbLight0")->setChecked(true);
+    child<QLineEdit>(exercises, "edAnswer")->setText(QStringLiteral("5"));
     press(exercises, "btCheck");
     press(exercises, "btNext");
     child<QLineEdit>(exercises, "edAnswer")->setText(QStringLiteral("0 0 1 1"));
@@ -849,14 +849,14 @@ void TestExercises::results()
         "Exercises on the 4-bit full-subtractor,1,\"Compute 9 − 3 on the circuit: set A to 9 and "
         "B to 3, then read the result.\",yes,4,$"));
     QVERIFY2(first.match(lines[1]).hasMatch(), qPrintable(lines[1]));
-    QVERIFY2(lines[2].endsWith(QStringLiteral(",no,1,B₃ inverted")), qPrintable(lines[2]));
+    QVERIFY2(lines[2].endsWith(QLatin1String(",no,1,5")), qPrintable(lines[2]));
     QVERIFY2(lines[3].endsWith(QLatin1String(",no,1,0 0 1 1")), qPrintable(lines[3]));
     QVERIFY2(lines[4].endsWith(QStringLiteral(",no,1,\"S₂, Cout\"")), qPrintable(lines[4]));
     QVERIFY(lines[6].endsWith(QStringLiteral(
         ",6,Find A and B with A − B = −5 and read how the circuit shows it.,no,1,")));
     QVERIFY(lines[8].endsWith(QLatin1String(",no,0,")));
     QVERIFY(lines[10].endsWith(QLatin1String(",no,0,")));
-    QVERIFY(lines[11].isEmpty());
+    QVERIFY(lines[14].isEmpty());
 
     // In German, where the comma is the decimal sign, spreadsheets split at
     // semicolons; the texts are German too.

@@ -122,18 +122,18 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [sub4](Inputs in) { return std::to_string(sub4(in).result()); }},
         {Circuit::Subtractor4, "Set B to 4 and find every A that gives a negative result",
          [sub4](Inputs in) { return sub4(in).b == 4 && sub4(in).result() < 0; }, 4},
-        // The inverters alone: B = 0101 turned around, B₃ first.
+        // The inverters alone: B = 0101 turned around, read as a number.
         {Circuit::Subtractor4, "The exercise sets A = 0 and B = 5, that is 0101.",
          [](Inputs in) { return in == oracle::FourBitSetting(0, 5); }, 0,
-         [sub4](Inputs in) { return pattern(~sub4(in).b & 15, 4); }},
+         [sub4](Inputs in) { return std::to_string(~sub4(in).b & 15); }},
         // A carry is a borrow not needed: 8 − 1 borrows at bits 0 to 2.
         {Circuit::Subtractor4, "The exercise sets A = 8 and B = 1.",
          [](Inputs in) { return in == oracle::FourBitSetting(8, 1); }, 0,
          [sub4](Inputs in) {
-             std::string carries;
+             int carries = 0;
              for (int k = 1; k <= 4; ++k)
-                 carries += sub4(in).carryInto(k) ? '1' : '0';
-             return carries;
+                 carries += sub4(in).carryInto(k) ? 1 << (k - 1) : 0;
+             return std::to_string(carries);
          }},
         // Negative, yet S₃ = 0: below −8, where four signed bits cannot reach.
         {Circuit::Subtractor4, "Set B to 12 and find every A for which S₃ and Cout both stay dark",
