@@ -280,7 +280,7 @@ int main(int argc, char* argv[])
         press(exercises, "btNext");
     click(Subtractor4fWindow(), {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"});
     saveBeside(Subtractor4fWindow(), dir, QStringLiteral("exercise-solved"));
-    if (!language.isEmpty()) {
+    if (forTranslator) {
         // Each exercise as it opens and with its hint, for the translator.
         for (int i = 1; i < kSolved; ++i)
             press(exercises, "btBack");
