@@ -247,6 +247,8 @@ private Q_SLOTS:
     void builtInSetsHaveAnOracleEach();
     void builtInSetsAgreeWithArithmetic_data();
     void builtInSetsAgreeWithArithmetic();
+    void builtInPredictionsAskSomethingNew_data();
+    void builtInPredictionsAskSomethingNew();
     void builtInSetsSpeakEveryLanguage_data();
     void builtInSetsSpeakEveryLanguage();
     void formulas_data();
@@ -345,6 +347,36 @@ void TestExerciseFile::builtInSetsAgreeWithArithmetic()
         QVERIFY2(!arithmetic.count(0), "solved with every switch open");
     QVERIFY(!e.Hint.Plain.empty());
     QVERIFY(!e.Explain.Plain.empty());
+}
+
+void TestExerciseFile::builtInPredictionsAskSomethingNew_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestExerciseFile::builtInPredictionsAskSomethingNew()
+{
+    // A prediction about a setting the exercise just before put on the
+    // circuit asks nothing: the student has just seen the answer. A make or
+    // find counts as showing every setting its goal holds for.
+    QFETCH(Circuit, circuit);
+    const std::optional<ExerciseSet> set = builtInSet(circuit);
+    QVERIFY(set);
+    const Inputs settings = Inputs(1) << set->Circuit->Inputs.size();
+    for (std::size_t i = 1; i < set->Exercises.size(); ++i) {
+        const Exercise& e = set->Exercises[i];
+        const Exercise& before = set->Exercises[i - 1];
+        if (e.Kind != ExerciseKind::Predict)
+            continue;
+        const bool shown =
+            before.Kind == ExerciseKind::Predict
+                ? before.Setting == e.Setting
+                : e.Setting < settings && before.Goal.holds(Settle(*set->Circuit, e.Setting));
+        QVERIFY2(!shown, qPrintable(QStringLiteral("line %1 predicts what line %2 showed: %3")
+                                        .arg(e.Line)
+                                        .arg(before.Line)
+                                        .arg(QString::fromStdString(e.Task.Plain))));
+    }
 }
 
 void TestExerciseFile::builtInSetsSpeakEveryLanguage_data()
