@@ -271,16 +271,19 @@ int main(int argc, char* argv[])
             saveMessageBox(about, dir, QStringLiteral("about"));
     }
 
-    // Exercise 2 of the 4-bit subtractor, 4 − 14, solved by its last click.
+    // Exercise 9 of the 4-bit subtractor, 4 − 14, solved by its last click.
     Subtractor4fWindow()->show();
     Subtractor4fWindow()->showExercises();
     TExercisesWindow* exercises = Subtractor4fWindow()->exercises();
-    press(exercises, "btNext");
+    constexpr int kSolved = 9;
+    for (int i = 1; i < kSolved; ++i)
+        press(exercises, "btNext");
     click(Subtractor4fWindow(), {"imSwitchA4", "imSwitchB8", "imSwitchB4", "imSwitchB2"});
     saveBeside(Subtractor4fWindow(), dir, QStringLiteral("exercise-solved"));
-    if (!language.isEmpty()) {
+    if (forTranslator) {
         // Each exercise as it opens and with its hint, for the translator.
-        press(exercises, "btBack");
+        for (int i = 1; i < kSolved; ++i)
+            press(exercises, "btBack");
         for (int i = 1; i <= exercises->run().count(); ++i) {
             save(exercises, dir, QStringLiteral("exercise-%1").arg(i));
             press(exercises, "btHint");

@@ -439,7 +439,8 @@ void TestExercises::makeItHappen()
     TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
-    press(exercises, "btNext");
+    for (int i = 1; i < 9; ++i)
+        press(exercises, "btNext");
     QCOMPARE(child<QPlainTextEdit>(exercises, "edTask")->toPlainText(),
              QStringLiteral("Compute 4 − 14 and read the result."));
     QVERIFY(!child<QLineEdit>(exercises, "edAnswer")->isVisible());
@@ -474,7 +475,7 @@ void TestExercises::makeItHappen()
              qPrintable(heard));
     QVERIFY(!heard.contains(QLatin1String("Hint")));
     QCOMPARE(alerts.size(), 8);
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 10 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 13 solved"));
     QCOMPARE(child<QPushButton>(exercises, "btNext")->text(), QStringLiteral("Next"));
     QCOMPARE(exercises->run().progress().Tries, 8);
     // More clicks change nothing once it is solved.
@@ -489,7 +490,7 @@ void TestExercises::findThemAll()
     TExercisesWindow* exercises = open(Circuit::FullSubtractor);
     QVERIFY(exercises);
     TCircuitWindow* window = CircuitWindow(Circuit::FullSubtractor);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         press(exercises, "btNext");
     QVERIFY(label(exercises, "laNumber").endsWith(QLatin1String("find them all")));
     QVERIFY(label(exercises, "laStatus").endsWith(QLatin1String("Found: 0 of 4.")));
@@ -563,7 +564,7 @@ void TestExercises::predict()
     QVERIFY2(said(exercises).startsWith(
                  QStringLiteral("Not quite. Lit: S₁, S₀, Cout. You ticked: S₁.\nWhy:")),
              qPrintable(said(exercises)));
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 10 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 12 solved"));
     QCOMPARE(exercises->run().progress().Tries, 1);
 
     // A number, written with a hyphen or a minus sign.
@@ -571,7 +572,7 @@ void TestExercises::predict()
     QTest::keyClicks(answer, QStringLiteral("-7"));
     press(exercises, "btCheck");
     QVERIFY(said(exercises).startsWith(QStringLiteral("Right! The circuit gives −7.")));
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 10 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 12 solved"));
 
     // Back to an answered prediction: the circuit shows it again, the answer stays.
     press(exercises, "btBack");
@@ -594,8 +595,6 @@ void TestExercises::predictionHoldsTheSwitches()
     QVERIFY(cover);
     auto* switchA = child<TClickArea>(window, "imSwitchA");
     QVERIFY(!cover->isVisible()); // a make exercise: the table stays in view
-    press(exercises, "btNext");
-    QVERIFY(!cover->isVisible());
     press(exercises, "btNext");
     QVERIFY(cover->isVisible());
     QCOMPARE(cover->geometry(), table->rect());
@@ -636,11 +635,11 @@ void TestExercises::predictionHoldsTheSwitches()
 
 void TestExercises::predictAboutTime()
 {
-    // The 4-bit subtractor's exercise 9: from 0 − 0, B₀ closes.
+    // The 4-bit subtractor's exercise 12: from 0 − 0, B₀ closes.
     TExercisesWindow* exercises = open(Circuit::Subtractor4);
     QVERIFY(exercises);
     TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
-    for (int i = 1; i < 9; ++i)
+    for (int i = 1; i < 12; ++i)
         press(exercises, "btNext");
     QCOMPARE(label(exercises, "laStatus"),
              QStringLiteral("Switches: A = 0000 (0), B = 0000 (0), then B₀ flips. The circuit "
@@ -663,7 +662,7 @@ void TestExercises::predictAboutTime()
     QCOMPARE(window->circuit()->change().delays(), 10);
     window->circuit()->setStepping(false);
 
-    // Exercise 10: S₂ glitches on the way from 1 − 0 to 1 − 1.
+    // Exercise 13: S₂ glitches on the way from 1 − 0 to 1 − 1.
     press(exercises, "btNext");
     QCOMPARE(label(exercises, "laAnswer"), QStringLiteral("Your answer, how often S₂ changes:"));
     QTest::keyClicks(answer, QStringLiteral("2"));
@@ -727,15 +726,15 @@ void TestExercises::movingThroughASet()
     QCOMPARE(next->text(), QStringLiteral("Skip"));
     clickTo(window, 0b10); // 0 − 1 borrows: exercise 1 solved
     QCOMPARE(next->text(), QStringLiteral("Next"));
-    for (int i = 1; i < 8; ++i) {
+    for (int i = 1; i < 7; ++i) {
         press(exercises, "btNext");
         QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
     }
     QVERIFY(!next->isEnabled());
     QVERIFY(back->isEnabled());
-    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 8 of 8")));
+    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 7 of 7")));
     // Back to the first: still solved, with its explanation.
-    for (int i = 1; i < 8; ++i)
+    for (int i = 1; i < 7; ++i)
         press(exercises, "btBack");
     QVERIFY(said(exercises).startsWith(QStringLiteral("Solved.\nWhy: C = Ā AND B")));
 
@@ -743,11 +742,11 @@ void TestExercises::movingThroughASet()
     whenModal(
         [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
     press(exercises, "btRestart");
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 7 solved"));
     whenModal(
         [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
     press(exercises, "btRestart");
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 7 solved"));
     // Nothing said yet but when the hint comes.
     QCOMPARE(said(exercises), QStringLiteral("The hint shows here after 3 clicks that do not "
                                              "solve the exercise, or now with Hint."));
@@ -1090,9 +1089,10 @@ void TestExercises::results()
     QVERIFY(exercises);
     TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
     clickTo(window, oracle::FourBitSetting(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
+    // Predictions keep the answer given: a wrong number, a wrong pattern, ticks.
     press(exercises, "btNext");
-    clickTo(window, oracle::FourBitSetting(1, 0)); // one try, not solved
-    // Predictions keep the answer given: a wrong pattern, then ticks.
+    child<QLineEdit>(exercises, "edAnswer")->setText(QStringLiteral("5"));
+    press(exercises, "btCheck");
     press(exercises, "btNext");
     child<QLineEdit>(exercises, "edAnswer")->setText(QStringLiteral("0 0 1 1"));
     press(exercises, "btCheck");
@@ -1100,6 +1100,9 @@ void TestExercises::results()
     child<QCheckBox>(exercises, "cbLight1")->setChecked(true);
     child<QCheckBox>(exercises, "cbLight4")->setChecked(true);
     press(exercises, "btCheck");
+    press(exercises, "btNext");
+    press(exercises, "btNext");
+    clickTo(window, oracle::FourBitSetting(1, 0)); // one try, not solved
     const QString english = m_dir.filePath(QStringLiteral("en.csv"));
     QVERIFY(exercises->saveResults(english, QStringLiteral("Ana \"la\" Souza, 7b")));
     QFile file(english);
@@ -1107,19 +1110,21 @@ void TestExercises::results()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 1 + 10 + 1); // heading, ten exercises, the last line's end
+    QCOMPARE(lines.size(), 1 + 13 + 1); // heading, thirteen exercises, the last line's end
     QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries,Answer"));
     const QRegularExpression first(QStringLiteral(
         "^\"Ana \"\"la\"\" Souza, 7b\",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d,"
         "Exercises on the 4-bit full-subtractor,1,\"Compute 9 − 3 on the circuit: set A to 9 and "
         "B to 3, then read the result.\",yes,4,$"));
     QVERIFY2(first.match(lines[1]).hasMatch(), qPrintable(lines[1]));
-    QVERIFY(lines[2].endsWith(QStringLiteral(",2,Compute 4 − 14 and read the result.,no,1,")));
+    QVERIFY2(lines[2].endsWith(QLatin1String(",no,1,5")), qPrintable(lines[2]));
     QVERIFY2(lines[3].endsWith(QLatin1String(",no,1,0 0 1 1")), qPrintable(lines[3]));
     QVERIFY2(lines[4].endsWith(QStringLiteral(",no,1,\"S₂, Cout\"")), qPrintable(lines[4]));
+    QVERIFY(lines[6].endsWith(QStringLiteral(
+        ",6,Find A and B with A − B = −5 and read how the circuit shows it.,no,1,")));
     QVERIFY(lines[8].endsWith(QLatin1String(",no,0,")));
     QVERIFY(lines[10].endsWith(QLatin1String(",no,0,")));
-    QVERIFY(lines[11].isEmpty());
+    QVERIFY(lines[14].isEmpty());
 
     // In German, where the comma is the decimal sign, spreadsheets split at
     // semicolons; the texts are German too.

@@ -77,8 +77,6 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [](Inputs in) { return in == oracle::OneBitSetting(1, 0); }, 0, lights},
         {half, "A and B are both closed: 1 − 1",
          [](Inputs in) { return in == oracle::OneBitSetting(1, 1); }, 0, lights},
-        {half, "A is open and B is closed: 0 − 1",
-         [](Inputs in) { return in == oracle::OneBitSetting(0, 1); }, 0, lights},
         {half, "Find every setting of A and B for which the difference D lights",
          [one](Inputs in) { return one(in).difference() % 2 != 0; }, 2},
         {half, "Find every setting for which the inverter's output Ā is 0",
@@ -124,6 +122,25 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [sub4](Inputs in) { return std::to_string(sub4(in).result()); }},
         {Circuit::Subtractor4, "Set B to 4 and find every A that gives a negative result",
          [sub4](Inputs in) { return sub4(in).b == 4 && sub4(in).result() < 0; }, 4},
+        // The inverters alone: B = 0101 turned around, read as a number.
+        {Circuit::Subtractor4, "The exercise sets A = 0 and B = 5, that is 0101.",
+         [](Inputs in) { return in == oracle::FourBitSetting(0, 5); }, 0,
+         [sub4](Inputs in) { return std::to_string(~sub4(in).b & 15); }},
+        // A carry is a borrow not needed: 8 − 1 borrows at bits 0 to 2.
+        {Circuit::Subtractor4, "The exercise sets A = 8 and B = 1.",
+         [](Inputs in) { return in == oracle::FourBitSetting(8, 1); }, 0,
+         [sub4](Inputs in) {
+             int carries = 0;
+             for (int k = 1; k <= 4; ++k)
+                 carries += sub4(in).carryInto(k) ? 1 << (k - 1) : 0;
+             return std::to_string(carries);
+         }},
+        // Negative, yet S₃ = 0: below −8, where four signed bits cannot reach.
+        {Circuit::Subtractor4, "Set B to 12 and find every A for which S₃ and Cout both stay dark",
+         [sub4](Inputs in) {
+             return sub4(in).b == 12 && sub4(in).result() < 0 && sub4(in).result() + 16 < 8;
+         },
+         4},
         {Circuit::Subtractor4, "Make the sum outputs show 1101 with Cout = 1",
          [sub4](Inputs in) { return sub4(in).result() == 13; }},
         // About time, worked by hand on the ripple carry: the inverter, then
@@ -160,6 +177,14 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [addSub](Inputs in) { return !addSub(in).subtract && addSub(in).result() == 20; }, 3},
         {Circuit::AddSub4, "Make the circuit subtract with the result −1",
          [addSub](Inputs in) { return addSub(in).subtract && addSub(in).result() == -1; }},
+        // The same switches read as a difference and, with M open, as a sum.
+        {Circuit::AddSub4, "The exercise sets A = 9, B = 9 and M = 1, subtracting 9 − 9",
+         [](Inputs in) { return in == oracle::FourBitSetting(9, 9, true); }, 0,
+         [addSub](Inputs in) { return fourBitLights(addSub(in)); }},
+        // The most negative difference: 1 − 16.
+        {Circuit::AddSub4, "The exercise sets A = 0, B = 15 and M = 1: 0 − 15",
+         [](Inputs in) { return in == oracle::FourBitSetting(0, 15, true); }, 0,
+         [addSub](Inputs in) { return pattern(addSub(in).sum(), 4); }},
         // 0 + 0 to 0 − 0: the carry in ripples to Cout, which alone ends
         // in another state (S₃ S₂ S₁ S₀ Cout as ticks).
         {Circuit::AddSub4, "The exercise sets A = 0, B = 0 and M = 0, adding 0 + 0",
@@ -222,6 +247,8 @@ private Q_SLOTS:
     void builtInSetsHaveAnOracleEach();
     void builtInSetsAgreeWithArithmetic_data();
     void builtInSetsAgreeWithArithmetic();
+    void builtInPredictionsAskSomethingNew_data();
+    void builtInPredictionsAskSomethingNew();
     void builtInSetsSpeakEveryLanguage_data();
     void builtInSetsSpeakEveryLanguage();
     void formulas_data();
@@ -322,6 +349,36 @@ void TestExerciseFile::builtInSetsAgreeWithArithmetic()
         QVERIFY2(!arithmetic.count(0), "solved with every switch open");
     QVERIFY(!e.Hint.Plain.empty());
     QVERIFY(!e.Explain.Plain.empty());
+}
+
+void TestExerciseFile::builtInPredictionsAskSomethingNew_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestExerciseFile::builtInPredictionsAskSomethingNew()
+{
+    // A prediction about a setting the exercise just before put on the
+    // circuit asks nothing: the student has just seen the answer. A make or
+    // find counts as showing every setting its goal holds for.
+    QFETCH(Circuit, circuit);
+    const std::optional<ExerciseSet> set = builtInSet(circuit);
+    QVERIFY(set);
+    const Inputs settings = Inputs(1) << set->Circuit->Inputs.size();
+    for (std::size_t i = 1; i < set->Exercises.size(); ++i) {
+        const Exercise& e = set->Exercises[i];
+        const Exercise& before = set->Exercises[i - 1];
+        if (e.Kind != ExerciseKind::Predict)
+            continue;
+        const bool shown =
+            before.Kind == ExerciseKind::Predict
+                ? before.Setting == e.Setting
+                : e.Setting < settings && before.Goal.holds(Settle(*set->Circuit, e.Setting));
+        QVERIFY2(!shown, qPrintable(QStringLiteral("line %1 predicts what line %2 showed: %3")
+                                        .arg(e.Line)
+                                        .arg(before.Line)
+                                        .arg(QString::fromStdString(e.Task.Plain))));
+    }
 }
 
 void TestExerciseFile::builtInSetsSpeakEveryLanguage_data()
