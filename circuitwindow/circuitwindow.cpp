@@ -9,6 +9,7 @@
 #include "circuitwindow/probes.h"
 #include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
+#include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -16,9 +17,12 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTableWidget>
 
 TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
@@ -59,6 +63,7 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     m_drawing = drawing;
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);
+    keepCompanionsClear();
 
     // One connection per switch, made from the window's switch array.
     for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
@@ -74,6 +79,32 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     new TProbes(this, m_wiring.get(), m_circuit);
     makeBoardMenu();
     m_stepMode = new TStepMode(this, m_circuit, m_wiring.get(), m_boardMenu);
+}
+
+void TCircuitWindow::keepCompanionsClear()
+{
+    // What the student reads and clicks; wires, gates and pictures may hide
+    // under a companion where the screen has no room beside the circuit.
+    const TZoom* zoom = TZoom::of(this);
+    QList<QRect> keep;
+    const auto add = [&](const QWidget* control) {
+        if (control)
+            keep << zoom->layoutGeometry(control);
+    };
+    for (const TSwitch& bar : m_drawing.Switches) {
+        add(bar.ClickArea);
+        add(bar.Lever);
+        add(bar.Handle);
+    }
+    for (const TShape* led : m_drawing.Leds)
+        add(led);
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QTableWidget*>(control) ||
+            qobject_cast<const QPushButton*>(control))
+            add(control);
+    }
+    KeepCompanionsBeside(this, keep);
 }
 
 void TCircuitWindow::makeBoardMenu()

@@ -92,6 +92,8 @@ protected:
 
 private:
     void showSwitchesAndLeds();
+    // Tells the placement of the companions what they must not cover.
+    void keepCompanionsClear();
     void makeBoardMenu();
     void copyPicture();
 

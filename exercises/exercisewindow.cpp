@@ -74,7 +74,7 @@ QKeySequence ExercisesKey()
 
 TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet set,
                                    const QString& source, QWidget* circuitWindow)
-    : QWidget(circuitWindow, Qt::Window), ui(std::make_unique<Ui::TExercisesWindow>()),
+    : QWidget(circuitWindow, Qt::Dialog), ui(std::make_unique<Ui::TExercisesWindow>()),
       m_circuit(circuit), m_seen(circuit->inputs())
 {
     SetDesignedPalette(this);
@@ -116,13 +116,7 @@ TExercisesWindow::~TExercisesWindow() = default;
 
 void TExercisesWindow::showBeside()
 {
-    if (!m_placed) {
-        // The zoom keeps it wholly on the screen when it shows.
-        move(PositionBeside(parentWidget(), size()));
-        m_placed = true;
-    }
-    show();
-    raise();
+    ShowCompanion(this);
     activateWindow();
 }
 

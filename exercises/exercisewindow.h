@@ -49,8 +49,8 @@ public:
                      QWidget* circuitWindow);
     ~TExercisesWindow() override;
 
-    // Shows the window beside its circuit window (where it was, once moved)
-    // and brings it to the front.
+    // Shows the window beside its circuit window (placement.h), or where the
+    // student moved it, and brings it to the front.
     void showBeside();
 
     // Puts a set in place of the one shown, from the start; `source` is the
@@ -108,5 +108,4 @@ private:
     // What the last click or answer said, and whether to show the hint.
     logic::ExerciseRun::Feedback m_said;
     bool m_hintShown = false;
-    bool m_placed = false;
 };
