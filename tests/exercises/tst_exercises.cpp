@@ -837,10 +837,10 @@ void TestExercises::formulasInPrint()
     file.write("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: " + goal.toUtf8() +
                "\n");
     file.close();
-    TExercisesWindow* exercises = open(QStringLiteral("adder-subtractor"));
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
     QVERIFY(exercises);
     QVERIFY(exercises->openFile(path));
-    clickTo(circuitWindow(QStringLiteral("adder-subtractor")), fourBit(0, 1));
+    clickTo(CircuitWindow(Circuit::AddSub4), oracle::FourBitSetting(0, 1));
     QTEST(said(exercises), "said");
 }
 
