@@ -24,6 +24,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include <utility>
+
 TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
 {
@@ -73,12 +75,44 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     connect(m_circuit, &TCircuitModel::changed, this, [this] {
         showSwitchesAndLeds();
         ShowCircuit();
+        showStepState();
     });
+    connect(m_circuit, &TCircuitModel::steppingChanged, this, &TCircuitWindow::showStepState);
     // One wiring for the probes and step mode, found when either first needs it.
     m_wiring = std::make_unique<TWiring>(this, drawing.Wires);
     new TProbes(this, m_wiring.get(), m_circuit);
     makeBoardMenu();
     m_stepMode = new TStepMode(this, m_circuit, m_wiring.get(), m_boardMenu);
+}
+
+void TCircuitWindow::showStepState()
+{
+    QLabel* hint = m_drawing.Hint;
+    if (!hint)
+        return;
+    if (!m_circuit->isStepping()) {
+        if (!m_hintText.isNull())
+            hint->setText(std::exchange(m_hintText, QString()));
+        return;
+    }
+    if (m_hintText.isNull())
+        m_hintText = hint->text();
+    const int moment = m_circuit->moment();
+    const int delays = m_circuit->change().delays();
+    QString text;
+    if (delays <= 0)
+        //: Below the circuit in step mode, before any switch has changed
+        text = tr("Step mode: click a switch, then step through it.");
+    else if (moment < delays)
+        //: Below the circuit in step mode: %1 is the moment shown, %2 the last
+        //: one, where the circuit settles; the LEDs and table show signals on their way
+        text = tr("Step mode: moment %1 of %2, not settled yet.").arg(moment).arg(delays);
+    else
+        //: Below the circuit in step mode: %1 is the last moment, where the
+        //: circuit has settled
+        text = tr("Step mode: moment %1 of %1, settled.").arg(delays);
+    hint->setText(text);
+    FitLabelToText(hint);
 }
 
 void TCircuitWindow::keepCompanionsClear()

@@ -99,6 +99,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     connect(ui->btSave, &QPushButton::clicked, this, &TExercisesWindow::chooseResultsFile);
     connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
     connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::checkClick);
+    connect(m_circuit, &TCircuitModel::steppingChanged, this, &TExercisesWindow::checkClick);
     // Closing the circuit window closes its exercises too.
     circuitWindow->installEventFilter(this);
     // The same key that opened this window goes back to the circuit.
@@ -353,6 +354,17 @@ void TExercisesWindow::showFeedback()
         }
     }
 
+    // In step mode the circuit may show signals on their way: a verdict on
+    // what it shows waits until it has settled, so that it never speaks of
+    // lights other than those lit.
+    m_heldBack = !verdict.isEmpty() && m_said.What != Verdict::Unreadable && unsettled();
+    if (m_heldBack) {
+        good = false;
+        //: Exercises, in step mode before the circuit has settled
+        verdict = tr("The circuit has not settled yet: step on, or press Settle, to see whether "
+                     "you are right.");
+    }
+
     QString html;
     if (!verdict.isEmpty()) {
         // Dark enough on the white box for any eyes; the words say it too.
@@ -369,6 +381,11 @@ void TExercisesWindow::showFeedback()
         html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
     ui->edFeedback->setHtml(html);
     ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
+}
+
+bool TExercisesWindow::unsettled() const
+{
+    return m_circuit->isStepping() && m_circuit->moment() < m_circuit->change().delays();
 }
 
 QString TExercisesWindow::feedbackText() const
@@ -389,8 +406,15 @@ void TExercisesWindow::checkClick()
     const logic::Inputs inputs = m_circuit->inputs();
     // A change of moment with the same switches (stepping through the gate
     // delays) or the window's own setting is no click.
-    if (inputs == m_seen)
+    if (inputs == m_seen) {
+        // A verdict held back in step mode shows once the circuit settles.
+        if (m_said.What != logic::ExerciseRun::Verdict::None && m_heldBack != unsettled()) {
+            showFeedback();
+            if (!m_heldBack)
+                announce();
+        }
         return;
+    }
     m_seen = inputs;
     if (!isVisible())
         return;

@@ -75,6 +75,8 @@ private:
     void showExercise();
     void showProgress();
     void showFeedback();
+    // Whether step mode shows the circuit before it has settled.
+    bool unsettled() const;
     // Judges a change of the switches that the student made.
     void checkClick();
     void go(int index);
@@ -108,4 +110,6 @@ private:
     // What the last click or answer said, and whether to show the hint.
     logic::ExerciseRun::Feedback m_said;
     bool m_hintShown = false;
+    // Whether the verdict waits for the circuit to settle in step mode.
+    bool m_heldBack = false;
 };

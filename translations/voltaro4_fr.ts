@@ -58,6 +58,21 @@
         <extracomment>Opens the window of exercises beside the circuit</extracomment>
         <translation>Exercices…</translation>
     </message>
+    <message>
+        <source>Step mode: click a switch, then step through it.</source>
+        <extracomment>Below the circuit in step mode, before any switch has changed</extracomment>
+        <translation>Mode pas à pas&#x202f;: cliquez sur un interrupteur, puis avancez pas à pas.</translation>
+    </message>
+    <message>
+        <source>Step mode: moment %1 of %2, not settled yet.</source>
+        <extracomment>Below the circuit in step mode: %1 is the moment shown, %2 the last one, where the circuit settles; the LEDs and table show signals on their way</extracomment>
+        <translation>Mode pas à pas&#x202f;: instant %1 sur %2, pas encore stable.</translation>
+    </message>
+    <message>
+        <source>Step mode: moment %1 of %1, settled.</source>
+        <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
+        <translation>Mode pas à pas&#x202f;: instant %1 sur %1, stable.</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
@@ -534,6 +549,11 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interrupteurs : %1. Le circuit les montre une fois que vous avez répondu.</translation>
+    </message>
+    <message>
+        <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
+        <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
+        <translation>Le circuit n’est pas encore stable&#x202f;: avancez, ou appuyez sur «&#x202f;État final&#x202f;», pour savoir si vous avez raison.</translation>
     </message>
 </context>
 <context>
