@@ -152,7 +152,8 @@ void TfSubtractors::openExercisesFile(const QString& path)
     const QString& message = std::get<QString>(loaded);
     // Also where a teacher who starts the program from a terminal looks.
     std::fprintf(stderr, "voltaro4: %s\n", qPrintable(message));
-    QMessageBox::warning(this, TExercisesWindow::tr("Exercises not opened"), message);
+    ShowMessageBox(this, QMessageBox::Warning, TExercisesWindow::tr("Exercises not opened"),
+                   message, QMessageBox::Ok);
 }
 
 void TfSubtractors::mFileExitClick()

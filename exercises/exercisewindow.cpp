@@ -88,6 +88,18 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     for (QLabel* label : findChildren<QLabel*>())
         label->setContentsMargins(1, 0, 1, 0);
     m_lights = {ui->cbLight0, ui->cbLight1, ui->cbLight2, ui->cbLight3, ui->cbLight4, ui->cbLight5};
+    // Once answered, the ticks stay as readable as the answer beside them:
+    // the boxes no longer take clicks, but do not fade.
+    for (QCheckBox* box : std::as_const(m_lights)) {
+        QPalette answered = box->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base,
+                                         QPalette::Button, QPalette::ButtonText})
+            answered.setColor(QPalette::Disabled, role, answered.color(QPalette::Active, role));
+        box->setPalette(answered);
+    }
+    // Read-only, the task and feedback are read and selected, not edited: no caret.
+    ui->edTask->setCursorWidth(0);
+    ui->edFeedback->setCursorWidth(0);
 
     connect(ui->btCheck, &QPushButton::clicked, this, &TExercisesWindow::checkAnswer);
     connect(ui->edAnswer, &QLineEdit::returnPressed, this, &TExercisesWindow::checkAnswer);
@@ -162,7 +174,8 @@ bool TExercisesWindow::openFile(const QString& path)
     } else {
         message = std::get<QString>(loaded);
     }
-    QMessageBox::warning(this, tr("Exercises not opened"), message);
+    ShowMessageBox(this, QMessageBox::Warning, tr("Exercises not opened"), message,
+                   QMessageBox::Ok);
     return false;
 }
 
@@ -466,9 +479,10 @@ void TExercisesWindow::showHint()
 void TExercisesWindow::startOver()
 {
     if (m_run->started() &&
-        QMessageBox::question(this, tr("Start over"),
-                              tr("Start the exercises over? What you have solved so far is "
-                                 "cleared.")) != QMessageBox::Yes)
+        ShowMessageBox(this, QMessageBox::Question, tr("Start over"),
+                       tr("Start the exercises over? What you have solved so far is "
+                          "cleared."),
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     m_run->restart();
     go(0);
@@ -478,9 +492,10 @@ void TExercisesWindow::chooseResultsFile()
 {
     const QString name = ui->edName->text().simplified();
     if (name.isEmpty()) {
-        QMessageBox::information(this, tr("Save results"),
-                                 tr("Type your name in the Name box first, so that your teacher "
-                                    "knows whose results these are."));
+        ShowMessageBox(this, QMessageBox::Information, tr("Save results"),
+                       tr("Type your name in the Name box first, so that your teacher "
+                          "knows whose results these are."),
+                       QMessageBox::Ok);
         ui->edName->setFocus();
         return;
     }
@@ -496,8 +511,8 @@ void TExercisesWindow::chooseResultsFile()
         return;
     QString error;
     if (!saveResults(path, name, &error))
-        QMessageBox::warning(this, tr("Save results"),
-                             tr("The results could not be saved: %1").arg(error));
+        ShowMessageBox(this, QMessageBox::Warning, tr("Save results"),
+                       tr("The results could not be saved: %1").arg(error), QMessageBox::Ok);
 }
 
 bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPoint>
 #include <QVariant>
@@ -116,6 +117,15 @@ void SetDesignedPalette(QWidget* window)
 {
     keepDesignedPalette(window);
     new DesignedLook(window);
+}
+
+int ShowMessageBox(QWidget* parent, int icon, const QString& title, const QString& text,
+                   int buttons)
+{
+    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::StandardButtons(buttons),
+                    parent);
+    SetDesignedPalette(&box);
+    return box.exec();
 }
 
 void SetTitleBarButtons(QWidget* window, bool minimise)

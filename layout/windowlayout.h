@@ -6,6 +6,7 @@
 // The windows fit their labels as they set their texts.
 #include "layout/labelfit.h"
 
+class QString;
 class QWidget;
 
 // Applies what a window description says that Qt Designer cannot store on its
@@ -23,6 +24,13 @@ void ApplyStoredLayout(QWidget* window);
 // light text would vanish on them. Call it before the window's controls
 // exist.
 void SetDesignedPalette(QWidget* window);
+
+// A message box in the designed colours, modal over `parent`, as
+// QMessageBox's static functions show one: a window of its own does not take
+// its parent's palette, and on a dark desktop would turn dark over the
+// light windows. Returns the button pressed.
+int ShowMessageBox(QWidget* parent, int icon, const QString& title, const QString& text,
+                   int buttons);
 
 // Window flags: the title bar shows the system menu and close box, plus the
 // minimise button where asked. Every window keeps a resizable frame.
