@@ -228,11 +228,14 @@ private:
     // column (or row) as near to the circuit as room allows.
     std::tuple<int, int, int> preference(const QRect& frame, const QRect& circuit) const
     {
+        // Not on the preferred side, as near to the circuit's own edge as it can.
         if (landscape) {
-            return {frame.left() <= circuit.right() ? 1 : 0, frame.left(),
+            const bool right = frame.left() > circuit.right();
+            return {right ? 0 : 1, right ? frame.left() : std::abs(frame.left() - circuit.left()),
                     std::abs(frame.top() - circuit.top())};
         }
-        return {frame.top() <= circuit.bottom() ? 1 : 0, frame.top(),
+        const bool below = frame.top() > circuit.bottom();
+        return {below ? 0 : 1, below ? frame.top() : std::abs(frame.top() - circuit.top()),
                 std::abs(frame.left() - circuit.left())};
     }
 
