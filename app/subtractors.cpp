@@ -11,6 +11,7 @@
 #include "circuitwindow/circuitwindow.h"
 #include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
+#include "layout/modal.h"
 #include "layout/windowlayout.h"
 #include "layout/zoompadding.h"
 #include "logic/bits.h"
@@ -106,30 +107,30 @@ void TfSubtractors::FormCreate()
 
 void TfSubtractors::btSubtractor1hClick()
 {
-    m_windows->circuitWindow(logic::HalfSubtractorCircuit)->exec();
+    OpenModal(m_windows->circuitWindow(logic::HalfSubtractorCircuit));
 }
 
 void TfSubtractors::btSubtractor1fClick()
 {
-    m_windows->circuitWindow(logic::FullSubtractorCircuit)->exec();
+    OpenModal(m_windows->circuitWindow(logic::FullSubtractorCircuit));
 }
 
 void TfSubtractors::btSubtractor4fClick()
 {
-    m_windows->circuitWindow(logic::Subtractor4Circuit)->exec();
+    OpenModal(m_windows->circuitWindow(logic::Subtractor4Circuit));
 }
 
 void TfSubtractors::btAddSub4fClick()
 {
-    m_windows->circuitWindow(logic::AddSub4Circuit)->exec();
+    OpenModal(m_windows->circuitWindow(logic::AddSub4Circuit));
 }
 
 void TfSubtractors::mExercisesClick(TCircuitWindow* window)
 {
-    // Queued, so that it runs once the modal loop has shown the circuit
-    // window: the exercises stand beside it and above it.
+    // Queued, so that it runs once the circuit window is shown: the exercises
+    // stand beside it and above it.
     QMetaObject::invokeMethod(window, &TCircuitWindow::showExercises, Qt::QueuedConnection);
-    window->exec();
+    OpenModal(window);
 }
 
 void TfSubtractors::openExercises(logic::ExerciseSet set, const QString& source)
@@ -152,8 +153,8 @@ void TfSubtractors::openExercisesFile(const QString& path)
     const QString& message = std::get<QString>(loaded);
     // Also where a teacher who starts the program from a terminal looks.
     std::fprintf(stderr, "voltaro4: %s\n", qPrintable(message));
-    ShowMessageBox(this, QMessageBox::Warning, TExercisesWindow::tr("Exercises not opened"),
-                   message, QMessageBox::Ok);
+    AskModal(NewMessageBox(this, QMessageBox::Warning, TExercisesWindow::tr("Exercises not opened"),
+                           message));
 }
 
 void TfSubtractors::mFileExitClick()
@@ -180,12 +181,12 @@ void TfSubtractors::mHelpAboutClick()
                             "\n"
                             "Version %1, the Qt edition for Linux and Windows.")
                              .arg(QLatin1String(kVoltaro4Version));
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-    KeepDesignedLook(&box, ui->mHelp->font());
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    KeepDesignedLook(box, ui->mHelp->font());
     // The box wraps a text wider than about 500 px, the width of the icon
     // and frame depending on the desktop; its lines are short enough to stand
     // whole, as they were written.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setMinimumWidth(label->sizeHint().width());
-    box.exec();
+    AskModal(box);
 }

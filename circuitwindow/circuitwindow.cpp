@@ -19,12 +19,54 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include <utility>
+
+namespace {
+
+// Lies over a table while the switches are held, in the window's own
+// colours, and says why the table is hidden.
+class TTableCover : public QWidget
+{
+public:
+    explicit TTableCover(QWidget* table) : QWidget(table)
+    {
+        setObjectName(QStringLiteral("coverWhileHeld"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        table->installEventFilter(this);
+        setGeometry(table->rect());
+        hide();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(parentWidget()->font());
+        const int margin = fontMetrics().height() / 2;
+        painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignCenter | Qt::TextWordWrap,
+                         //: Over a truth table while a prediction waits for its answer
+                         TCircuitWindow::tr("Hidden until you have answered"));
+    }
+};
+
+} // namespace
 
 TCircuitWindow::TCircuitWindow(const logic::Netlist& netlist, QWidget* parent)
     : QDialog(parent), m_circuit(new TCircuitModel(netlist, this))
@@ -83,6 +125,27 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     new TProbes(this, m_wiring.get(), m_circuit);
     makeBoardMenu();
     m_stepMode = new TStepMode(this, m_circuit, m_wiring.get(), m_boardMenu);
+    connect(m_circuit, &TCircuitModel::heldChanged, this, &TCircuitWindow::showHeld);
+    connect(m_circuit, &TCircuitModel::refused, this, &TCircuitWindow::sayWhyHeld);
+}
+
+void TCircuitWindow::coverWhileHeld(QWidget* table)
+{
+    m_covers << new TTableCover(table);
+}
+
+void TCircuitWindow::showHeld(bool held)
+{
+    for (QWidget* cover : std::as_const(m_covers)) {
+        cover->setVisible(held);
+        cover->raise();
+    }
+}
+
+void TCircuitWindow::sayWhyHeld(int index)
+{
+    QWidget* area = m_drawing.Switches[std::size_t(index)].ClickArea;
+    QToolTip::showText(area->mapToGlobal(area->rect().center()), m_circuit->heldFor(), area);
 }
 
 void TCircuitWindow::showStepState()

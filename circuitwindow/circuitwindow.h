@@ -85,6 +85,9 @@ protected:
     // Shows what the drawing shows besides switches and LEDs (a result
     // table, a caption); runs after every change of the circuit.
     virtual void ShowCircuit() {}
+    // Covers `table` while the switches are held for a prediction: a whole
+    // truth table beside the board would give every answer away.
+    void coverWhileHeld(QWidget* table);
 
     // Opens every switch; runs on every opening.
     void FormActivate();
@@ -102,6 +105,8 @@ private:
     void keepCompanionsClear();
     void makeBoardMenu();
     void copyPicture();
+    void showHeld(bool held);
+    void sayWhyHeld(int index);
 
     TCircuitModel* m_circuit;
     TCircuitDrawing m_drawing;
@@ -111,4 +116,5 @@ private:
     QString m_hintText; // the hint's own words while step mode speaks there
     TExercisesWindow* m_exercises = nullptr;
     TStepMode* m_stepMode = nullptr;
+    QList<QWidget*> m_covers;
 };

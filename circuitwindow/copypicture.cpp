@@ -97,8 +97,9 @@ void appendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
 // writer tries five filters on every row and compresses hard, which for a
 // window at a large zoom takes most of a second; every row here takes the
 // filter "up", which turns the rows a drawing repeats into zeros, and the
-// fastest compression: a little larger, several times quicker.
-QByteArray encodePng(const QImage& image)
+// fastest compression: a little larger, several times quicker. (The
+// browser's clipboard takes its PNG from Qt's writer instead.)
+[[maybe_unused]] QByteArray encodePng(const QImage& image)
 {
     const int width = image.width();
     const int height = image.height();
@@ -196,9 +197,17 @@ QByteArray WindowSvg(QWidget* window)
 
 QMimeData* WindowPictureData(QWidget* window)
 {
+#ifdef Q_OS_WASM
+    // A page may hand the browser one picture, and only as PNG, which Qt
+    // makes from this bitmap; an SVG beside it would make the browser refuse both.
+    auto* data = new QMimeData;
+    data->setImageData(WindowImage(window, CopyDensity(window)));
+    return data;
+#else
     // The bitmap lives only while it is encoded.
     const QByteArray png = encodePng(WindowImage(window, CopyDensity(window)));
     return new PictureData(png, WindowSvg(window));
+#endif
 }
 
 void CopyWindowPicture(QWidget* window)

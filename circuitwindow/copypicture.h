@@ -5,7 +5,8 @@
 // (no longer than kCopyLongestSide), and as SVG, whose lines and texts stay
 // sharp at any size. Nothing is written to disk. In the SVG the gate pictures
 // are drawn from their SVG sources and a dark LED's hatch as lines (TPicture,
-// TShape).
+// TShape). In the browser only the PNG goes, where the browser lets the page
+// write to the clipboard at all.
 #pragma once
 
 #include <QByteArray>

@@ -17,7 +17,12 @@ std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path)
         return TExerciseFaults::unreadable(path, file.errorString());
     // One byte more than a set may hold tells the reader the file is too large,
     // without reading all of a huge one.
-    const QByteArray bytes = file.read(qint64(logic::kMostFileBytes) + 1);
+    return ExerciseSetFromBytes(file.read(qint64(logic::kMostFileBytes) + 1), path);
+}
+
+std::variant<logic::ExerciseSet, QString> ExerciseSetFromBytes(const QByteArray& bytes,
+                                                               const QString& path)
+{
     auto read =
         logic::ReadExerciseSet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* fault = std::get_if<logic::ReadFault>(&read))

@@ -6,6 +6,7 @@
 
 #include "logic/exercisefile.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -14,6 +15,10 @@
 // Reads an exercise set from a file: the set, or what is wrong with it in
 // one message that names the file and the line.
 std::variant<logic::ExerciseSet, QString> LoadExerciseSet(const QString& path);
+// The same from a file's bytes, read elsewhere (the browser hands over the
+// bytes, never a path); `path` names the file in the message.
+std::variant<logic::ExerciseSet, QString> ExerciseSetFromBytes(const QByteArray& bytes,
+                                                               const QString& path);
 
 // The built-in set of `circuit`; none only if the program was built without
 // it.

@@ -6,6 +6,7 @@
 
 #include "exercises/exerciseloading.h"
 #include "exercises/resultsfile.h"
+#include "layout/modal.h"
 #include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "logic/bits.h"
@@ -112,6 +113,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
     connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::checkClick);
     connect(m_circuit, &TCircuitModel::steppingChanged, this, &TExercisesWindow::checkClick);
+    connect(m_circuit, &TCircuitModel::refused, this, &TExercisesWindow::sayWhyHeld);
     // Closing the circuit window closes its exercises too.
     circuitWindow->installEventFilter(this);
     // The same key that opened this window goes back to the circuit.
@@ -125,7 +127,10 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     Q_ASSERT_X(shown, "TExercisesWindow", "a set of another circuit");
 }
 
-TExercisesWindow::~TExercisesWindow() = default;
+TExercisesWindow::~TExercisesWindow()
+{
+    m_circuit->holdSwitches(QString());
+}
 
 void TExercisesWindow::showBeside()
 {
@@ -146,6 +151,32 @@ void TExercisesWindow::showEvent(QShowEvent* event)
     // not an answer to anything.
     m_seen = m_circuit->inputs();
     QWidget::showEvent(event);
+    holdSwitchesForAnswer(true);
+}
+
+void TExercisesWindow::hideEvent(QHideEvent* event)
+{
+    // Closed, it judges nothing, so it holds nothing either.
+    QWidget::hideEvent(event);
+    holdSwitchesForAnswer(false);
+}
+
+void TExercisesWindow::holdSwitchesForAnswer(bool shown)
+{
+    m_circuit->holdSwitches(
+        shown && m_run->waitsForAnswer()
+            //: Said when a switch is clicked while a prediction waits for its answer
+            ? tr("Answer first: the switches move when you press Check.")
+            : QString());
+}
+
+void TExercisesWindow::sayWhyHeld()
+{
+    if (!isVisible())
+        return;
+    m_clickRefused = true;
+    showFeedback();
+    announce();
 }
 
 bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QString* message)
@@ -166,35 +197,53 @@ bool TExercisesWindow::useSet(logic::ExerciseSet set, const QString& source, QSt
 
 bool TExercisesWindow::openFile(const QString& path)
 {
-    auto loaded = LoadExerciseSet(path);
+    return useLoaded(LoadExerciseSet(path), path);
+}
+
+bool TExercisesWindow::useLoaded(std::variant<logic::ExerciseSet, QString> loaded,
+                                 const QString& source)
+{
     QString message;
     if (auto* set = std::get_if<logic::ExerciseSet>(&loaded)) {
-        if (useSet(std::move(*set), path, &message))
+        if (useSet(std::move(*set), source, &message))
             return true;
     } else {
         message = std::get<QString>(loaded);
     }
-    ShowMessageBox(this, QMessageBox::Warning, tr("Exercises not opened"), message,
-                   QMessageBox::Ok);
+    AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Exercises not opened"), message));
     return false;
 }
 
 void TExercisesWindow::chooseFile()
 {
+    const QString filter = tr("Exercise sets (*.txt);;All files (*)");
+#ifdef Q_OS_WASM
+    // The browser's own file chooser: the page gets the file's bytes, never a path.
+    QFileDialog::getOpenFileContent(
+        filter,
+        [this](const QString& name, const QByteArray& bytes) {
+            if (!name.isEmpty())
+                useLoaded(ExerciseSetFromBytes(bytes, name), name);
+        },
+        this);
+#else
     const QString dir = m_source.isEmpty()
                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                             : QFileInfo(m_source).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir,
-                                                      tr("Exercise sets (*.txt);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open exercises"), dir, filter);
     if (!path.isEmpty())
         openFile(path);
+#endif
 }
 
 void TExercisesWindow::go(int index)
 {
-    m_run->go(index);
-    m_said = {};
+    m_said = m_run->go(index);
     m_hintShown = false;
+    m_clickRefused = false;
+    // The answer given, or none yet; an unreadable one is kept only while
+    // its exercise is shown.
+    ui->edAnswer->setText(fromStd(m_run->progress().Given));
     // Every exercise starts with the switches open; a prediction already
     // made shows the circuit it was about.
     const logic::Exercise& e = m_run->exercise();
@@ -229,7 +278,19 @@ void TExercisesWindow::showExercise()
     if (ui->edTask->toPlainText() != shownText(e.Task))
         ui->edTask->setPlainText(shownText(e.Task));
 
-    if (predict) {
+    if (predict && e.aboutTime()) {
+        const QString flips = signalName(m_circuit->netlist().Inputs[std::size_t(e.Change)]);
+        ui->laStatus->setText(
+            p.Answered
+                //: %1 lists the switches, %2 names the switch that flips: B₀
+                ? tr("Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click "
+                     "%2.")
+                      .arg(settingText(e.Setting), flips)
+                //: %1 lists the switches, %2 names the switch that flips: B₀
+                : tr("Switches: %1, then %2 flips. The circuit shows the change once you have "
+                     "answered.")
+                      .arg(settingText(e.Setting), flips));
+    } else if (predict) {
         //: %1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1
         ui->laStatus->setText(tr("Switches: %1. The circuit shows them once you have answered.")
                                   .arg(settingText(e.Setting)));
@@ -243,16 +304,22 @@ void TExercisesWindow::showExercise()
                 .arg(e.Count));
     }
 
-    const bool lights = predict && e.Answer == logic::AnswerKind::Lights;
+    const bool lights =
+        predict && (e.Answer == logic::AnswerKind::Lights || e.Answer == logic::AnswerKind::Last);
     ui->laAnswer->setVisible(predict);
     ui->edAnswer->setVisible(predict && !lights);
     ui->btCheck->setVisible(predict);
     ui->btCheck->setEnabled(!p.Answered);
     ui->edAnswer->setReadOnly(p.Answered);
     if (predict && !lights) {
-        ui->edAnswer->setText(fromStd(p.Given));
         if (e.Answer == logic::AnswerKind::Number) {
             ui->laAnswer->setText(tr("Your answer, a whole number:"));
+        } else if (e.Answer == logic::AnswerKind::Delays) {
+            ui->laAnswer->setText(tr("Your answer, a number of gate delays:"));
+        } else if (e.Answer == logic::AnswerKind::Changes) {
+            //: %1 is a signal: S₂
+            ui->laAnswer->setText(
+                tr("Your answer, how often %1 changes:").arg(signalName(e.Signal)));
         } else {
             const logic::Bus& bus = m_circuit->netlist().Buses[std::size_t(e.Bus)];
             QStringList bits;
@@ -261,6 +328,8 @@ void TExercisesWindow::showExercise()
             //: %1 names the bits, most significant first: S₃ S₂ S₁ S₀
             ui->laAnswer->setText(tr("Your answer, %1 as a bit pattern:").arg(bits.join(' ')));
         }
+    } else if (e.Answer == logic::AnswerKind::Last) {
+        ui->laAnswer->setText(tr("Tick the signals that change last:"));
     } else if (lights) {
         ui->laAnswer->setText(tr("Tick the LEDs that will light:"));
     }
@@ -280,6 +349,7 @@ void TExercisesWindow::showExercise()
     ui->btNext->setText(done ? tr("Next") : tr("Skip"));
     showProgress();
     showFeedback();
+    holdSwitchesForAnswer(isVisible());
 }
 
 void TExercisesWindow::showProgress()
@@ -311,6 +381,13 @@ void TExercisesWindow::showFeedback()
         good = true;
         verdict = tr("Found one: %1 of %2.").arg(found).arg(e.Count);
         break;
+    case Verdict::FoundAtStart:
+        good = true;
+        //: %1 of %2 counts what was found
+        verdict = tr("The start, with every switch open, is one of them already: %1 of %2.")
+                      .arg(found)
+                      .arg(e.Count);
+        break;
     case Verdict::FoundAgain:
         verdict = tr("You have found this one already: %1 of %2.").arg(found).arg(e.Count);
         break;
@@ -326,15 +403,7 @@ void TExercisesWindow::showFeedback()
         break;
     }
     case Verdict::Unreadable:
-        if (e.Answer == logic::AnswerKind::Number) {
-            verdict = tr("Please write a whole number, such as %1.").arg(signedNumber(-7));
-        } else {
-            const int width = m_circuit->netlist().Buses[std::size_t(e.Bus)].Width;
-            //: %1 is how many bits, %2 an example: 0110
-            verdict = tr("Please write %1 bits, each 0 or 1, such as %2.")
-                          .arg(width)
-                          .arg(bitPattern(6, width));
-        }
+        verdict = answerFaultText();
         break;
     default:
         break;
@@ -350,7 +419,24 @@ void TExercisesWindow::showFeedback()
         good = p.Solved;
         const QString shown = circuitAnswer();
         const QString given = givenAnswer();
-        if (e.Answer == logic::AnswerKind::Lights) {
+        if (e.Answer == logic::AnswerKind::Delays) {
+            verdict = p.Solved
+                          ? tr("Right! Gate delays until the circuit settles: %1.").arg(shown)
+                          //: %1 is the circuit's answer, %2 the student's
+                          : tr("Not quite. Gate delays until the circuit settles: %1; you said %2.")
+                                .arg(shown, given);
+        } else if (e.Answer == logic::AnswerKind::Changes) {
+            const QString signal = signalName(e.Signal);
+            verdict = p.Solved ? tr("Right! Changes of %1 on the way: %2.").arg(signal, shown)
+                               //: %1 is a signal, %2 how often it changes, %3 the student's answer
+                               : tr("Not quite. Changes of %1 on the way: %2; you said %3.")
+                                     .arg(signal, shown, given);
+        } else if (e.Answer == logic::AnswerKind::Last) {
+            verdict = p.Solved
+                          ? tr("Right! Last to change: %1.").arg(shown)
+                          //: %1 lists the signals that change last, %2 those ticked
+                          : tr("Not quite. Last to change: %1. You ticked: %2.").arg(shown, given);
+        } else if (e.Answer == logic::AnswerKind::Lights) {
             verdict = p.Solved ? tr("Right! Lit: %1.").arg(shown)
                                //: %1 lists the LEDs that are lit, %2 those the student ticked
                                : tr("Not quite. Lit: %1. You ticked: %2.").arg(shown, given);
@@ -378,20 +464,27 @@ void TExercisesWindow::showFeedback()
                      "you are right.");
     }
 
+    if (m_clickRefused && !done)
+        verdict = m_circuit->heldFor();
+    // Kept as written: a narrow no-break space (French, before a colon)
+    // would otherwise become a plain one that a line may break at.
+    const QString paragraph = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>");
     QString html;
     if (!verdict.isEmpty()) {
         // Dark enough on the white box for any eyes; the words say it too.
         const char* colour = good ? "#006400" : "#8b3a00";
-        html += QStringLiteral("<p><b style=\"color:%1\">%2</b></p>")
+        html += QStringLiteral("<p style=\"white-space:pre-wrap\"><b style=\"color:%1\">%2</b></p>")
                     .arg(QLatin1String(colour), verdict.toHtmlEscaped());
     }
     const QString hint = shownText(e.Hint);
-    const bool hintDue = !done && (m_hintShown || p.Tries >= logic::kTriesBeforeHint);
+    const bool hintDue = !done && (m_hintShown || m_run->hintDue());
     if (hintDue && !hint.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
+        html += paragraph.arg(tr("Hint: %1").arg(hint).toHtmlEscaped());
+    else if (!hint.isEmpty() && !done)
+        html += paragraph.arg(hintRule().toHtmlEscaped());
     const QString why = shownText(e.Explain);
     if (done && !why.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(tr("Why: %1").arg(why).toHtmlEscaped());
+        html += paragraph.arg(tr("Why: %1").arg(why).toHtmlEscaped());
     ui->edFeedback->setHtml(html);
     ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
 }
@@ -399,6 +492,24 @@ void TExercisesWindow::showFeedback()
 bool TExercisesWindow::unsettled() const
 {
     return m_circuit->isStepping() && m_circuit->moment() < m_circuit->change().delays();
+}
+
+QString TExercisesWindow::hintRule() const
+{
+    // Said where the hint will stand, so that the student knows when it comes.
+    switch (m_run->exercise().Kind) {
+    case logic::ExerciseKind::Make:
+        //: %1 is how many clicks that do not solve the exercise bring its hint (3 or more)
+        return tr("The hint shows here after %1 clicks that do not solve the exercise, or now "
+                  "with Hint.")
+            .arg(m_run->clicksBeforeHint());
+    case logic::ExerciseKind::Find:
+        return tr("The hint shows here when you come back twice to a setting found before, or "
+                  "now with Hint.");
+    case logic::ExerciseKind::Predict:
+        break;
+    }
+    return tr("The hint shows here when you press Hint.");
 }
 
 QString TExercisesWindow::feedbackText() const
@@ -446,13 +557,15 @@ void TExercisesWindow::checkAnswer()
     const logic::Exercise& e = m_run->exercise();
     if (e.Kind != logic::ExerciseKind::Predict || m_run->progress().Answered)
         return;
+    m_clickRefused = false;
     std::uint32_t ticked = 0;
     for (int k = 0; k < m_lights.size(); ++k)
         if (m_lights[k]->isVisible() && m_lights[k]->isChecked())
             ticked |= std::uint32_t(1) << k;
     const QByteArray bytes = ui->edAnswer->text().trimmed().toUtf8();
     const std::string_view answer(bytes.constData(), std::size_t(bytes.size()));
-    if (m_run->readable(answer)) {
+    m_answerFault = m_run->answerFault(answer);
+    if (m_answerFault == logic::AnswerFault::None) {
         // The circuit shows what was predicted, and the answer is checked
         // where it settles: the circuit is settled once.
         setInputs(e.Setting);
@@ -478,24 +591,31 @@ void TExercisesWindow::showHint()
 
 void TExercisesWindow::startOver()
 {
-    if (m_run->started() &&
-        ShowMessageBox(this, QMessageBox::Question, tr("Start over"),
-                       tr("Start the exercises over? What you have solved so far is "
-                          "cleared."),
-                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    const auto restart = [this] {
+        m_run->restart();
+        go(0);
+    };
+    if (!m_run->started()) {
+        restart();
         return;
-    m_run->restart();
-    go(0);
+    }
+    AskModal(NewMessageBox(this, QMessageBox::Question, tr("Start over"),
+                           tr("Start the exercises over? What you have solved so far is "
+                              "cleared."),
+                           QMessageBox::Yes | QMessageBox::No),
+             [restart](QMessageBox::StandardButton answer) {
+                 if (answer == QMessageBox::Yes)
+                     restart();
+             });
 }
 
 void TExercisesWindow::chooseResultsFile()
 {
     const QString name = ui->edName->text().simplified();
     if (name.isEmpty()) {
-        ShowMessageBox(this, QMessageBox::Information, tr("Save results"),
-                       tr("Type your name in the Name box first, so that your teacher "
-                          "knows whose results these are."),
-                       QMessageBox::Ok);
+        AskModal(NewMessageBox(this, QMessageBox::Information, tr("Save results"),
+                               tr("Type your name in the Name box first, so that your teacher "
+                                  "knows whose results these are.")));
         ui->edName->setFocus();
         return;
     }
@@ -504,6 +624,10 @@ void TExercisesWindow::chooseResultsFile()
                                                .arg(name, localText(m_run->set().Title),
                                                     QDate::currentDate().toString(Qt::ISODate))) +
                               QStringLiteral(".csv");
+#ifdef Q_OS_WASM
+    // The browser saves it where its downloads go, or asks where, as it is set.
+    QFileDialog::saveFileContent(CsvFileBytes(resultsTable(name)), suggested, this);
+#else
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save results"), QDir(dir).filePath(suggested), tr("Spreadsheet files (*.csv)"));
@@ -511,25 +635,39 @@ void TExercisesWindow::chooseResultsFile()
         return;
     QString error;
     if (!saveResults(path, name, &error))
-        ShowMessageBox(this, QMessageBox::Warning, tr("Save results"),
-                       tr("The results could not be saved: %1").arg(error), QMessageBox::Ok);
+        AskModal(NewMessageBox(this, QMessageBox::Warning, tr("Save results"),
+                               tr("The results could not be saved: %1").arg(error)));
+#endif
 }
 
 bool TExercisesWindow::saveResults(const QString& path, const QString& name, QString* error) const
+{
+    return WriteCsvFile(path, resultsTable(name), error);
+}
+
+QString TExercisesWindow::resultsTable(const QString& name) const
 {
     const QChar separator = CsvSeparator();
     const auto line = [separator](const QStringList& cells) { return CsvLine(cells, separator); };
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString title = localText(m_run->set().Title);
-    QString csv = line(
-        {tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"), tr("Tries")});
+    //: The last column holds a prediction as the student gave it
+    QString csv = line({tr("Name"), tr("Date"), tr("Set"), tr("Exercise"), tr("Task"), tr("Solved"),
+                        tr("Tries"), tr("Answer")});
     for (int i = 0; i < m_run->count(); ++i) {
+        const logic::Exercise& e = m_run->set().Exercises[std::size_t(i)];
         const logic::ExerciseRun::Progress& p = m_run->progress(i);
-        const QString task = localText(m_run->set().Exercises[std::size_t(i)].Task).simplified();
+        const QString task = localText(e.Task).simplified();
+        // A wrong prediction tells the teacher more than "no".
+        QString answer;
+        if (p.Answered)
+            answer = e.Answer == logic::AnswerKind::Lights || e.Answer == logic::AnswerKind::Last
+                         ? lightsText(e, p.Ticked)
+                         : fromStd(p.Given);
         csv += line({name, date, title, QString::number(i + 1), task,
-                     p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries)});
+                     p.Solved ? tr("yes") : tr("no"), QString::number(p.Tries), answer});
     }
-    return WriteCsvFile(path, csv, error);
+    return csv;
 }
 
 QString TExercisesWindow::localText(const logic::LocalText& text) const
@@ -539,9 +677,13 @@ QString TExercisesWindow::localText(const logic::LocalText& text) const
 
 QString TExercisesWindow::shownText(const logic::LocalText& text) const
 {
-    // "Cout = 0" is read as one word: a line never breaks inside it.
-    static const QString nonBreaking = QStringLiteral("\u00A0=\u00A0");
-    return localText(text).replace(QLatin1String(" = "), nonBreaking);
+    // "Cout = 0" and "16 − 1" are read as one word: a line never breaks
+    // inside them, nor starts with a minus that belongs to the line above.
+    static const QString equals = QStringLiteral("\u00A0=\u00A0");
+    static const QString minus = QStringLiteral("\u00A0\u2212\u00A0");
+    return localText(text)
+        .replace(QLatin1String(" = "), equals)
+        .replace(QStringLiteral(" \u2212 "), minus);
 }
 
 QString TExercisesWindow::signalName(int net) const
@@ -558,7 +700,9 @@ QString TExercisesWindow::formulaText(const std::string& formula) const
     std::size_t copied = 0; // the bytes of the formula in `out` so far
     for (const logic::Token& token : logic::Tokenize(formula)) {
         const std::string_view piece(formula.data() + token.Begin, token.End - token.Begin);
-        const int net = token.Kind == logic::TokenKind::Name && netlist.bus(piece) < 0
+        // A name the drawing writes as it is (Cin) stays as written.
+        const int net = token.Kind == logic::TokenKind::Name && netlist.bus(piece) < 0 &&
+                                piece != logic::kCarryIn
                             ? netlist.net(piece)
                             : -1;
         const QChar sign = piece == "-" ? kMinus : piece == "*" ? QChar(0x00B7) : QChar();
@@ -602,7 +746,11 @@ QString TExercisesWindow::settingText(logic::Inputs inputs) const
 
 QString TExercisesWindow::lightsText(std::uint32_t lights) const
 {
-    const logic::Exercise& e = m_run->exercise();
+    return lightsText(m_run->exercise(), lights);
+}
+
+QString TExercisesWindow::lightsText(const logic::Exercise& e, std::uint32_t lights) const
+{
     QStringList names;
     for (std::size_t k = 0; k < e.Lights.size(); ++k)
         if ((lights >> k) & 1U)
@@ -619,7 +767,8 @@ QString TExercisesWindow::differsText(const std::vector<logic::Reading>& reading
         //: What a signal or a sum shows now: %1 is it (S, A − B), %2 its value
         parts << tr("%1 is %2").arg(formulaText(r.Text), value);
     }
-    return parts.join(QLatin1String("; "));
+    //: Between two readings in "Not yet: S is 0011; Cout is 1"
+    return parts.join(tr("; "));
 }
 
 QString TExercisesWindow::circuitAnswer() const
@@ -633,17 +782,62 @@ QString TExercisesWindow::circuitAnswer() const
     case logic::AnswerKind::Number:
         return signedNumber(e.Number.value(levels));
     case logic::AnswerKind::Bits:
+    case logic::AnswerKind::Delays:
+    case logic::AnswerKind::Changes:
         return fromStd(logic::ExpectedAnswer(m_circuit->netlist(), e, levels));
+    case logic::AnswerKind::Last:
+        return lightsText(logic::LastToChange(e, levels, logic::Timeline(m_circuit->netlist(), e)));
     case logic::AnswerKind::Lights:
         break;
     }
     return lightsText(logic::LitLights(e, levels));
 }
 
+QString TExercisesWindow::answerFaultText() const
+{
+    using logic::AnswerFault;
+    const logic::Exercise& e = m_run->exercise();
+    const QString given = ui->edAnswer->text().trimmed();
+    if (e.Answer != logic::AnswerKind::Bits) {
+        const QString example = signedNumber(-7);
+        switch (m_answerFault) {
+        case AnswerFault::NotANumber:
+            //: %1 is what the student wrote, %2 an example: −7
+            return tr("“%1” is not a whole number in digits; write one such as %2.")
+                .arg(given, example);
+        case AnswerFault::TooLong:
+            //: %1 is what the student wrote, %2 an example: −7
+            return tr("“%1” has too many digits for this circuit; write a small whole number "
+                      "such as %2.")
+                .arg(given, example);
+        default:
+            //: %1 is an example: −7
+            return tr("Write your answer first: a whole number, such as %1.").arg(example);
+        }
+    }
+    const int width = m_circuit->netlist().Buses[std::size_t(e.Bus)].Width;
+    const QString example = bitPattern(6, width);
+    switch (m_answerFault) {
+    case AnswerFault::NotBits:
+        //: %1 is what the student wrote, %2 how many bits, %3 an example: 0110
+        return tr("“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.")
+            .arg(given, QString::number(width), example);
+    case AnswerFault::BitCount:
+        //: %1 is what the student wrote, %2 how many bits, %3 an example: 0110
+        return tr("“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.")
+            .arg(given, QString::number(width), example);
+    default:
+        //: %1 is how many bits, %2 an example: 0110
+        return tr("Write your answer first: %1 bits, each 0 or 1, such as %2.")
+            .arg(QString::number(width), example);
+    }
+}
+
 QString TExercisesWindow::givenAnswer() const
 {
     const logic::ExerciseRun::Progress& p = m_run->progress();
-    if (m_run->exercise().Answer == logic::AnswerKind::Lights)
+    const logic::AnswerKind kind = m_run->exercise().Answer;
+    if (kind == logic::AnswerKind::Lights || kind == logic::AnswerKind::Last)
         return lightsText(p.Ticked);
     return fromStd(p.Given);
 }

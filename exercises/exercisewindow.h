@@ -4,8 +4,10 @@
 // teacher's file), and checks the circuit as the student works: after every
 // click for "make it happen" and "find them all", and for "predict" once the
 // student has answered, when it sets the switches and so reveals the circuit.
-// It says what is right, what still differs, and after two tries the hint;
-// once an exercise is done, why. Back, Skip and Start over move through the
+// It says what is right, what still differs, and the hint once the student
+// seems off track (until then, when it will come); once an exercise is done,
+// why. While a prediction waits for its answer it holds the circuit's
+// switches, which would otherwise give the answer away. Back, Skip and Start over move through the
 // set; Save results… writes a small file for the teacher, only when asked.
 //
 // It is a child window of its circuit window, so that the circuit window's
@@ -70,6 +72,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showExercise();
@@ -84,16 +87,27 @@ private:
     void showHint();
     void startOver();
     void chooseFile();
+    // Shows a set that was read, or says in a message box why it cannot be.
+    bool useLoaded(std::variant<logic::ExerciseSet, QString> loaded, const QString& source);
     void chooseResultsFile();
+    // The results of `name` as the table Save results… writes.
+    QString resultsTable(const QString& name) const;
     void setInputs(logic::Inputs inputs);
     void announce();
+    // Holds the circuit's switches while a prediction shown here waits for
+    // its answer, and lets them go otherwise.
+    void holdSwitchesForAnswer(bool shown);
+    void sayWhyHeld();
 
     QString signalName(int net) const;
     QString formulaText(const std::string& text) const;
     QString settingText(logic::Inputs inputs) const;
     QString lightsText(std::uint32_t lights) const;
+    QString lightsText(const logic::Exercise& exercise, std::uint32_t lights) const;
     QString differsText(const std::vector<logic::Reading>& readings) const;
     QString circuitAnswer() const;
+    QString answerFaultText() const;
+    QString hintRule() const;
     QString givenAnswer() const;
     // A text of the set in the program's language, and as the window shows it.
     QString localText(const logic::LocalText& text) const;
@@ -112,4 +126,8 @@ private:
     bool m_hintShown = false;
     // Whether the verdict waits for the circuit to settle in step mode.
     bool m_heldBack = false;
+    // A click on a held switch since the exercise or the answer was shown.
+    bool m_clickRefused = false;
+    // Why the answer last checked did not read; it stays in its box to mend.
+    logic::AnswerFault m_answerFault = logic::AnswerFault::None;
 };

@@ -20,14 +20,19 @@ QString TExerciseFaults::text(const logic::FormulaFault& fault)
     const QString other = fromStd(fault.Other);
     switch (fault.Kind) {
     case Fault::Syntax:
-        return detail.isEmpty() ? tr("the condition ends too early.")
-                                : tr("the condition cannot be read from “%1” on.").arg(detail);
+        if (detail.isEmpty())
+            return tr("the formula ends too early.");
+        if (!other.isEmpty())
+            //: %1 is where reading stopped, %2 the product meant: 16*Cout
+            return tr("the formula cannot be read from “%1” on; for a product, write “%2”.")
+                .arg(detail, other);
+        return tr("the formula cannot be read from “%1” on.").arg(detail);
     case Fault::UnknownSignal:
-        return other.isEmpty()
-                   ? tr("there is no signal “%1” in this circuit (the README lists its "
-                        "signals).")
-                         .arg(detail)
-                   : tr("there is no signal “%1”; did you mean “%2”?").arg(detail, other);
+        return tr("there is no signal “%1”; did you mean “%2”?").arg(detail, other);
+    case Fault::NoSuchSignal:
+        //: %1 is the name written, %2 the circuit's signals: A, B, NotA, D, C, Vs
+        return tr("there is no signal “%1” in this circuit; its signals are %2.")
+            .arg(detail, other);
     case Fault::NumberTooLarge:
         return tr("the number %1 is too large.").arg(detail);
     case Fault::ImpossibleValue:
@@ -90,16 +95,22 @@ QString TExerciseFaults::text(const logic::FormulaFault& fault)
         return tr("the condition is true already with every switch open, where each "
                   "exercise starts.");
     case Fault::InputsNotOne:
+        if (detail == QLatin1String("0"))
+            return tr("these inputs contradict each other: no setting of the switches fits "
+                      "them.");
         return tr("these inputs fit %1 settings of the switches; name every switch, so "
                   "that exactly one fits.")
             .arg(detail);
     case Fault::BadCount:
         return tr("“%1” is not a count; write a whole number from 1 on, or all.").arg(detail);
     case Fault::CountTooLarge:
-        return tr("%1 settings are asked for, but only %2 have the property.").arg(detail, other);
+        //: %1 is how many settings the file asks for, %2 how many the condition holds for
+        return tr("%1 settings are asked for, but the condition holds for only %2.")
+            .arg(detail, other);
     case Fault::UnknownAnswer:
-        return tr("“%1” is not an answer; write number and a formula, bits and a bus, or "
-                  "lights and signals.")
+        return tr("“%1” is not an answer; write number and a formula, bits and a bus, lights "
+                  "and signals, or, about a change, delays, changes and a signal, or last and "
+                  "signals.")
             .arg(detail);
     case Fault::NotABus:
         return detail.isEmpty()
@@ -113,6 +124,16 @@ QString TExerciseFaults::text(const logic::FormulaFault& fault)
         return tr("at most %1 lights can be asked for.").arg(detail);
     case Fault::LightTwice:
         return tr("“%1” is named twice.").arg(detail);
+    case Fault::NotASwitch:
+        return tr("“%1” is not a switch; change needs the switch that flips, such as B0.")
+            .arg(detail);
+    case Fault::TimeNeedsChange:
+        return tr("an answer about time needs the switch that flips, such as change: B0.");
+    case Fault::ChangeNeedsTime:
+        //: %1 is the answer written in the file
+        return tr("change goes with an answer about time (delays, changes or last), not with "
+                  "“%1”.")
+            .arg(detail);
     }
     return {};
 }

@@ -34,12 +34,18 @@ QString CsvLine(const QStringList& cells, QChar separator)
     return quoted.join(separator) + QStringLiteral("\r\n");
 }
 
+QByteArray CsvFileBytes(const QString& csv)
+{
+    // A byte-order mark, so that spreadsheets read the file as UTF-8.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error)
 {
     QSaveFile file(path);
-    // A byte-order mark, so that spreadsheets read the file as UTF-8.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write("\xEF\xBB\xBF") == 3 &&
-                         file.write(csv.toUtf8()) >= 0 && file.commit();
+    const QByteArray bytes = CsvFileBytes(csv);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written && error)
         *error = file.errorString();
     return written;

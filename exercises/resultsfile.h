@@ -4,6 +4,7 @@
 // open it, in UTF-8 with a byte-order mark.
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,8 @@ QChar CsvSeparator();
 // One line of the table: the cells, each quoted where it needs to be, and
 // the line end.
 QString CsvLine(const QStringList& cells, QChar separator);
+// The file's bytes for `csv`.
+QByteArray CsvFileBytes(const QString& csv);
 // Writes `csv` whole or not at all; false, with the system's reason in
 // `error`, if it could not.
 bool WriteCsvFile(const QString& path, const QString& csv, QString* error);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPoint>
 #include <QVariant>
@@ -119,18 +118,15 @@ void SetDesignedPalette(QWidget* window)
     new DesignedLook(window);
 }
 
-int ShowMessageBox(QWidget* parent, int icon, const QString& title, const QString& text,
-                   int buttons)
-{
-    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::StandardButtons(buttons),
-                    parent);
-    SetDesignedPalette(&box);
-    return box.exec();
-}
-
 void SetTitleBarButtons(QWidget* window, bool minimise)
 {
+#ifdef Q_OS_WASM
+    // The browser shows every window but a dialog over the whole page, the
+    // designed layout in its corner; as dialogs they keep their own size and place.
+    const Qt::WindowFlags type = Qt::Dialog;
+#else
     const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+#endif
     Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimise)

@@ -25,13 +25,6 @@ void ApplyStoredLayout(QWidget* window);
 // exist.
 void SetDesignedPalette(QWidget* window);
 
-// A message box in the designed colours, modal over `parent`, as
-// QMessageBox's static functions show one: a window of its own does not take
-// its parent's palette, and on a dark desktop would turn dark over the
-// light windows. Returns the button pressed.
-int ShowMessageBox(QWidget* parent, int icon, const QString& title, const QString& text,
-                   int buttons);
-
 // Window flags: the title bar shows the system menu and close box, plus the
 // minimise button where asked. Every window keeps a resizable frame.
 void SetTitleBarButtons(QWidget* window, bool minimise);

@@ -55,9 +55,11 @@ QMargins FrameMargins(const QWidget* window)
         if (other->isVisible() && !other->frameMargins().isNull())
             return other->frameMargins();
     }
-    // Platforms that draw windows themselves have no window manager and no frames.
+    // Platforms that draw windows themselves have no window manager and no
+    // frames; but in the browser the page gives every window a title bar.
     static const QStringList framed = {QStringLiteral("xcb"), QStringLiteral("wayland"),
-                                       QStringLiteral("windows"), QStringLiteral("cocoa")};
+                                       QStringLiteral("windows"), QStringLiteral("cocoa"),
+                                       QStringLiteral("wasm")};
     const QString platform = QGuiApplication::platformName();
     const bool hasFrames = std::any_of(framed.cbegin(), framed.cend(), [&](const QString& name) {
         return platform.startsWith(name);

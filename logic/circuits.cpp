@@ -160,11 +160,19 @@ constexpr Netlist Subtractor4Circuit = {
     four_bit::Vs,
     four_bit::kSubtractorGates,
     four_bit::kBuses,
+    // The supply holds it at 1: a subtractor adds the inverted B plus one.
+    four_bit::Vs,
 };
 
 constexpr Netlist AddSub4Circuit = {
-    "addsub4",    four_bit::kAddSubNets,  four_bit::kAddSubInputs,
-    four_bit::Vs, four_bit::kAddSubGates, four_bit::kBuses,
+    "addsub4",
+    four_bit::kAddSubNets,
+    four_bit::kAddSubInputs,
+    four_bit::Vs,
+    four_bit::kAddSubGates,
+    four_bit::kBuses,
+    // M adds the one that turns the inverted B into −B.
+    four_bit::M,
 };
 
 } // namespace logic

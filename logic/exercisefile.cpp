@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 
 namespace logic {
@@ -257,7 +258,8 @@ private:
                 return fault(line, Fault::BeforeExercise, name);
             return readText(line, name, tag, value, (*m_exercise).*(text.Field), m_tagged);
         }
-        if (name != "goal" && name != "count" && name != "inputs" && name != "answer")
+        if (name != "goal" && name != "count" && name != "inputs" && name != "answer" &&
+            name != "change")
             return fault(line, Fault::UnknownKey, name);
         if (!m_exercise)
             return fault(line, Fault::BeforeExercise, name);
@@ -266,15 +268,17 @@ private:
         if (seen(line, name))
             return;
         const ExerciseKind kind = m_exercise->Kind;
-        const bool fits = name == "goal"    ? kind != ExerciseKind::Predict
-                          : name == "count" ? kind == ExerciseKind::Find
-                                            : kind == ExerciseKind::Predict;
+        const bool fits = name == "goal" ? kind != ExerciseKind::Predict
+                          : name == "count"
+                              ? kind == ExerciseKind::Find
+                              : kind == ExerciseKind::Predict; // inputs, answer, change
         if (!fits)
             return fault(line, Fault::KeyNotForKind, name, kindName(kind));
         // Read once the value is whole: it may go on over the next lines.
         Value& kept = name == "goal"     ? m_goal
                       : name == "inputs" ? m_inputsValue
                       : name == "count"  ? m_count
+                      : name == "change" ? m_change
                                          : m_answer;
         kept = {line, std::string(value)};
         m_open = &kept.Text;
@@ -283,7 +287,7 @@ private:
     // The exercise's formulas and numbers, in the order the file gives them.
     void readValues()
     {
-        std::array<Value*, 4> values = {&m_goal, &m_inputsValue, &m_count, &m_answer};
+        std::array<Value*, 5> values = {&m_goal, &m_inputsValue, &m_count, &m_answer, &m_change};
         std::sort(values.begin(), values.end(),
                   [](const Value* a, const Value* b) { return a->Line < b->Line; });
         for (const Value* v : values) {
@@ -295,6 +299,8 @@ private:
                 m_inputs = formula(v->Line, v->Text, Formula::Type::Condition);
             else if (v == &m_count)
                 readCount(v->Line, v->Text);
+            else if (v == &m_change)
+                readChange(v->Line, v->Text);
             else
                 readAnswer(v->Line, v->Text);
         }
@@ -333,6 +339,21 @@ private:
         m_exercise->Count = count;
     }
 
+    // The switch that flips in an answer about time: one of the inputs.
+    void readChange(int line, std::string_view name)
+    {
+        const Netlist& circuit = *m_set.Circuit;
+        const int net = circuit.net(name);
+        for (std::size_t k = 0; k < circuit.Inputs.size(); ++k)
+            if (net >= 0 && circuit.Inputs[k] == net)
+                m_exercise->Change = int(k);
+        if (m_exercise->Change >= 0)
+            return;
+        if (net >= 0 || circuit.bus(name) >= 0 || name.empty())
+            return fault(line, Fault::NotASwitch, std::string(name));
+        signalFault(line, name, Fault::NotASwitch);
+    }
+
     // Splits "bits S" into its kind and what follows.
     void readAnswer(int line, std::string_view value)
     {
@@ -351,6 +372,16 @@ private:
                 signalFault(line, rest, Fault::NotABus);
         } else if (kind == "lights") {
             m_exercise->Answer = AnswerKind::Lights;
+            readLights(line, rest);
+        } else if (kind == "delays" && rest.empty()) {
+            m_exercise->Answer = AnswerKind::Delays;
+        } else if (kind == "changes") {
+            m_exercise->Answer = AnswerKind::Changes;
+            m_exercise->Signal = circuit.net(rest);
+            if (m_exercise->Signal < 0)
+                signalFault(line, rest, Fault::NotANet);
+        } else if (kind == "last") {
+            m_exercise->Answer = AnswerKind::Last;
             readLights(line, rest);
         } else {
             fault(line, Fault::UnknownAnswer, std::string(value));
@@ -414,7 +445,7 @@ private:
         m_seen.clear();
         m_tagged.clear();
         m_inputs = {};
-        m_goal = m_inputsValue = m_count = m_answer = {};
+        m_goal = m_inputsValue = m_count = m_answer = m_change = {};
     }
 
     // A text given only in other languages has nothing to show in the rest.
@@ -454,6 +485,10 @@ private:
             }
             if (matches != 1)
                 return fault(m_inputsValue.Line, Fault::InputsNotOne, std::to_string(matches));
+            if (e.aboutTime() && e.Change < 0)
+                return fault(m_answer.Line, Fault::TimeNeedsChange);
+            if (!e.aboutTime() && e.Change >= 0)
+                return fault(m_change.Line, Fault::ChangeNeedsTime, m_answer.Text);
         } else {
             if (e.Goal.empty())
                 return fault(line, Fault::MissingKey, "goal");
@@ -465,12 +500,23 @@ private:
             // holds then would be solved by the first click that undoes it.
             if (e.Kind == ExerciseKind::Make && e.Goal.holds(levels[0]))
                 return fault(m_goal.Line, Fault::HoldsAtStart);
+            // A click moves one switch: the fewest clicks to a setting are
+            // the switches it closes.
+            e.Fewest = int(m_set.Circuit->Inputs.size());
+            for (std::size_t s = 0; s < levels.size(); ++s)
+                if (e.Goal.holds(levels[s]))
+                    e.Fewest = std::min(e.Fewest, std::popcount(Inputs(s)));
             if (e.Kind == ExerciseKind::Find) {
                 if (e.Count == 0)
                     e.Count = e.Settings;
                 if (e.Count > e.Settings)
                     return fault(m_count.Line, Fault::CountTooLarge, std::to_string(e.Count),
                                  std::to_string(e.Settings));
+                // Where it starts counts as found: the circuit shows it.
+                // A count that this alone meets leaves nothing to find.
+                e.HoldsAtStart = e.Goal.holds(levels[0]);
+                if (e.HoldsAtStart && e.Count == 1)
+                    return fault(m_goal.Line, Fault::HoldsAtStart);
             }
         }
         m_set.Exercises.push_back(std::move(e));
@@ -517,6 +563,7 @@ private:
     Value m_inputsValue;
     Value m_count;
     Value m_answer;
+    Value m_change;
     Formula m_inputs;
     std::vector<Levels> m_settings;
 };

@@ -43,7 +43,11 @@ struct LocalText {
 };
 
 enum class ExerciseKind : std::uint8_t { Make, Predict, Find };
-enum class AnswerKind : std::uint8_t { Number, Bits, Lights };
+// Number, Bits and Lights are about where the circuit settles; Delays,
+// Changes and Last about the way there, after one switch flips: how many
+// gate delays it takes, how often a signal changes on the way, and which
+// signals change last.
+enum class AnswerKind : std::uint8_t { Number, Bits, Lights, Delays, Changes, Last };
 
 struct Exercise {
     ExerciseKind Kind = ExerciseKind::Make;
@@ -57,13 +61,29 @@ struct Exercise {
     // Find: how many settings to find, and how many there are.
     int Count = 0;
     int Settings = 0;
+    // Make: the fewest clicks that reach the goal from every switch open,
+    // where the exercise starts.
+    int Fewest = 0;
+    // Find: the setting it starts from, every switch open, has the property
+    // (and counts as found from the start).
+    bool HoldsAtStart = false;
 
     // Predict: the switch setting, and what the student answers.
     Inputs Setting = 0;
     AnswerKind Answer = AnswerKind::Number;
     Formula Number;          // AnswerKind::Number
     int Bus = -1;            // AnswerKind::Bits: the bus, by index
-    std::vector<int> Lights; // AnswerKind::Lights: the nets, in the file's order
+    std::vector<int> Lights; // AnswerKind::Lights and Last: the nets, in the file's order
+    int Signal = -1;         // AnswerKind::Changes: the net
+    // An answer about time: the switch (by its index among the circuit's
+    // inputs) that flips from Setting.
+    int Change = -1;
+
+    bool aboutTime() const
+    {
+        return Answer == AnswerKind::Delays || Answer == AnswerKind::Changes ||
+               Answer == AnswerKind::Last;
+    }
 };
 
 struct ExerciseSet {

@@ -17,9 +17,10 @@ using text::trimmed;
 
 // A number as a student types it: digits after an optional sign, which may
 // be the minus sign U+2212 that the program itself shows.
-std::optional<std::int64_t> readNumber(std::string_view text)
+std::optional<std::int64_t> readNumber(std::string_view text, AnswerFault* fault)
 {
     text = trimmed(text);
+    *fault = text.empty() ? AnswerFault::Empty : AnswerFault::NotANumber;
     bool negative = false;
     if (text.substr(0, 3) == "\xE2\x88\x92") {
         negative = true;
@@ -29,9 +30,13 @@ std::optional<std::int64_t> readNumber(std::string_view text)
         text.remove_prefix(1);
     }
     text = trimmed(text);
-    if (text.empty() || text.size() > 9 ||
-        text.find_first_not_of("0123456789") != std::string_view::npos)
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
+    if (text.size() > 9) {
+        *fault = AnswerFault::TooLong;
+        return std::nullopt;
+    }
+    *fault = AnswerFault::None;
     std::int64_t value = 0;
     for (char c : text)
         value = value * 10 + (c - '0');
@@ -39,35 +44,45 @@ std::optional<std::int64_t> readNumber(std::string_view text)
 }
 
 // A bit pattern as a student types it, blanks allowed between the bits.
-std::optional<std::int64_t> readBits(std::string_view text, int width)
+std::optional<std::int64_t> readBits(std::string_view text, int width, AnswerFault* fault)
 {
     std::int64_t value = 0;
     int bits = 0;
     for (char c : text) {
         if (isSpace(c))
             continue;
-        if (c != '0' && c != '1')
+        if (c != '0' && c != '1') {
+            *fault = AnswerFault::NotBits;
             return std::nullopt;
-        value = value * 2 + (c - '0');
-        if (++bits > width)
-            return std::nullopt;
+        }
+        // Past the width the value no longer matters; the count still does.
+        if (++bits <= width)
+            value = value * 2 + (c - '0');
     }
-    if (bits != width)
+    if (bits != width) {
+        *fault = bits == 0 ? AnswerFault::Empty : AnswerFault::BitCount;
         return std::nullopt;
+    }
+    *fault = AnswerFault::None;
     return value;
 }
 
 // A predict answer as the value it gives, to compare with what the circuit
-// shows; none if it does not read.
+// shows; none if it does not read, with `fault` saying why.
 std::optional<std::int64_t> givenValue(const Netlist& circuit, const Exercise& exercise,
-                                       std::string_view text, std::uint32_t ticked)
+                                       std::string_view text, std::uint32_t ticked,
+                                       AnswerFault* fault)
 {
+    *fault = AnswerFault::None;
     switch (exercise.Answer) {
     case AnswerKind::Number:
-        return readNumber(text);
+    case AnswerKind::Delays:
+    case AnswerKind::Changes:
+        return readNumber(text, fault);
     case AnswerKind::Bits:
-        return readBits(text, circuit.Buses[std::size_t(exercise.Bus)].Width);
+        return readBits(text, circuit.Buses[std::size_t(exercise.Bus)].Width, fault);
     case AnswerKind::Lights:
+    case AnswerKind::Last:
         break;
     }
     return ticked;
@@ -84,39 +99,97 @@ std::uint32_t LitLights(const Exercise& exercise, const Levels& levels)
     return lit;
 }
 
-std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
+std::vector<Levels> Timeline(const Netlist& circuit, const Exercise& exercise)
+{
+    if (exercise.Change < 0)
+        return {};
+    return Propagate(circuit, Settle(circuit, exercise.Setting),
+                     exercise.Setting ^ (Inputs(1) << exercise.Change));
+}
+
+int ChangesOf(const Levels& before, const std::vector<Levels>& moments, int net)
+{
+    int changes = 0;
+    const Levels* last = &before;
+    for (const Levels& now : moments) {
+        changes += now[std::size_t(net)] != (*last)[std::size_t(net)];
+        last = &now;
+    }
+    return changes;
+}
+
+std::uint32_t LastToChange(const Exercise& exercise, const Levels& before,
+                           const std::vector<Levels>& moments)
+{
+    std::uint32_t last = 0;
+    int latest = -1;
+    for (std::size_t k = 0; k < exercise.Lights.size(); ++k) {
+        const auto net = std::size_t(exercise.Lights[k]);
+        for (int t = int(moments.size()) - 1; t >= 0; --t) {
+            const Levels& earlier = t > 0 ? moments[std::size_t(t) - 1] : before;
+            if (moments[std::size_t(t)][net] == earlier[net])
+                continue;
+            if (t > latest)
+                last = 0;
+            if (t >= latest) {
+                latest = t;
+                last |= std::uint32_t(1) << k;
+            }
+            break;
+        }
+    }
+    return last;
+}
+
+namespace {
+
+// What the circuit gives for an answer, as a number to compare.
+std::int64_t shownValue(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
 {
     switch (exercise.Answer) {
     case AnswerKind::Number:
-        return std::to_string(exercise.Number.value(levels));
+        return exercise.Number.value(levels);
+    case AnswerKind::Bits:
+        return circuit.value(circuit.Buses[std::size_t(exercise.Bus)], levels);
+    case AnswerKind::Lights:
+        return LitLights(exercise, levels);
+    case AnswerKind::Delays:
+        return std::int64_t(Timeline(circuit, exercise).size()) - 1;
+    case AnswerKind::Changes:
+        return ChangesOf(Settle(circuit, exercise.Setting), Timeline(circuit, exercise),
+                         exercise.Signal);
+    case AnswerKind::Last:
+        return LastToChange(exercise, Settle(circuit, exercise.Setting),
+                            Timeline(circuit, exercise));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string ExpectedAnswer(const Netlist& circuit, const Exercise& exercise, const Levels& levels)
+{
+    switch (exercise.Answer) {
     case AnswerKind::Bits: {
         const Bus& bus = circuit.Buses[std::size_t(exercise.Bus)];
         return BitPattern(circuit.value(bus, levels), bus.Width);
     }
     case AnswerKind::Lights:
-        break;
+    case AnswerKind::Last:
+        return {};
+    default:
+        return std::to_string(shownValue(circuit, exercise, levels));
     }
-    return {};
 }
 
 AnswerCheck CheckAnswer(const Netlist& circuit, const Exercise& exercise, std::string_view text,
                         std::uint32_t ticked, const Levels& levels)
 {
-    const std::optional<std::int64_t> given = givenValue(circuit, exercise, text, ticked);
+    AnswerFault fault;
+    const std::optional<std::int64_t> given = givenValue(circuit, exercise, text, ticked, &fault);
     if (!given)
         return AnswerCheck::Unreadable;
-    std::int64_t shown = 0;
-    switch (exercise.Answer) {
-    case AnswerKind::Number:
-        shown = exercise.Number.value(levels);
-        break;
-    case AnswerKind::Bits:
-        shown = circuit.value(circuit.Buses[std::size_t(exercise.Bus)], levels);
-        break;
-    case AnswerKind::Lights:
-        shown = LitLights(exercise, levels);
-        break;
-    }
+    const std::int64_t shown = shownValue(circuit, exercise, levels);
     return *given == shown ? AnswerCheck::Right : AnswerCheck::Wrong;
 }
 
@@ -137,9 +210,41 @@ bool ExerciseRun::started() const
                        [](const Progress& p) { return p.Tries > 0; });
 }
 
-void ExerciseRun::go(int index)
+int ExerciseRun::clicksBeforeHint() const
+{
+    return exercise().Fewest + kClicksBeyondFewest;
+}
+
+bool ExerciseRun::hintDue() const
+{
+    const Progress& p = progress();
+    if (p.Solved)
+        return false;
+    switch (exercise().Kind) {
+    case ExerciseKind::Make:
+        return p.Tries >= clicksBeforeHint();
+    case ExerciseKind::Find:
+        return p.FoundAgain >= kFoundAgainBeforeHint;
+    case ExerciseKind::Predict:
+        break;
+    }
+    return false;
+}
+
+bool ExerciseRun::waitsForAnswer() const
+{
+    return exercise().Kind == ExerciseKind::Predict && !progress().Answered;
+}
+
+ExerciseRun::Feedback ExerciseRun::go(int index)
 {
     m_current = std::clamp(index, 0, count() - 1);
+    const Exercise& e = exercise();
+    Progress& p = m_progress[std::size_t(m_current)];
+    if (e.Kind != ExerciseKind::Find || !e.HoldsAtStart || !p.Found.empty())
+        return {};
+    p.Found.push_back(0);
+    return {Verdict::FoundAtStart, {}, false};
 }
 
 void ExerciseRun::restart()
@@ -163,18 +268,26 @@ ExerciseRun::Feedback ExerciseRun::click(Inputs inputs, const Levels& levels)
         feedback.What = Verdict::Solved;
     } else if (std::find(p.Found.begin(), p.Found.end(), inputs) != p.Found.end()) {
         feedback.What = Verdict::FoundAgain;
+        ++p.FoundAgain;
     } else {
         p.Found.push_back(inputs);
         feedback.What = int(p.Found.size()) >= e.Count ? Verdict::Solved : Verdict::Found;
     }
     p.Solved = feedback.What == Verdict::Solved;
-    feedback.Hint = !p.Solved && p.Tries >= kTriesBeforeHint;
+    feedback.Hint = hintDue();
     return feedback;
 }
 
-bool ExerciseRun::readable(std::string_view text) const
+AnswerFault FaultInAnswer(const Netlist& circuit, const Exercise& exercise, std::string_view text)
 {
-    return givenValue(*m_set.Circuit, exercise(), text, 0).has_value();
+    AnswerFault fault;
+    givenValue(circuit, exercise, text, 0, &fault);
+    return fault;
+}
+
+AnswerFault ExerciseRun::answerFault(std::string_view text) const
+{
+    return FaultInAnswer(*m_set.Circuit, exercise(), text);
 }
 
 ExerciseRun::Feedback ExerciseRun::answer(std::string_view text, std::uint32_t ticked,

@@ -38,6 +38,77 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
                                               [](char x, char y) { return lower(x) == lower(y); });
 }
 
+// How many letters to add, drop, change or swap side by side to turn one
+// name into the other, case aside: "Cot" and "Cuot" are one from "Cout".
+int editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<int> twoBack(b.size() + 1);
+    std::vector<int> back(b.size() + 1);
+    std::vector<int> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        back[j] = int(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = int(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int change = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+            row[j] = std::min({back[j] + 1, row[j - 1] + 1, back[j - 1] + change});
+            if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) &&
+                lower(a[i - 2]) == lower(b[j - 1]))
+                row[j] = std::min(row[j], twoBack[j - 2] + 1);
+        }
+        std::swap(twoBack, back);
+        std::swap(back, row);
+    }
+    return back[b.size()];
+}
+
+// The circuit's name that `text` is a slip for: the same but for case in a
+// name of one or two letters (any letter is one from "A"), one letter off up
+// to five letters, two in a longer name.
+std::string nearestName(const Netlist& circuit, std::string_view text)
+{
+    const int allowed = text.size() <= 2 ? 0 : text.size() <= 5 ? 1 : 2;
+    int best = allowed + 1;
+    std::string nearest;
+    const auto consider = [&](std::string_view id) {
+        const int distance = editDistance(id, text);
+        if (distance < best) {
+            best = distance;
+            nearest = id;
+        }
+    };
+    for (const Bus& bus : circuit.Buses)
+        consider(bus.Id);
+    for (const Net& net : circuit.Nets)
+        consider(net.Id);
+    if (circuit.CarryIn >= 0)
+        consider(kCarryIn);
+    return nearest;
+}
+
+// Every name a formula over `circuit` may use: the switches, the buses, the
+// rest, as a teacher meets them on the drawing.
+std::string signalNames(const Netlist& circuit)
+{
+    std::string names;
+    const auto add = [&](std::string_view id) {
+        if (!names.empty())
+            names += ", ";
+        names += id;
+    };
+    for (int net : circuit.Inputs)
+        add(circuit.Nets[std::size_t(net)].Id);
+    for (const Bus& bus : circuit.Buses)
+        add(bus.Id);
+    for (std::size_t net = 0; net < circuit.Nets.size(); ++net)
+        if (std::find(circuit.Inputs.begin(), circuit.Inputs.end(), int(net)) ==
+            circuit.Inputs.end())
+            add(circuit.Nets[net].Id);
+    if (circuit.CarryIn >= 0)
+        add(kCarryIn);
+    return names;
+}
+
 } // namespace
 
 // The signs that a teacher may paste from a text (−, ≠, ≤, ≥, ·, ×) count
@@ -160,7 +231,18 @@ private:
 
     FormulaFault syntax(const Token& at)
     {
-        return {Fault::Syntax, std::string(trimmed(m_text.substr(at.Begin))), {}};
+        FormulaFault fault{Fault::Syntax, std::string(trimmed(m_text.substr(at.Begin))), {}};
+        // Two values side by side ("16 Cout") are meant as a product.
+        const auto index = std::size_t(&at - m_tokens.data());
+        const auto isValue = [](TokenKind kind) {
+            return kind == TokenKind::Number || kind == TokenKind::Name;
+        };
+        if (index > 0 && isValue(at.Kind) && isValue(m_tokens[index - 1].Kind)) {
+            const Token& before = m_tokens[index - 1];
+            fault.Other = std::string(m_text.substr(before.Begin, before.End - before.Begin)) +
+                          "*" + std::string(m_text.substr(at.Begin, at.End - at.Begin));
+        }
+        return fault;
     }
 
     std::optional<Part> fail(FormulaFault fault)
@@ -429,14 +511,10 @@ private:
                 n.Index = net;
                 return Part{add(std::move(n)), false, 0, 1, token.Begin, token.End};
             }
-            std::string nearest;
-            for (const Net& net : m_circuit.Nets)
-                if (sameIgnoringCase(net.Id, text))
-                    nearest = net.Id;
-            for (const Bus& bus : m_circuit.Buses)
-                if (sameIgnoringCase(bus.Id, text))
-                    nearest = bus.Id;
-            return fail({Fault::UnknownSignal, std::string(text), nearest});
+            std::string nearest = nearestName(m_circuit, text);
+            if (nearest.empty())
+                return fail({Fault::NoSuchSignal, std::string(text), signalNames(m_circuit)});
+            return fail({Fault::UnknownSignal, std::string(text), std::move(nearest)});
         }
         case TokenKind::Open: {
             if (!deeper())

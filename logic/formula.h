@@ -27,7 +27,8 @@ namespace logic {
 enum class Fault : std::uint8_t {
     // In a formula.
     Syntax,          // Detail: the text where reading stopped ("" at the end)
-    UnknownSignal,   // Detail: the name; Other: the circuit's name that differs only in case
+    UnknownSignal,   // Detail: the name; Other: the circuit's name it is a slip for ("Cout")
+    NoSuchSignal,    // Detail: the name; Other: the circuit's signals, ", " between them
     NumberTooLarge,  // Detail: the number
     ImpossibleValue, // Detail: the signal; Other: the value
     ExpectedCondition,
@@ -53,14 +54,17 @@ enum class Fault : std::uint8_t {
     NoExercise,
     NeverHolds,
     HoldsAtStart,
-    InputsNotOne,  // Detail: how many switch settings match
-    BadCount,      // Detail: the text
-    CountTooLarge, // Detail: the count; Other: how many settings there are
-    UnknownAnswer, // Detail: the text
-    NotABus,       // Detail: the name; empty if there is none
-    NotANet,       // Detail: the name; empty if there is none
-    TooManyLights, // Detail: the limit
-    LightTwice,    // Detail: the name
+    InputsNotOne,    // Detail: how many switch settings match
+    BadCount,        // Detail: the text
+    CountTooLarge,   // Detail: the count; Other: how many settings there are
+    UnknownAnswer,   // Detail: the text
+    NotABus,         // Detail: the name; empty if there is none
+    NotANet,         // Detail: the name; empty if there is none
+    TooManyLights,   // Detail: the limit
+    LightTwice,      // Detail: the name
+    NotASwitch,      // Detail: the name given for the change
+    TimeNeedsChange, // an answer about time without the change it is about
+    ChangeNeedsTime, // Detail: the answer, which is not about time
 };
 
 // One piece of a formula's text as the reader reads it, Begin to End (the

@@ -43,6 +43,8 @@ bool output(const Gate& gate, const Levels& levels)
 
 int Netlist::net(std::string_view id) const
 {
+    if (id == kCarryIn)
+        return CarryIn;
     for (std::size_t i = 0; i < Nets.size(); ++i) {
         if (Nets[i].Id == id)
             return int(i);

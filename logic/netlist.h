@@ -76,6 +76,9 @@ struct Bus {
     std::span<const int> bits() const { return {Bits.data(), std::size_t(Width)}; }
 };
 
+// The name of the carry into bit 0, as the drawing labels it.
+inline constexpr std::string_view kCarryIn = "Cin";
+
 struct Netlist {
     std::string_view Id;
     std::span<const Net> Nets;
@@ -86,8 +89,12 @@ struct Netlist {
     // Every gate after the gates that drive its inputs.
     std::span<const Gate> Gates;
     std::span<const Bus> Buses;
+    // The net that carries into bit 0 of a 4-bit circuit, which the drawing
+    // labels Cin (kCarryIn); -1 where there is none.
+    int CarryIn = -1;
 
-    // The index of the net or bus with that id; -1 if there is none.
+    // The index of the net or bus with that id; -1 if there is none. The
+    // carry into bit 0 answers to kCarryIn too.
     int net(std::string_view id) const;
     int bus(std::string_view id) const;
     // The number a bus shows, read unsigned.

@@ -30,7 +30,19 @@ void TCircuitModel::setInputs(logic::Inputs inputs)
 void TCircuitModel::toggle(int index)
 {
     Q_ASSERT(index >= 0 && index < switchCount());
+    if (switchesHeld()) {
+        Q_EMIT refused(index);
+        return;
+    }
     setInputs(m_inputs ^ (logic::Inputs(1) << index));
+}
+
+void TCircuitModel::holdSwitches(const QString& why)
+{
+    const bool held = switchesHeld();
+    m_heldFor = why;
+    if (held != switchesHeld())
+        Q_EMIT heldChanged(switchesHeld());
 }
 
 void TCircuitModel::beginChange(logic::Inputs inputs)

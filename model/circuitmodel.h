@@ -17,6 +17,7 @@
 #include "logic/netlist.h"
 
 #include <QObject>
+#include <QString>
 
 #include <deque>
 #include <vector>
@@ -58,8 +59,16 @@ public:
     // Sets every switch at once; announced even when nothing changes, so that
     // a window opening shows its circuit whatever it showed before.
     void setInputs(logic::Inputs inputs);
-    // Opens a closed switch or closes an open one.
+    // Opens a closed switch or closes an open one, as a click does; while
+    // the switches are held it refuses, and says so with refused().
     void toggle(int index);
+
+    // Holds the switches against clicks, `why` saying for what (an answer
+    // that the circuit would give away); an empty `why` lets them go. The
+    // program itself still sets them (setInputs).
+    void holdSwitches(const QString& why);
+    bool switchesHeld() const { return !m_heldFor.isEmpty(); }
+    const QString& heldFor() const { return m_heldFor; }
 
     bool isStepping() const { return m_stepping; }
     // Entering step mode starts with the circuit settled, at moment 0 of no
@@ -80,6 +89,9 @@ public:
 Q_SIGNALS:
     void changed();
     void steppingChanged(bool on);
+    void heldChanged(bool held);
+    // A click on switch `index` while the switches are held.
+    void refused(int index);
 
 private:
     void beginChange(logic::Inputs inputs);
@@ -93,4 +105,5 @@ private:
     int m_moment = 0;
     std::deque<TCircuitChange> m_earlier;
     int m_changeCount = 0;
+    QString m_heldFor;
 };

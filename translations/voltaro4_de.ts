@@ -73,21 +73,14 @@
         <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
         <translation>Schrittmodus: Zeitpunkt %1 von %1, stabil.</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Verdeckt, bis du geantwortet hast</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
-    <message>
-        <source>the condition ends too early.</source>
-        <translation>die Bedingung endet zu früh.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>die Bedingung ist ab „%1“ nicht lesbar.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>in dieser Schaltung gibt es kein Signal „%1“ (die README nennt ihre Signale).</translation>
-    </message>
     <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
         <translation>es gibt kein Signal „%1“; ist „%2“ gemeint?</translation>
@@ -199,14 +192,6 @@
         <translation>„%1“ ist keine Anzahl; schreibe eine ganze Zahl ab 1 oder all.</translation>
     </message>
     <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>verlangt sind %1 Stellungen, doch nur %2 haben die Eigenschaft.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus oder lights und Signale.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits braucht einen Bus, zum Beispiel S.</translation>
     </message>
@@ -244,6 +229,50 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1: Die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>die Formel endet zu früh.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>die Formel ist ab „%1“ nicht lesbar; für ein Produkt schreibe „%2“.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>die Formel ist ab „%1“ nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>es gibt kein Signal „%1“ in dieser Schaltung; ihre Signale sind %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>diese Eingänge widersprechen sich: Keine Stellung der Schalter passt zu ihnen.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>verlangt sind %1 Stellungen, doch die Bedingung gilt nur für %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>„%1“ ist keine Antwort; schreibe number und eine Formel, bits und einen Bus, lights und Signale oder, zu einer Änderung, delays, changes und ein Signal oder last und Signale.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>„%1“ ist kein Schalter; change braucht den Schalter, der umschaltet, zum Beispiel B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>eine Antwort über die Zeit braucht den Schalter, der umschaltet, zum Beispiel change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change gehört zu einer Antwort über die Zeit (delays, changes oder last), nicht zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +390,7 @@
     <message>
         <source>Exercise %1 of %2: %3</source>
         <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
-        <translation>Aufgabe %1 von %2: %3</translation>
+        <translation>Übung %1 von %2: %3</translation>
     </message>
     <message>
         <source>Set the switches on the circuit: every click is checked.</source>
@@ -422,15 +451,6 @@
         <source>Not this one: %1. Found so far: %2 of %3.</source>
         <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
         <translation>Diese nicht: %1. Bisher gefunden: %2 von %3.</translation>
-    </message>
-    <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Bitte schreibe eine ganze Zahl, zum Beispiel %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Bitte schreibe %1 Bits, jedes 0 oder 1, zum Beispiel %2.</translation>
     </message>
     <message>
         <source>Right! The circuit shows it.</source>
@@ -505,6 +525,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Name</translation>
     </message>
     <message>
@@ -554,6 +575,115 @@
         <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
         <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
         <translation>Die Schaltung ist noch nicht stabil: Schalte weiter oder drücke „Endzustand“, dann siehst du, ob du richtigliegst.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Erst antworten: Die Schalter bewegen sich, wenn du Prüfen drückst.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>Der Anfang, mit allen Schaltern offen, ist schon eine davon: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>Der Tipp erscheint hier nach %1 Klicks, die die Übung nicht lösen, oder gleich mit Tipp.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>Der Tipp erscheint hier, wenn du zweimal zu einer schon gefundenen Einstellung zurückkehrst, oder gleich mit Tipp.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>Der Tipp erscheint hier, wenn du Tipp drückst.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>„%1“ ist keine ganze Zahl in Ziffern; schreibe eine wie %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>„%1“ hat zu viele Ziffern für diese Schaltung; schreibe eine kleine ganze Zahl wie %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Schreibe zuerst deine Antwort: eine ganze Zahl, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>„%1“ enthält mehr als Nullen und Einsen; schreibe %2 Bits, jedes 0 oder 1, zum Beispiel %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>„%1“ hat nicht %2 Bits; schreibe %2 Bits, jedes 0 oder 1, zum Beispiel %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Schreibe zuerst deine Antwort: %1 Bits, jedes 0 oder 1, zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Schalter: %1. Zum Zusehen den Schrittmodus einschalten (Strg+T) und %2 klicken.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Schalter: %1, dann schaltet %2 um. Die Schaltung zeigt es nach der Antwort.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Deine Antwort, eine Zahl von Gatterlaufzeiten:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Deine Antwort, wie oft sich %1 ändert:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Kreuze die Signale an, die sich zuletzt ändern:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Richtig! Gatterlaufzeiten, bis die Schaltung stabil ist: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Nicht ganz. Gatterlaufzeiten, bis die Schaltung stabil ist: %1; du hast %2 gesagt.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Richtig! Änderungen von %1 auf dem Weg: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Nicht ganz. Änderungen von %1 auf dem Weg: %2; du hast %3 gesagt.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Richtig! Zuletzt ändert sich: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Nicht ganz. Zuletzt ändert sich: %1. Du hast angekreuzt: %2.</translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1234,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1120,7 +1250,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1220,7 +1350,7 @@ Ein Logikgatter antwortet nicht sofort: Sein Ausgang folgt einer Änderung an se
 
 Wechselt man im 4-Bit-Vollsubtrahierer von 0 - 0 zu 0 - 1 (B₀ wird geschlossen), so kippt der Inverter an B₀ nach 1 Gatterlaufzeit; der erste Halbaddierer von Bit 0 folgt nach 2, sein zweiter Halbaddierer nach 3 und sein ODER-Gatter, der Übertrag in Bit 1, nach 4. Jedes weitere Bit fügt 2 Gatterlaufzeiten hinzu, die seines zweiten Halbaddierers und seines ODER-Gatters; die Summenausgänge zeigen also erst nach 9 Gatterlaufzeiten 1111, und Cout fällt erst nach 10 auf 0. Kein einzelner Schalter braucht in einem der beiden 4-Bit-Fenster länger; der Halbsubtrahierer ist nach höchstens 2 Gatterlaufzeiten stabil, der Vollsubtrahierer nach höchstens 3. Der durchlaufende Übertrag ist der langsame Teil eines Addierers; deshalb bildet der 7483 seine Überträge vorausschauend.
 
-Solange der Übertrag durchläuft, können die Ausgänge kurz falsche Werte zeigen. Der Wechsel von 1 - 0 zu 1 - 1 ändert das Ergebnis nur von 1 zu 0, und doch fällt der Übertrag in Bit 1 für eine Gatterlaufzeit ab: In Bit 0 fällt der Übertrag des ersten Halbaddierers eine Gatterlaufzeit, bevor der Übertrag des zweiten Halbaddierers steigt. Dieser kurze Einbruch läuft die Kette hinauf, und S₁, S₂ und S₃ leuchten nacheinander je eine Gatterlaufzeit lang auf. Einen solchen kurzen, falschen Impuls nennt man Störimpuls (engl. glitch); den Ausgängen einer Schaltung kann man erst trauen, wenn sie stabil ist.
+Solange der Übertrag durchläuft, können die Ausgänge kurz falsche Werte zeigen. Im Fenster des 4-Bit-Vollsubtrahierers (oder des Addierer-Subtrahierers mit M = 1) ändert der Wechsel von 1 - 0 zu 1 - 1 das Ergebnis nur von 1 zu 0, und doch fällt der Übertrag in Bit 1 für eine Gatterlaufzeit ab: In Bit 0 fällt der Übertrag des ersten Halbaddierers eine Gatterlaufzeit, bevor der Übertrag des zweiten Halbaddierers steigt. Dieser kurze Einbruch läuft die Kette hinauf: S₁, S₂ und S₃ leuchten nacheinander je eine Gatterlaufzeit lang auf, und im Moment 9 erlischt Cout für eine Gatterlaufzeit, sodass die Tabelle in diesem Moment -16 zeigt. Einen solchen kurzen, falschen Impuls nennt man Störimpuls (engl. glitch); den Ausgängen einer Schaltung kann man erst trauen, wenn sie stabil ist.
 
 Anmerkungen.
 ============
@@ -1236,7 +1366,7 @@ Die übliche Beschreibung von XOR, nach der der Ausgang 1 ist, wenn einer der Ei
 Rechnen mit vorzeichenbehafteten Binärzahlen in der Praxis.
 -----------------------------------------------------------
 
-In den 4-Bit-Fenstern dieses Programms gelten die Zahlen A und B als vorzeichenlos. Die vorzeichenbehaftete Darstellung wird nur für das Ergebnis einer Subtraktion A - B verwendet, bei der B größer als A ist. Liest man das Ergebnis wie oben beschrieben mit Cout, lassen sich Zahlen von 0 bis 15 addieren und subtrahieren, mit Summen von 0 bis 30 und Differenzen von -15 bis 15.
+In den 4-Bit-Fenstern dieses Programms gelten die Zahlen A und B als vorzeichenlos. Negativ ist nur das Ergebnis einer Subtraktion A - B, bei der B größer als A ist: Die Tabelle zeigt es mit Minuszeichen, während die Summenausgänge 16 mehr halten (bei 4 - 14 = -10 ist S gleich 0110 = 6) und Cout = 0 sagt, dass 16 abzuziehen sind. Liest man das Ergebnis wie oben beschrieben mit Cout, lassen sich Zahlen von 0 bis 15 addieren und subtrahieren, mit Summen von 0 bis 30 und Differenzen von -15 bis 15.
 
 Diese Lesart ist immer richtig: A - B ist S bei Cout = 1 und S - 16 bei Cout = 0, wobei S der vorzeichenlos gelesene Wert der Summenausgänge ist. Sie ist nur nicht die übliche vorzeichenbehaftete Lesart der Bits: Als vorzeichenbehaftete Zahl steht 1010 für -6 und nicht für 10, bei A und B ebenso wie bei der Summe oder der Differenz. So gelesen, als vorzeichenbehaftete Zahlen, addieren und subtrahieren dieselben Schaltungen ebenfalls richtig, aber unter einer Bedingung: Das Ergebnis muss zwischen -8 und 7 liegen. Andernfalls lässt es sich nicht mehr richtig deuten.
 

@@ -73,21 +73,14 @@
         <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
         <translation>Modo paso a paso: instante %1 de %1, estable.</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Oculta hasta que respondas</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
-    <message>
-        <source>the condition ends too early.</source>
-        <translation>la condición termina demasiado pronto.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condición no se puede leer a partir de «%1».</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>este circuito no tiene ninguna señal «%1» (el README enumera sus señales).</translation>
-    </message>
     <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
         <translation>no existe la señal «%1»; ¿querías decir «%2»?</translation>
@@ -199,14 +192,6 @@
         <translation>«%1» no es una cantidad; escribe un número entero desde 1, o all.</translation>
     </message>
     <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>se piden %1 posiciones, pero solo %2 tienen la propiedad.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, o lights y señales.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits necesita un bus, por ejemplo S.</translation>
     </message>
@@ -244,6 +229,50 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1: no se puede leer el archivo (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>la fórmula termina demasiado pronto.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>la fórmula no se puede leer a partir de «%1»; para un producto, escribe «%2».</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>la fórmula no se puede leer a partir de «%1».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>no existe la señal «%1» en este circuito; sus señales son %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>estas entradas se contradicen: ninguna posición de los interruptores encaja con ellas.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>se piden %1 posiciones, pero la condición solo se cumple en %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>«%1» no es una respuesta; escribe number y una fórmula, bits y un bus, lights y señales o, sobre un cambio, delays, changes y una señal, o last y señales.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>«%1» no es un interruptor; change necesita el interruptor que cambia, por ejemplo B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>una respuesta sobre el tiempo necesita el interruptor que cambia, por ejemplo change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change va con una respuesta sobre el tiempo (delays, changes o last), no con «%1».</translation>
     </message>
 </context>
 <context>
@@ -348,7 +377,7 @@
     </message>
     <message>
         <source>make it happen</source>
-        <translation>conseguirlo</translation>
+        <translation>hacer que ocurra</translation>
     </message>
     <message>
         <source>predict</source>
@@ -424,15 +453,6 @@
         <translation>Esta no: %1. Encontradas hasta ahora: %2 de %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Escribe un número entero, por ejemplo %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Escribe %1 bits, cada uno 0 o 1, por ejemplo %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>¡Correcto! El circuito lo muestra.</translation>
     </message>
@@ -505,6 +525,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
@@ -554,6 +575,115 @@
         <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
         <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
         <translation>El circuito aún no se ha estabilizado: avanza o pulsa «Estado final» para saber si has acertado.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Responde primero: los interruptores se mueven cuando pulsas Comprobar.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>El inicio, con todos los interruptores abiertos, ya es una de ellas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>La pista aparece aquí tras %1 clics que no resuelven el ejercicio, o ya mismo con Pista.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>La pista aparece aquí cuando vuelves dos veces a una combinación ya encontrada, o ya mismo con Pista.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>La pista aparece aquí cuando pulsas Pista.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» no es un número entero escrito con cifras; escribe uno como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» tiene demasiadas cifras para este circuito; escribe un número entero pequeño como %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Escribe primero tu respuesta: un número entero, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» contiene algo más que ceros y unos; escribe %2 bits, cada uno 0 o 1, por ejemplo %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» no tiene %2 bits; escribe %2 bits, cada uno 0 o 1, por ejemplo %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Escribe primero tu respuesta: %1 bits, cada uno 0 o 1, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Interruptores: %1. Para verlo, activa el paso a paso (Ctrl+T) y haz clic en %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Interruptores: %1, luego cambia %2. El circuito lo muestra tras tu respuesta.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Tu respuesta, un número de retardos de puerta:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Tu respuesta, cuántas veces cambia %1:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Marca las señales que cambian las últimas:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>¡Correcto! Retardos de puerta hasta que el circuito se estabiliza: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>No del todo. Retardos de puerta hasta que el circuito se estabiliza: %1; dijiste %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>¡Correcto! Cambios de %1 por el camino: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>No del todo. Cambios de %1 por el camino: %2; dijiste %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>¡Correcto! Cambian las últimas: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>No del todo. Cambian las últimas: %1. Marcaste: %2.</translation>
     </message>
 </context>
 <context>
@@ -769,7 +899,7 @@
     <message>
         <source>Step on by itself, or stop</source>
         <extracomment>Tooltip of the Play button; its key follows in brackets</extracomment>
-        <translation>Avanzar solo, o detenerse</translation>
+        <translation>Avanzar por sí solo o detenerse</translation>
     </message>
     <message>
         <source>To the moment the circuit has settled</source>
@@ -1104,7 +1234,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1120,7 +1250,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1220,7 +1350,7 @@ Una puerta lógica no responde al instante: su salida sigue a un cambio en sus e
 
 En el restador completo de 4 bits, pasar de 0 - 0 a 0 - 1 (cerrando B₀) invierte B₀ tras 1 retardo de puerta; el primer semisumador del bit 0 le sigue tras 2, su segundo semisumador tras 3 y su OR, el acarreo al bit 1, tras 4. Cada bit siguiente añade 2 retardos de puerta, los de su segundo semisumador y su OR, así que las salidas de suma no muestran 1111 hasta pasados 9 retardos de puerta, y Cout no baja a 0 hasta pasados 10. Ningún interruptor por sí solo tarda más en ninguna de las dos ventanas de 4 bits; el semirrestador se estabiliza como mucho tras 2 retardos de puerta, el restador completo como mucho tras 3. El acarreo en cascada es la parte lenta de un sumador; por eso el 7483 anticipa sus acarreos.
 
-Mientras el acarreo se propaga, las salidas pueden mostrar valores erróneos por un momento. Pasar de 1 - 0 a 1 - 1 cambia el resultado de 1 a 0, y sin embargo el acarreo al bit 1 cae durante un retardo de puerta: en el bit 0, el acarreo del primer semisumador cae un retardo de puerta antes de que suba el del segundo. Esta breve caída sube por la cadena, y las salidas S₁, S₂ y S₃ se encienden por turno durante un retardo de puerta cada una. Un pulso breve y erróneo como este se llama pulso espurio (en inglés glitch); las salidas de un circuito solo son fiables cuando este se ha estabilizado.
+Mientras el acarreo se propaga, las salidas pueden mostrar valores erróneos por un momento. En la ventana del restador completo de 4 bits (o del sumador-restador con M = 1), pasar de 1 - 0 a 1 - 1 cambia el resultado de 1 a 0, y sin embargo el acarreo al bit 1 cae durante un retardo de puerta: en el bit 0, el acarreo del primer semisumador cae un retardo de puerta antes de que suba el del segundo. Esta breve caída sube por la cadena: las salidas S₁, S₂ y S₃ se encienden por turno durante un retardo de puerta cada una, y en el instante 9 Cout se apaga durante un retardo de puerta, de modo que la tabla muestra -16 en ese instante. Un pulso breve y erróneo como este se llama pulso espurio (en inglés glitch); las salidas de un circuito solo son fiables cuando este se ha estabilizado.
 
 Notas.
 ======
@@ -1236,7 +1366,7 @@ La descripción habitual de XOR, según la cual la salida es 1 cuando una de las
 Aritmética de números binarios con signo en la práctica.
 --------------------------------------------------------
 
-En las ventanas de 4 bits de este programa, los números A y B se toman sin signo. La notación con signo solo se usa para el resultado de una resta A - B en la que B es mayor que A. Leer el resultado con Cout como se ha descrito arriba permite sumar y restar números de 0 a 15, con sumas de 0 a 30 y diferencias de -15 a 15.
+En las ventanas de 4 bits de este programa, los números A y B se toman sin signo. Solo es negativo el resultado de una resta A - B en la que B es mayor que A: la tabla lo muestra con signo menos, mientras que las salidas de suma contienen 16 más (para 4 - 14 = -10, S vale 0110 = 6) y Cout = 0 indica que hay que restar 16. Leer el resultado con Cout como se ha descrito arriba permite sumar y restar números de 0 a 15, con sumas de 0 a 30 y diferencias de -15 a 15.
 
 Esta lectura siempre es correcta: A - B es S cuando Cout = 1 y S - 16 cuando Cout = 0, donde S es el valor de las salidas de suma leído como número sin signo. Simplemente no es la lectura habitual de los bits con signo: como número con signo, 1010 representa -6 y no 10, tanto para A y B como para la suma o la diferencia. Leídos así, como números con signo, los mismos circuitos también suman y restan correctamente, pero con una condición: el resultado tiene que estar entre -8 y 7. Si no, ya no puede interpretarse correctamente.
 

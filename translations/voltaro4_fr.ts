@@ -73,24 +73,17 @@
         <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
         <translation>Mode pas à pas&#x202f;: instant %1 sur %1, stable.</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Masquée jusqu’à votre réponse</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
     <message>
-        <source>the condition ends too early.</source>
-        <translation>la condition s’arrête trop tôt.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condition est illisible à partir de « %1 ».</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>ce circuit n’a pas de signal « %1 » (le README donne la liste de ses signaux).</translation>
-    </message>
-    <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
-        <translation>il n’y a pas de signal « %1 » ; vouliez-vous dire « %2 » ?</translation>
+        <translation>il n’y a pas de signal «&#x202f;%1&#x202f;»&#x202f;; vouliez-vous dire «&#x202f;%2&#x202f;»&#x202f;?</translation>
     </message>
     <message>
         <source>the number %1 is too large.</source>
@@ -119,11 +112,11 @@
     </message>
     <message>
         <source>the file is larger than %1 MiB; a set of exercises takes a few kilobytes.</source>
-        <translation>le fichier dépasse %1 Mio ; une série d’exercices tient en quelques kilo-octets.</translation>
+        <translation>le fichier dépasse %1 Mio&#x202f;; une série d’exercices tient en quelques kilo-octets.</translation>
     </message>
     <message>
         <source>this line is not UTF-8 text; save the file as UTF-8.</source>
-        <translation>cette ligne n’est pas du texte UTF-8 ; enregistrez le fichier en UTF-8.</translation>
+        <translation>cette ligne n’est pas du texte UTF-8&#x202f;; enregistrez le fichier en UTF-8.</translation>
     </message>
     <message>
         <source>the line is longer than %1 bytes.</source>
@@ -131,48 +124,48 @@
     </message>
     <message>
         <source>“%1” is not of the form key: value.</source>
-        <translation>« %1 » n’a pas la forme clé: valeur.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’a pas la forme clé: valeur.</translation>
     </message>
     <message>
         <source>there is no key “%1”; the keys are circuit, title, exercise, task, hint, explain, goal, count, inputs and answer.</source>
-        <translation>il n’y a pas de clé « %1 » ; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
+        <translation>il n’y a pas de clé «&#x202f;%1&#x202f;»&#x202f;; les clés sont circuit, title, exercise, task, hint, explain, goal, count, inputs et answer.</translation>
     </message>
     <message>
         <source>“%1” is given twice.</source>
-        <translation>« %1 » est donné deux fois.</translation>
+        <translation>«&#x202f;%1&#x202f;» est donné deux fois.</translation>
     </message>
     <message>
         <source>“%1” does not belong in a “%2” exercise.</source>
         <extracomment>%1 is a key of the file, %2 a kind of exercise: make, predict or find</extracomment>
-        <translation>« %1 » n’a pas sa place dans un exercice « %2 ».</translation>
+        <translation>«&#x202f;%1&#x202f;» n’a pas sa place dans un exercice «&#x202f;%2&#x202f;».</translation>
     </message>
     <message>
         <source>“%1” belongs at the top of the file, before the first exercise.</source>
-        <translation>« %1 » se place en tête du fichier, avant le premier exercice.</translation>
+        <translation>«&#x202f;%1&#x202f;» se place en tête du fichier, avant le premier exercice.</translation>
     </message>
     <message>
         <source>“%1” belongs to an exercise: start one first with “exercise: make”, “exercise: predict” or “exercise: find”.</source>
-        <translation>« %1 » appartient à un exercice : commencez-en d’abord un avec « exercise: make », « exercise: predict » ou « exercise: find ».</translation>
+        <translation>«&#x202f;%1&#x202f;» appartient à un exercice&#x202f;: commencez-en d’abord un avec «&#x202f;exercise: make&#x202f;», «&#x202f;exercise: predict&#x202f;» ou «&#x202f;exercise: find&#x202f;».</translation>
     </message>
     <message>
         <source>“%1” is missing.</source>
-        <translation>« %1 » manque.</translation>
+        <translation>«&#x202f;%1&#x202f;» manque.</translation>
     </message>
     <message>
         <source>“%1” is not a language code such as de or pt_BR.</source>
-        <translation>« %1 » n’est pas un code de langue comme de ou pt_BR.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un code de langue comme de ou pt_BR.</translation>
     </message>
     <message>
         <source>“%1” is given only with language codes; give it once without one too, as in “%1: …”.</source>
-        <translation>« %1 » n’est donné qu’avec des codes de langue ; donnez-le aussi une fois sans code, comme dans « %1: … ».</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est donné qu’avec des codes de langue&#x202f;; donnez-le aussi une fois sans code, comme dans «&#x202f;%1: …&#x202f;».</translation>
     </message>
     <message>
         <source>there is no circuit “%1”; the circuits are half-subtractor, full-subtractor, subtractor4 and addsub4.</source>
-        <translation>il n’y a pas de circuit « %1 » ; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
+        <translation>il n’y a pas de circuit «&#x202f;%1&#x202f;»&#x202f;; les circuits sont half-subtractor, full-subtractor, subtractor4 et addsub4.</translation>
     </message>
     <message>
         <source>there is no kind of exercise “%1”; the kinds are make, predict and find.</source>
-        <translation>il n’y a pas de type d’exercice « %1 » ; les types sont make, predict et find.</translation>
+        <translation>il n’y a pas de type d’exercice «&#x202f;%1&#x202f;»&#x202f;; les types sont make, predict et find.</translation>
     </message>
     <message>
         <source>a set holds at most %1 exercises.</source>
@@ -192,19 +185,11 @@
     </message>
     <message>
         <source>these inputs fit %1 settings of the switches; name every switch, so that exactly one fits.</source>
-        <translation>ces entrées correspondent à %1 positions des interrupteurs ; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
+        <translation>ces entrées correspondent à %1 positions des interrupteurs&#x202f;; nommez chaque interrupteur, pour qu’une seule corresponde.</translation>
     </message>
     <message>
         <source>“%1” is not a count; write a whole number from 1 on, or all.</source>
-        <translation>« %1 » n’est pas un nombre ; écrivez un nombre entier à partir de 1, ou all.</translation>
-    </message>
-    <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>%1 positions sont demandées, mais seules %2 ont la propriété.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, ou lights et des signaux.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre&#x202f;; écrivez un nombre entier à partir de 1, ou all.</translation>
     </message>
     <message>
         <source>bits needs a bus, such as S.</source>
@@ -212,7 +197,7 @@
     </message>
     <message>
         <source>“%1” is a single signal; bits needs a bus, such as S.</source>
-        <translation>« %1 » est un signal seul ; bits demande un bus, par exemple S.</translation>
+        <translation>«&#x202f;%1&#x202f;» est un signal seul&#x202f;; bits demande un bus, par exemple S.</translation>
     </message>
     <message>
         <source>lights needs the signals whose LEDs to tick, such as S0, Cout.</source>
@@ -220,7 +205,7 @@
     </message>
     <message>
         <source>“%1” is a bus; lights needs single signals, such as S0.</source>
-        <translation>« %1 » est un bus ; lights demande des signaux seuls, par exemple S0.</translation>
+        <translation>«&#x202f;%1&#x202f;» est un bus&#x202f;; lights demande des signaux seuls, par exemple S0.</translation>
     </message>
     <message>
         <source>at most %1 lights can be asked for.</source>
@@ -228,22 +213,66 @@
     </message>
     <message>
         <source>“%1” is named twice.</source>
-        <translation>« %1 » est nommé deux fois.</translation>
+        <translation>«&#x202f;%1&#x202f;» est nommé deux fois.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 what is wrong with it</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the line, %3 what is wrong with it</extracomment>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
-        <translation>%1 : le fichier ne peut pas être lu (%2).</translation>
+        <translation>%1&#x202f;: le fichier ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>la formule s’arrête trop tôt.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>la formule est illisible à partir de «&#x202f;%1&#x202f;»&#x202f;; pour un produit, écrivez «&#x202f;%2&#x202f;».</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>la formule est illisible à partir de «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>il n’y a pas de signal «&#x202f;%1&#x202f;» dans ce circuit&#x202f;; ses signaux sont %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>ces entrées se contredisent&#x202f;: aucune position des interrupteurs ne leur correspond.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>%1 positions sont demandées, mais la condition n’est vraie que pour %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>« %1 » n’est pas une réponse ; écrivez number et une formule, bits et un bus, lights et des signaux, ou, sur un changement, delays, changes et un signal, ou last et des signaux.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>« %1 » n’est pas un interrupteur ; change demande l’interrupteur qui bascule, par exemple B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>une réponse sur le temps demande l’interrupteur qui bascule, par exemple change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change va avec une réponse sur le temps (delays, changes ou last), pas avec « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -251,7 +280,7 @@
     <message>
         <source>Exercises: %1</source>
         <extracomment>Title of the exercises window; %1 is the circuit window&apos;s title.</extracomment>
-        <translation>Exercices : %1</translation>
+        <translation>Exercices&#x202f;: %1</translation>
     </message>
     <message>
         <source>Task</source>
@@ -291,7 +320,7 @@
     <message>
         <source>Name:</source>
         <extracomment>Label before the box where the student types their name for the results file.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#x202f;:</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -361,29 +390,29 @@
     <message>
         <source>Exercise %1 of %2: %3</source>
         <extracomment>%1 is the exercise&apos;s number, %2 how many the set has, %3 its kind</extracomment>
-        <translation>Exercice %1 sur %2 : %3</translation>
+        <translation>Exercice %1 sur %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>Set the switches on the circuit: every click is checked.</source>
-        <translation>Réglez les interrupteurs sur le circuit : chaque clic est vérifié.</translation>
+        <translation>Réglez les interrupteurs sur le circuit&#x202f;: chaque clic est vérifié.</translation>
     </message>
     <message>
         <source>Set the switches on the circuit: every click is checked. Found: %1 of %2.</source>
         <extracomment>%1 is how many settings were found, %2 how many are asked for</extracomment>
-        <translation>Réglez les interrupteurs sur le circuit : chaque clic est vérifié. Trouvées : %1 sur %2.</translation>
+        <translation>Réglez les interrupteurs sur le circuit&#x202f;: chaque clic est vérifié. Trouvées&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Your answer, a whole number:</source>
-        <translation>Votre réponse, un nombre entier :</translation>
+        <translation>Votre réponse, un nombre entier&#x202f;:</translation>
     </message>
     <message>
         <source>Your answer, %1 as a bit pattern:</source>
         <extracomment>%1 names the bits, most significant first: S₃ S₂ S₁ S₀</extracomment>
-        <translation>Votre réponse, %1 en suite de bits :</translation>
+        <translation>Votre réponse, %1 en suite de bits&#x202f;:</translation>
     </message>
     <message>
         <source>Tick the LEDs that will light:</source>
-        <translation>Cochez les LED qui vont s’allumer :</translation>
+        <translation>Cochez les LED qui vont s’allumer&#x202f;:</translation>
     </message>
     <message>
         <source>Next</source>
@@ -404,37 +433,28 @@
     </message>
     <message>
         <source>Not yet: %1.</source>
-        <translation>Pas encore : %1.</translation>
+        <translation>Pas encore&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Found one: %1 of %2.</source>
-        <translation>Une de trouvée : %1 sur %2.</translation>
+        <translation>Une de trouvée&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>You have found this one already: %1 of %2.</source>
-        <translation>Vous l’avez déjà trouvée : %1 sur %2.</translation>
+        <translation>Vous l’avez déjà trouvée&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Not this one. Found so far: %1 of %2.</source>
-        <translation>Pas celle-ci. Trouvées jusqu’ici : %1 sur %2.</translation>
+        <translation>Pas celle-ci. Trouvées jusqu’ici&#x202f;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Not this one: %1. Found so far: %2 of %3.</source>
         <extracomment>%1 says what the circuit shows; %2 of %3 counts what was found</extracomment>
-        <translation>Pas celle-ci : %1. Trouvées jusqu’ici : %2 sur %3.</translation>
-    </message>
-    <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Écrivez un nombre entier, par exemple %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Écrivez %1 bits, chacun 0 ou 1, par exemple %2.</translation>
+        <translation>Pas celle-ci&#x202f;: %1. Trouvées jusqu’ici&#x202f;: %2 sur %3.</translation>
     </message>
     <message>
         <source>Right! The circuit shows it.</source>
-        <translation>Bravo ! Le circuit l’indique.</translation>
+        <translation>Bravo&#x202f;! Le circuit l’indique.</translation>
     </message>
     <message>
         <source>Solved.</source>
@@ -442,45 +462,45 @@
     </message>
     <message>
         <source>Right! That makes %1 of %2.</source>
-        <translation>Bravo ! Cela fait %1 sur %2.</translation>
+        <translation>Bravo&#x202f;! Cela fait %1 sur %2.</translation>
     </message>
     <message>
         <source>Right! Lit: %1.</source>
-        <translation>Bravo ! Allumées : %1.</translation>
+        <translation>Bravo&#x202f;! Allumées&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Not quite. Lit: %1. You ticked: %2.</source>
         <extracomment>%1 lists the LEDs that are lit, %2 those the student ticked</extracomment>
-        <translation>Pas tout à fait. Allumées : %1. Vous avez coché : %2.</translation>
+        <translation>Pas tout à fait. Allumées&#x202f;: %1. Vous avez coché&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Right! %1 shows %2.</source>
-        <translation>Bravo ! %1 indique %2.</translation>
+        <translation>Bravo&#x202f;! %1 indique %2.</translation>
     </message>
     <message>
         <source>Not quite: %1 shows %2; you said %3.</source>
         <extracomment>%1 is a bus (S), %2 its bits, %3 what the student wrote</extracomment>
-        <translation>Pas tout à fait : %1 indique %2 ; vous avez dit %3.</translation>
+        <translation>Pas tout à fait&#x202f;: %1 indique %2&#x202f;; vous avez dit %3.</translation>
     </message>
     <message>
         <source>Right! The circuit gives %1.</source>
-        <translation>Bravo ! Le circuit donne %1.</translation>
+        <translation>Bravo&#x202f;! Le circuit donne %1.</translation>
     </message>
     <message>
         <source>Not quite: the circuit gives %1; you said %2.</source>
-        <translation>Pas tout à fait : le circuit donne %1 ; vous avez dit %2.</translation>
+        <translation>Pas tout à fait&#x202f;: le circuit donne %1&#x202f;; vous avez dit %2.</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice&#x202f;: %1</translation>
     </message>
     <message>
         <source>Why: %1</source>
-        <translation>Pourquoi : %1</translation>
+        <translation>Pourquoi&#x202f;: %1</translation>
     </message>
     <message>
         <source>Start the exercises over? What you have solved so far is cleared.</source>
-        <translation>Recommencer les exercices ? Ce que vous avez résolu jusqu’ici sera effacé.</translation>
+        <translation>Recommencer les exercices&#x202f;? Ce que vous avez résolu jusqu’ici sera effacé.</translation>
     </message>
     <message>
         <source>Save results</source>
@@ -501,10 +521,11 @@
     </message>
     <message>
         <source>The results could not be saved: %1</source>
-        <translation>Les résultats n’ont pas pu être enregistrés : %1</translation>
+        <translation>Les résultats n’ont pas pu être enregistrés&#x202f;: %1</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
@@ -548,7 +569,116 @@
     <message>
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
-        <translation>Interrupteurs : %1. Le circuit les montre une fois que vous avez répondu.</translation>
+        <translation>Interrupteurs&#x202f;: %1. Le circuit les montre une fois que vous avez répondu.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Répondez d’abord&#x202f;: les interrupteurs bougent quand vous appuyez sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>Le départ, tous les interrupteurs ouverts, en est déjà une&#x202f;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>L’indice apparaît ici après %1 clics qui ne résolvent pas l’exercice, ou tout de suite avec Indice.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>L’indice apparaît ici quand vous revenez deux fois à un réglage déjà trouvé, ou tout de suite avec Indice.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>L’indice apparaît ici quand vous appuyez sur Indice.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier écrit en chiffres&#x202f;; écrivez-en un comme %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«&#x202f;%1&#x202f;» a trop de chiffres pour ce circuit&#x202f;; écrivez un petit nombre entier comme %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Écrivez d’abord votre réponse&#x202f;: un nombre entier, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«&#x202f;%1&#x202f;» contient autre chose que des 0 et des 1&#x202f;; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’a pas %2 bits&#x202f;; écrivez %2 bits, chacun 0 ou 1, par exemple %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Écrivez d’abord votre réponse&#x202f;: %1 bits, chacun 0 ou 1, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>&#x202f;; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Interrupteurs&#x202f;: %1. Pour le voir, activez le pas à pas (Ctrl+T) et cliquez sur %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Interrupteurs&#x202f;: %1, puis %2 bascule. Le circuit le montre après votre réponse.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Votre réponse, un nombre de temps de propagation :</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Votre réponse, combien de fois %1 change :</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Cochez les signaux qui changent en dernier :</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Bravo ! Temps de propagation jusqu’à ce que le circuit soit stable : %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Pas tout à fait. Temps de propagation jusqu’à ce que le circuit soit stable : %1 ; vous avez dit %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Bravo ! Changements de %1 en chemin : %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Pas tout à fait. Changements de %1 en chemin : %2 ; vous avez dit %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Bravo ! Changent en dernier : %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Pas tout à fait. Changent en dernier : %1. Vous avez coché : %2.</translation>
     </message>
     <message>
         <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
@@ -1104,7 +1234,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1120,7 +1250,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1220,7 +1350,7 @@ Une porte logique ne répond pas instantanément&#x202f;: sa sortie ne suit un c
 
 Dans le soustracteur complet 4 bits, passer de 0 - 0 à 0 - 1 (en fermant B₀) inverse B₀ après 1 temps de propagation&#x202f;; le premier demi-additionneur du bit 0 suit après 2, son second demi-additionneur après 3, et son OU, la retenue vers le bit 1, après 4. Chaque bit suivant ajoute 2 temps de propagation, ceux de son second demi-additionneur et de son OU&#x202f;: les sorties de somme n’affichent donc 1111 qu’après 9 temps de propagation, et Cout ne tombe à 0 qu’après 10. Aucun interrupteur seul ne prend plus de temps dans l’une ou l’autre fenêtre 4 bits&#x202f;; le demi-soustracteur est stable après 2 temps de propagation au plus, le soustracteur complet après 3 au plus. La retenue qui se propage est la partie lente d’un additionneur&#x202f;; c’est pourquoi le 7483 anticipe ses retenues.
 
-Pendant que la retenue se propage, les sorties peuvent afficher des valeurs fausses pendant un instant. Passer de 1 - 0 à 1 - 1 fait passer le résultat de 1 à 0, et pourtant la retenue vers le bit 1 retombe pendant un temps de propagation&#x202f;: dans le bit 0, la retenue du premier demi-additionneur tombe un temps de propagation avant que celle du second ne monte. Ce bref creux remonte la chaîne, et les sorties S₁, S₂ et S₃ s’allument chacune à leur tour pendant un temps de propagation. Une impulsion brève et fausse de ce genre s’appelle une impulsion parasite (en anglais glitch)&#x202f;; on ne peut se fier aux sorties d’un circuit qu’une fois qu’il est stable.
+Pendant que la retenue se propage, les sorties peuvent afficher des valeurs fausses pendant un instant. Dans la fenêtre du soustracteur complet 4&#x202f;bits (ou de l’additionneur-soustracteur avec M = 1), passer de 1 - 0 à 1 - 1 fait passer le résultat de 1 à 0, et pourtant la retenue vers le bit 1 retombe pendant un temps de propagation&#x202f;: dans le bit 0, la retenue du premier demi-additionneur tombe un temps de propagation avant que celle du second ne monte. Ce bref creux remonte la chaîne&#x202f;: les sorties S₁, S₂ et S₃ s’allument chacune à leur tour pendant un temps de propagation, et à l’instant 9 Cout s’éteint pendant un temps de propagation, si bien que le tableau affiche -16 à cet instant. Une impulsion brève et fausse de ce genre s’appelle une impulsion parasite (en anglais glitch)&#x202f;; on ne peut se fier aux sorties d’un circuit qu’une fois qu’il est stable.
 
 Remarques.
 ==========
@@ -1236,7 +1366,7 @@ La description habituelle du XOR (OU exclusif), selon laquelle la sortie vaut 1 
 Arithmétique des nombres binaires signés en pratique.
 -----------------------------------------------------
 
-Dans les fenêtres 4&#x202f;bits de ce programme, les nombres A et B sont considérés comme non signés. La notation signée ne sert que pour le résultat d’une soustraction A - B où B est plus grand que A. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
+Dans les fenêtres 4&#x202f;bits de ce programme, les nombres A et B sont considérés comme non signés. Seul le résultat d’une soustraction A - B où B est plus grand que A est négatif&#x202f;: le tableau l’affiche avec un signe moins, tandis que les sorties de somme contiennent 16 de plus (pour 4 - 14 = -10, S vaut 0110 = 6) et que Cout = 0 indique qu’il faut retirer 16. Lire le résultat avec Cout comme décrit ci-dessus permet d’additionner et de soustraire des nombres de 0 à 15, avec des sommes de 0 à 30 et des différences de -15 à 15.
 
 Cette lecture est toujours correcte&#x202f;: A - B vaut S quand Cout = 1 et S - 16 quand Cout = 0, où S est la valeur des sorties de somme lue comme un nombre non signé. Ce n’est simplement pas la lecture signée habituelle des bits&#x202f;: en nombre signé, 1010 représente -6 et non 10, pour A et B comme pour la somme ou la différence. Avec cette lecture en nombres signés, les mêmes circuits additionnent et soustraient aussi correctement, mais à une condition&#x202f;: le résultat doit rester entre -8 et 7. Sinon, il ne peut plus être interprété correctement.
 

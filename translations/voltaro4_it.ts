@@ -73,21 +73,14 @@
         <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
         <translation>Modalità passo passo: istante %1 di %1, stabile.</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Nascosta finché non hai risposto</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
-    <message>
-        <source>the condition ends too early.</source>
-        <translation>la condizione finisce troppo presto.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>la condizione non si può leggere da «%1» in poi.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>in questo circuito non c’è nessun segnale «%1» (il README elenca i suoi segnali).</translation>
-    </message>
     <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
         <translation>non esiste il segnale «%1»; intendevi «%2»?</translation>
@@ -199,14 +192,6 @@
         <translation>«%1» non è un numero; scrivi un numero intero da 1 in su, oppure all.</translation>
     </message>
     <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>si chiedono %1 posizioni, ma solo %2 hanno la proprietà.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, oppure lights e dei segnali.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits richiede un bus, per esempio S.</translation>
     </message>
@@ -244,6 +229,50 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1: il file non si può leggere (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>la formula finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>la formula non si può leggere da «%1» in poi; per un prodotto, scrivi «%2».</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>la formula non si può leggere da «%1» in poi.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>non esiste il segnale «%1» in questo circuito; i suoi segnali sono %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>questi ingressi si contraddicono: nessuna posizione degli interruttori corrisponde a essi.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>si chiedono %1 posizioni, ma la condizione vale solo per %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>«%1» non è una risposta; scrivi number e una formula, bits e un bus, lights e dei segnali o, su un cambiamento, delays, changes e un segnale, o last e dei segnali.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>«%1» non è un interruttore; change richiede l’interruttore che scatta, per esempio B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>una risposta sul tempo richiede l’interruttore che scatta, per esempio change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change va con una risposta sul tempo (delays, changes o last), non con «%1».</translation>
     </message>
 </context>
 <context>
@@ -424,15 +453,6 @@
         <translation>Non questa: %1. Trovate finora: %2 su %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Scrivi un numero intero, per esempio %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Scrivi %1 bit, ognuno 0 o 1, per esempio %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>Giusto! Il circuito lo mostra.</translation>
     </message>
@@ -505,6 +525,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -554,6 +575,115 @@
         <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
         <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
         <translation>Il circuito non è ancora stabile: avanza o premi «Stato finale» per sapere se hai ragione.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Prima rispondi: gli interruttori si muovono quando premi Verifica.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>L’inizio, con tutti gli interruttori aperti, è già una di esse: %1 su %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>L’indizio compare qui dopo %1 clic che non risolvono l’esercizio, o subito con Indizio.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>L’indizio compare qui quando torni due volte a un’impostazione già trovata, o subito con Indizio.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>L’indizio compare qui quando premi Indizio.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» non è un numero intero scritto in cifre; scrivine uno come %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>«%1» ha troppe cifre per questo circuito; scrivi un numero intero piccolo come %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Scrivi prima la tua risposta: un numero intero, per esempio %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» contiene altro oltre a 0 e 1; scrivi %2 bit, ognuno 0 o 1, per esempio %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>«%1» non ha %2 bit; scrivi %2 bit, ognuno 0 o 1, per esempio %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Scrivi prima la tua risposta: %1 bit, ognuno 0 o 1, per esempio %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Interruttori: %1. Per vederlo, attiva il passo passo (Ctrl+T) e fai clic su %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Interruttori: %1, poi scatta %2. Il circuito lo mostra dopo la tua risposta.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>La tua risposta, un numero di ritardi di porta:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>La tua risposta, quante volte cambia %1:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Spunta i segnali che cambiano per ultimi:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Giusto! Ritardi di porta finché il circuito si stabilizza: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Non proprio. Ritardi di porta finché il circuito si stabilizza: %1; hai detto %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Giusto! Cambiamenti di %1 lungo la strada: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Non proprio. Cambiamenti di %1 lungo la strada: %2; hai detto %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Giusto! Cambiano per ultimi: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Non proprio. Cambiano per ultimi: %1. Hai spuntato: %2.</translation>
     </message>
 </context>
 <context>
@@ -630,7 +760,7 @@
     <message>
         <source>Step through gate delays</source>
         <extracomment>Board menu entry (checkable) that turns step mode on and off: the circuit then shows a change one gate delay at a time, beside a timing diagram</extracomment>
-        <translation>Seguire i ritardi di porta passo passo</translation>
+        <translation>Segui i ritardi di porta passo passo</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1104,7 +1234,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1120,7 +1250,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1129,7 +1259,7 @@ In real computers too, the results of binary arithmetic circuits are useful only
         <translation>Numeri binari e operazioni binarie.
 ===================================
 
-Questa guida è scritta per chi non ha molta familiarità con i numeri binari, l&apos;aritmetica binaria e le operazioni logiche, o con i circuiti elettronici costruiti con porte logiche. Spiega le basi che le finestre dei circuiti di questo programma danno per scontate. Si presuppone una conoscenza di base dei numeri binari e dei componenti elettronici.
+Questa guida è scritta per chi non ha molta familiarità con i numeri binari, l’aritmetica binaria e le operazioni logiche, o con i circuiti elettronici costruiti con porte logiche. Spiega le basi che le finestre dei circuiti di questo programma danno per scontate. Si presuppone una conoscenza di base dei numeri binari e dei componenti elettronici.
 
 Numeri binari con segno.
 ========================
@@ -1138,14 +1268,14 @@ I numeri binari, come quelli decimali, sono senza segno o con segno. In un numer
 
 Questo funziona solo se la dimensione del numero è fissa. In complemento a due, 1000 è negativo con i nibble (mezzi byte, 4 bit), dove vale -8, ma con i byte (8 bit) lo stesso 1000 si scrive 00001000 ed è positivo; contando a partire da 00000000, il primo numero negativo è allora 10000000, che vale -128.
 
-Come si scrive allora un numero negativo? L&apos;idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1, 1001 per il decimale -1 e 1000 per -0. Con un comune sommatore binario, che somma il bit di segno come ogni altro bit, questo non funziona, come mostra la somma 1 + (-2) in nibble:
+Come si scrive allora un numero negativo? L’idea più semplice sarebbe impostare soltanto il bit di segno: 0001 per il decimale 1, 1001 per il decimale -1 e 1000 per -0. Con un comune sommatore binario, che somma il bit di segno come ogni altro bit, questo non funziona, come mostra la somma 1 + (-2) in nibble:
   0001 +
   1010
   ------
   1011
 Si otterrebbe il decimale -3, mentre il risultato corretto è -1.
 
-Per questo i numeri binari negativi si scrivono in un&apos;altra notazione: il complemento a uno o il complemento a due.
+Per questo i numeri binari negativi si scrivono in un’altra notazione: il complemento a uno o il complemento a due.
 
 Complemento a uno dei numeri binari.
 ====================================
@@ -1170,7 +1300,7 @@ Il complemento a due di un numero binario è il suo complemento a uno più 1 bin
   1111
 Il risultato è il complemento a due di 1, quindi il decimale -1.
 
-Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001, come accade ogni volta che il risultato è compreso tra -8 e 7, l&apos;intervallo dei nibble con segno (vedi più avanti). Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
+Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra viene semplicemente scartato: -1 + 2, cioè 1111 + 0010, dà 10001, e scartando il riporto resta il corretto 0001, come accade ogni volta che il risultato è compreso tra -8 e 7, l’intervallo dei nibble con segno (vedi più avanti). Inoltre il complemento a due di 0000 è 0000, quindi esiste un solo zero:
 
   binario 0        0000
   complemento a 1  1111
@@ -1179,7 +1309,7 @@ Entrambi gli svantaggi scompaiono. Un riporto uscente dal bit più a sinistra vi
                   -------
                   10000   (= 0000, dopo aver scartato il riporto)
 
-I numeri con segno cambiano anche l&apos;intervallo decimale coperto da un numero di una data dimensione. I nibble senza segno vanno da 0 (0000) a 15 (1111), quelli con segno in complemento a due solo da -8 (1000) a 7 (0111).
+I numeri con segno cambiano anche l’intervallo decimale coperto da un numero di una data dimensione. I nibble senza segno vanno da 0 (0000) a 15 (1111), quelli con segno in complemento a due solo da -8 (1000) a 7 (0111).
 
 Sommatori e sottrattori binari.
 ===============================
@@ -1187,16 +1317,16 @@ Sommatori e sottrattori binari.
 Realizzare sommatori binari con le porte logiche.
 -------------------------------------------------
 
-Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l&apos;elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l&apos;altro: le loro uscite di somma danno i bit del risultato, e l&apos;uscita di riporto di ogni sommatore alimenta l&apos;ingresso di riporto del successivo, così che il riporto si propaga da un sommatore all&apos;altro. Quattro sommatori completi (FA, dall&apos;inglese full adder) collegati in questo modo formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Il chip 7483, per esempio, dà le stesse somme, ma anticipa i suoi riporti (riporto anticipato, in inglese carry look-ahead): calcola ciascuno direttamente dagli ingressi, invece di lasciarli propagare da un FA al successivo. Con l&apos;uscita di riporto dell&apos;ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l&apos;ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
+Anche il computer più semplice deve sommare e sottrarre, quindi contiene circuiti che sommano e sottraggono numeri binari. In un computer moderno questi circuiti si trovano in microchip con miliardi di transistor, ma l’elettronica su cui si basano funziona allo stesso modo. Con le porte logiche, un circuito che somma 2 bit è relativamente facile da costruire: ha 2 ingressi, uno per ciascun bit, e 2 uscite, il bit di somma e il riporto (1 + 1 = 10: bit di somma 0, riporto 1). Questo circuito si chiama semisommatore a 1 bit. Per renderlo davvero utile gli si aggiunge un terzo ingresso, che riceve il riporto dallo stadio precedente, e diventa così un sommatore completo a 1 bit. Più sommatori completi vengono poi collegati uno dopo l’altro: le loro uscite di somma danno i bit del risultato, e l’uscita di riporto di ogni sommatore alimenta l’ingresso di riporto del successivo, così che il riporto si propaga da un sommatore all’altro. Quattro sommatori completi (FA, dall’inglese full adder) collegati in questo modo formano un sommatore completo a 4 bit, che somma due numeri di 4 bit (due nibble), cioè in decimale due numeri da 0 a 15. Il chip 7483, per esempio, dà le stesse somme, ma anticipa i suoi riporti (riporto anticipato, in inglese carry look-ahead): calcola ciascuno direttamente dagli ingressi, invece di lasciarli propagare da un FA al successivo. Con l’uscita di riporto dell’ultimo FA come quinto bit, il risultato può arrivare a 11111 = 31, ma solo se l’ingresso di riporto del primo FA è 1: 15 + 15 dà 30 (11110), e 15 + 15 + 1 dà 31 (11111).
 
 Sottrarre numeri binari con i sommatori binari.
 -----------------------------------------------
 
-Semisottrattori e sottrattori completi a 1 bit si possono costruire con le porte logiche più o meno come i sommatori, ma in pratica non si fa. Sottrarre B da A dà gli stessi quattro bit che sommare A e il complemento a due di B, quindi un sommatore completo a 4 bit può sottrarre due numeri di 4 bit non appena è stato formato il complemento a due di B. Elettronicamente si procede proprio come sulla carta: invertitori su tutti gli ingressi B trasformano ogni 0 in 1 e ogni 1 in 0, e si ottiene così il complemento a uno di B (un invertitore, o porta NOT, trasforma il suo ingresso A in A negato, NOT A, scritto anche Ā: 1 quando A è 0, 0 quando A è 1). L&apos;1 binario che ancora manca si aggiunge collegando l&apos;ingresso di riporto del primo FA, che in una semplice addizione è 0, a &quot;+Vs&quot;, la tensione di alimentazione, che corrisponde all&apos;1 logico.
+Semisottrattori e sottrattori completi a 1 bit si possono costruire con le porte logiche più o meno come i sommatori, ma in pratica non si fa. Sottrarre B da A dà gli stessi quattro bit che sommare A e il complemento a due di B, quindi un sommatore completo a 4 bit può sottrarre due numeri di 4 bit non appena è stato formato il complemento a due di B. Elettronicamente si procede proprio come sulla carta: invertitori su tutti gli ingressi B trasformano ogni 0 in 1 e ogni 1 in 0, e si ottiene così il complemento a uno di B (un invertitore, o porta NOT, trasforma il suo ingresso A in A negato, NOT A, scritto anche Ā: 1 quando A è 0, 0 quando A è 1). L’1 binario che ancora manca si aggiunge collegando l’ingresso di riporto del primo FA, che in una semplice addizione è 0, a &quot;+Vs&quot;, la tensione di alimentazione, che corrisponde all’1 logico.
 
 Le uscite vanno poi lette nel modo giusto. I casi sono due, e in entrambi i numeri in ingresso sono considerati senza segno (da 0 a 15):
 
-1. A ≥ B: la differenza è zero o positiva, e il suo valore decimale è semplicemente il valore delle uscite di somma. Il riporto in uscita Cout vale allora 1, e significa che non è servito alcun prestito; a differenza di un&apos;addizione, non fa parte del risultato. Quindi qui Cout = 1 significa nessun prestito, l&apos;opposto del sottrattore completo a 1 bit, dove Cout = 1 è un prestito.
+1. A ≥ B: la differenza è zero o positiva, e il suo valore decimale è semplicemente il valore delle uscite di somma. Il riporto in uscita Cout vale allora 1, e significa che non è servito alcun prestito; a differenza di un’addizione, non fa parte del risultato. Quindi qui Cout = 1 significa nessun prestito, l’opposto del sottrattore completo a 1 bit, dove Cout = 1 è un prestito.
 
 2. A &lt; B: la differenza è negativa. Il riporto in uscita Cout vale allora 0, e segnala che il risultato è negativo. Le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto della differenza, il cui valore decimale è quindi meno quel numero.
 
@@ -1205,22 +1335,22 @@ Nota importante: lette da sole, come numero con segno in complemento a due, le u
 Sommatori-sottrattori binari.
 =============================
 
-Poiché un sommatore completo a 4 bit può sia sommare sia sottrarre due numeri di 4 bit, non è difficile costruire un circuito che esegua l&apos;una o l&apos;altra operazione, scelta dal valore binario di un segnale di controllo M: 0 per l&apos;addizione, 1 per la sottrazione. Al sottrattore completo a 4 bit servono due modifiche:
+Poiché un sommatore completo a 4 bit può sia sommare sia sottrarre due numeri di 4 bit, non è difficile costruire un circuito che esegua l’una o l’altra operazione, scelta dal valore binario di un segnale di controllo M: 0 per l’addizione, 1 per la sottrazione. Al sottrattore completo a 4 bit servono due modifiche:
 
-1. Per un&apos;addizione gli ingressi B si usano così come sono, per una sottrazione si invertono. Quindi se M = 0 ogni bit di B resta com&apos;è, e se M = 1 ogni 0 diventa 1 e ogni 1 diventa 0. Questa è esattamente la tabella di verità della XOR con ingressi B e M (B XOR 0 = B, B XOR 1 = NOT B), quindi gli invertitori del sottrattore vengono sostituiti da porte XOR il cui secondo ingresso è M.
+1. Per un’addizione gli ingressi B si usano così come sono, per una sottrazione si invertono. Quindi se M = 0 ogni bit di B resta com’è, e se M = 1 ogni 0 diventa 1 e ogni 1 diventa 0. Questa è esattamente la tabella di verità della XOR con ingressi B e M (B XOR 0 = B, B XOR 1 = NOT B), quindi gli invertitori del sottrattore vengono sostituiti da porte XOR il cui secondo ingresso è M.
 
-2. Per una sottrazione bisogna anche aggiungere un 1 binario, per trasformare il complemento a uno di B nel suo complemento a due; per un&apos;addizione no. L&apos;ingresso di riporto del primo FA deve quindi essere 0 quando M = 0 e 1 quando M = 1, perciò viene semplicemente collegato a M.
+2. Per una sottrazione bisogna anche aggiungere un 1 binario, per trasformare il complemento a uno di B nel suo complemento a due; per un’addizione no. L’ingresso di riporto del primo FA deve quindi essere 0 quando M = 0 e 1 quando M = 1, perciò viene semplicemente collegato a M.
 
-Con A e B considerati numeri senza segno (da 0 a 15), le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un&apos;addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure se è negativo (Cout = 0); in tal caso le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto del risultato.
+Con A e B considerati numeri senza segno (da 0 a 15), le uscite di somma, lette insieme a Cout, danno allora A + B per M = 0 e A - B per M = 1. In un’addizione il riporto in uscita Cout è un vero riporto e fa parte del risultato, come suo quinto bit (di peso 16). In una sottrazione indica se il risultato è zero o positivo e si legge direttamente (Cout = 1), oppure se è negativo (Cout = 0); in tal caso le uscite di somma contengono 16 + (A - B), e il loro complemento a due, letto come numero senza segno, è il valore assoluto del risultato.
 
 Ritardi di porta e riporto in cascata.
 ======================================
 
-Una porta logica non risponde subito: la sua uscita segue un cambiamento dei suoi ingressi solo dopo un breve tempo, il suo ritardo di porta (alcuni nanosecondi in un integrato della famiglia 7400). Le finestre dei circuiti lo mostrano nella loro modalità passo passo (la voce &quot;Seguire i ritardi di porta passo passo&quot; del menu contestuale, o Ctrl+T): ogni porta, che sia un invertitore, una AND, una OR o una XOR, impiega un ritardo di porta, e ogni sommatore completo è formato da due semisommatori (una XOR e una AND ciascuno) e da una OR. Un cambiamento attraversa quindi il circuito un ritardo di porta alla volta, come mostra il diagramma temporale accanto alla finestra.
+Una porta logica non risponde subito: la sua uscita segue un cambiamento dei suoi ingressi solo dopo un breve tempo, il suo ritardo di porta (alcuni nanosecondi in un integrato della famiglia 7400). Le finestre dei circuiti lo mostrano nella loro modalità passo passo (la voce &quot;Segui i ritardi di porta passo passo&quot; del menu contestuale, o Ctrl+T): ogni porta, che sia un invertitore, una AND, una OR o una XOR, impiega un ritardo di porta, e ogni sommatore completo è formato da due semisommatori (una XOR e una AND ciascuno) e da una OR. Un cambiamento attraversa quindi il circuito un ritardo di porta alla volta, come mostra il diagramma temporale accanto alla finestra.
 
 Nel sottrattore completo a 4 bit, passare da 0 - 0 a 0 - 1 (chiudendo B₀) inverte B₀ dopo 1 ritardo di porta; il primo semisommatore del bit 0 segue dopo 2, il suo secondo semisommatore dopo 3 e la sua OR, il riporto nel bit 1, dopo 4. Ogni bit successivo aggiunge 2 ritardi di porta, quelli del suo secondo semisommatore e della sua OR, quindi le uscite di somma mostrano 1111 solo dopo 9 ritardi di porta, e Cout scende a 0 solo dopo 10. Nessun singolo interruttore richiede più tempo in nessuna delle due finestre a 4 bit; il semisottrattore si stabilizza al più dopo 2 ritardi di porta, il sottrattore completo al più dopo 3. Il riporto in cascata è la parte lenta di un sommatore; per questo il 7483 anticipa i suoi riporti.
 
-Mentre il riporto si propaga, le uscite possono mostrare per un attimo valori sbagliati. Passare da 1 - 0 a 1 - 1 porta il risultato da 1 a 0, eppure il riporto nel bit 1 cade per un ritardo di porta: nel bit 0 il riporto del primo semisommatore scende un ritardo di porta prima che salga quello del secondo. Questo breve calo risale la catena, e le uscite S₁, S₂ e S₃ si accendono a turno, ciascuna per un ritardo di porta. Un impulso breve ed errato come questo si chiama impulso spurio (in inglese glitch); delle uscite di un circuito ci si può fidare solo quando si è stabilizzato.
+Mentre il riporto si propaga, le uscite possono mostrare per un attimo valori sbagliati. Nella finestra del sottrattore completo a 4 bit (o del sommatore-sottrattore con M = 1), passare da 1 - 0 a 1 - 1 porta il risultato da 1 a 0, eppure il riporto nel bit 1 cade per un ritardo di porta: nel bit 0 il riporto del primo semisommatore scende un ritardo di porta prima che salga quello del secondo. Questo breve calo risale la catena: le uscite S₁, S₂ e S₃ si accendono a turno, ciascuna per un ritardo di porta, e all’istante 9 Cout si spegne per un ritardo di porta, così che la tabella mostra -16 in quell’istante. Un impulso breve ed errato come questo si chiama impulso spurio (in inglese glitch); delle uscite di un circuito ci si può fidare solo quando si è stabilizzato.
 
 Note.
 =====
@@ -1228,7 +1358,7 @@ Note.
 Operazioni XOR su più bit.
 --------------------------
 
-La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola due ingressi alla volta. Poiché la XOR è associativa e commutativa, come l&apos;addizione, gli ingressi si possono prendere in qualsiasi ordine e raggruppare in qualsiasi modo: (A XOR B) XOR C, A XOR (B XOR C) e (A XOR C) XOR B danno la stessa uscita. Alla fine l&apos;uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
+La descrizione abituale della XOR, secondo cui l’uscita è 1 quando uno dei due ingressi è 1 ma non quando lo sono entrambi, vale solo per due ingressi. Una XOR con più ingressi, come la porta XOR a tre ingressi del sottrattore completo a 1 bit (Dout = A XOR B XOR C), si calcola due ingressi alla volta. Poiché la XOR è associativa e commutativa, come l’addizione, gli ingressi si possono prendere in qualsiasi ordine e raggruppare in qualsiasi modo: (A XOR B) XOR C, A XOR (B XOR C) e (A XOR C) XOR B danno la stessa uscita. Alla fine l’uscita è 1 quando un numero dispari di ingressi vale 1. Tre esempi, dove xor sta per XOR:
   (1 xor 0) xor 0 = 1 xor 0 = 1
   (1 xor 0) xor 1 = 1 xor 1 = 0
   (1 xor 1) xor 1 = 0 xor 1 = 1
@@ -1236,7 +1366,7 @@ La descrizione abituale della XOR, secondo cui l&apos;uscita è 1 quando uno dei
 Aritmetica binaria con segno nella pratica.
 -------------------------------------------
 
-Nelle finestre a 4 bit di questo programma i numeri A e B sono considerati senza segno. La notazione con segno si usa solo per il risultato di una sottrazione A - B in cui B è maggiore di A. Leggendo il risultato insieme a Cout come descritto sopra si possono sommare e sottrarre numeri da 0 a 15, con somme da 0 a 30 e differenze da -15 a 15.
+Nelle finestre a 4 bit di questo programma i numeri A e B sono considerati senza segno. È negativo solo il risultato di una sottrazione A - B in cui B è maggiore di A: la tabella lo mostra con il segno meno, mentre le uscite di somma contengono 16 in più (per 4 - 14 = -10, S vale 0110 = 6) e Cout = 0 dice che bisogna togliere 16. Leggendo il risultato insieme a Cout come descritto sopra si possono sommare e sottrarre numeri da 0 a 15, con somme da 0 a 30 e differenze da -15 a 15.
 
 Questa lettura è sempre corretta: A - B vale S quando Cout = 1 e S - 16 quando Cout = 0, dove S è il valore delle uscite di somma letto come numero senza segno. Solo che non è la consueta lettura con segno dei bit: come numero con segno, 1010 rappresenta -6 e non 10, sia per A e B sia per la somma o la differenza. Anche con questa lettura, come numeri con segno, gli stessi circuiti sommano e sottraggono correttamente, ma a una condizione: il risultato deve essere compreso tra -8 e 7. Altrimenti non può più essere interpretato correttamente.
 
@@ -1633,7 +1763,7 @@ A subtraction can be done by adding the 2&apos;s complement of the number to be 
         <translation>Sottrattore completo a n bit.
 =============================
 Una sottrazione si può eseguire sommando il complemento a due del sottraendo (il suo complemento a uno, cioè ogni bit invertito, più 1; vedi Guida), quindi un sommatore binario può eseguire la sottrazione binaria.
-Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante a +Vs (1 logico) aggiunge l&apos;1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Per A e B senza segno (da 0 a 15), le uscite S3 S2 S1 S0 (la somma) e Cout danno A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
+Sottrattore completo a 4 bit: gli invertitori formano il complemento a uno del sottraendo B; il riporto entrante a +Vs (1 logico) aggiunge l’1 mancante, così il sommatore a 4 bit somma A e il complemento a due di B. Per A e B senza segno (da 0 a 15), le uscite S3 S2 S1 S0 (la somma) e Cout danno A - B. Cout = 1 indica nessun prestito (A ≥ B): Cout si scarta e il risultato è la somma, zero o positivo. Cout = 0 indica A &lt; B: il risultato è negativo, meno il complemento a due della somma.</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
@@ -1653,8 +1783,8 @@ S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if 
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
         <translation>Sommatore-sottrattore completo a n bit.
 =======================================
-Un sommatore-sottrattore somma o sottrae numeri binari in un solo circuito; il segnale di controllo M sceglie l&apos;operazione.
-S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell&apos;addizione A + B se M = 0 e della sottrazione A - B se M = 1, per A e B senza segno (da 0 a 15). Cout è, se M = 0, il riporto dell&apos;addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
+Un sommatore-sottrattore somma o sottrae numeri binari in un solo circuito; il segnale di controllo M sceglie l’operazione.
+S3 S2 S1 S0: queste uscite, con Cout, danno il risultato dell’addizione A + B se M = 0 e della sottrazione A - B se M = 1, per A e B senza segno (da 0 a 15). Cout è, se M = 0, il riporto dell’addizione (quinto bit della somma, di peso 16), e se M = 1, il segno del risultato (1 = zero o positivo, 0 = negativo).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>

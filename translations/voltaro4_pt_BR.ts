@@ -73,21 +73,14 @@
         <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
         <translation>Modo passo a passo: instante %1 de %1, estável.</translation>
     </message>
+    <message>
+        <source>Hidden until you have answered</source>
+        <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
+        <translation>Oculta até você responder</translation>
+    </message>
 </context>
 <context>
     <name>TExerciseFaults</name>
-    <message>
-        <source>the condition ends too early.</source>
-        <translation>a condição termina cedo demais.</translation>
-    </message>
-    <message>
-        <source>the condition cannot be read from “%1” on.</source>
-        <translation>a condição não pode ser lida a partir de “%1”.</translation>
-    </message>
-    <message>
-        <source>there is no signal “%1” in this circuit (the README lists its signals).</source>
-        <translation>não existe o sinal “%1” neste circuito (o README lista os seus sinais).</translation>
-    </message>
     <message>
         <source>there is no signal “%1”; did you mean “%2”?</source>
         <translation>não existe o sinal “%1”; você quis dizer “%2”?</translation>
@@ -199,14 +192,6 @@
         <translation>“%1” não é uma quantidade; escreva um número inteiro a partir de 1, ou all.</translation>
     </message>
     <message>
-        <source>%1 settings are asked for, but only %2 have the property.</source>
-        <translation>são pedidas %1 posições, mas só %2 têm a propriedade.</translation>
-    </message>
-    <message>
-        <source>“%1” is not an answer; write number and a formula, bits and a bus, or lights and signals.</source>
-        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, ou lights e sinais.</translation>
-    </message>
-    <message>
         <source>bits needs a bus, such as S.</source>
         <translation>bits precisa de um barramento, por exemplo S.</translation>
     </message>
@@ -244,6 +229,50 @@
         <source>%1: the file cannot be read (%2).</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be read (from the system)</extracomment>
         <translation>%1: o arquivo não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>the formula ends too early.</source>
+        <translation>a fórmula termina cedo demais.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on; for a product, write “%2”.</source>
+        <extracomment>%1 is where reading stopped, %2 the product meant: 16*Cout</extracomment>
+        <translation>a fórmula não pode ser lida a partir de “%1”; para um produto, escreva “%2”.</translation>
+    </message>
+    <message>
+        <source>the formula cannot be read from “%1” on.</source>
+        <translation>a fórmula não pode ser lida a partir de “%1”.</translation>
+    </message>
+    <message>
+        <source>there is no signal “%1” in this circuit; its signals are %2.</source>
+        <extracomment>%1 is the name written, %2 the circuit&apos;s signals: A, B, NotA, D, C, Vs</extracomment>
+        <translation>não existe o sinal “%1” neste circuito; os sinais dele são %2.</translation>
+    </message>
+    <message>
+        <source>these inputs contradict each other: no setting of the switches fits them.</source>
+        <translation>estas entradas se contradizem: nenhuma posição das chaves serve para elas.</translation>
+    </message>
+    <message>
+        <source>%1 settings are asked for, but the condition holds for only %2.</source>
+        <extracomment>%1 is how many settings the file asks for, %2 how many the condition holds for</extracomment>
+        <translation>são pedidas %1 posições, mas a condição só vale para %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an answer; write number and a formula, bits and a bus, lights and signals, or, about a change, delays, changes and a signal, or last and signals.</source>
+        <translation>“%1” não é uma resposta; escreva number e uma fórmula, bits e um barramento, lights e sinais ou, sobre uma mudança, delays, changes e um sinal, ou last e sinais.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a switch; change needs the switch that flips, such as B0.</source>
+        <translation>“%1” não é uma chave; change precisa da chave que muda, por exemplo B0.</translation>
+    </message>
+    <message>
+        <source>an answer about time needs the switch that flips, such as change: B0.</source>
+        <translation>uma resposta sobre o tempo precisa da chave que muda, por exemplo change: B0.</translation>
+    </message>
+    <message>
+        <source>change goes with an answer about time (delays, changes or last), not with “%1”.</source>
+        <extracomment>%1 is the answer written in the file</extracomment>
+        <translation>change vai com uma resposta sobre o tempo (delays, changes ou last), não com “%1”.</translation>
     </message>
 </context>
 <context>
@@ -424,15 +453,6 @@
         <translation>Esta não: %1. Encontradas até agora: %2 de %3.</translation>
     </message>
     <message>
-        <source>Please write a whole number, such as %1.</source>
-        <translation>Escreva um número inteiro, por exemplo %1.</translation>
-    </message>
-    <message>
-        <source>Please write %1 bits, each 0 or 1, such as %2.</source>
-        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
-        <translation>Escreva %1 bits, cada um 0 ou 1, por exemplo %2.</translation>
-    </message>
-    <message>
         <source>Right! The circuit shows it.</source>
         <translation>Certo! O circuito mostra isso.</translation>
     </message>
@@ -505,6 +525,7 @@
     </message>
     <message>
         <source>Name</source>
+        <extracomment>The last column holds a prediction as the student gave it</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -554,6 +575,115 @@
         <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
         <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
         <translation>O circuito ainda não se estabilizou: avance ou pressione “Estado final” para saber se você acertou.</translation>
+    </message>
+    <message>
+        <source>Answer first: the switches move when you press Check.</source>
+        <translation>Responda primeiro: as chaves se movem quando você clicar em Verificar.</translation>
+    </message>
+    <message>
+        <source>The start, with every switch open, is one of them already: %1 of %2.</source>
+        <extracomment>%1 of %2 counts what was found</extracomment>
+        <translation>O início, com todas as chaves abertas, já é uma delas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The hint shows here after %1 clicks that do not solve the exercise, or now with Hint.</source>
+        <extracomment>%1 is how many clicks that do not solve the exercise bring its hint (3 or more)</extracomment>
+        <translation>A dica aparece aqui depois de %1 cliques que não resolvem o exercício, ou agora mesmo com Dica.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you come back twice to a setting found before, or now with Hint.</source>
+        <translation>A dica aparece aqui quando você volta duas vezes a uma combinação já encontrada, ou agora mesmo com Dica.</translation>
+    </message>
+    <message>
+        <source>The hint shows here when you press Hint.</source>
+        <translation>A dica aparece aqui quando você clica em Dica.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number in digits; write one such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>“%1” não é um número inteiro escrito com algarismos; escreva um como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” has too many digits for this circuit; write a small whole number such as %2.</source>
+        <extracomment>%1 is what the student wrote, %2 an example: −7</extracomment>
+        <translation>“%1” tem algarismos demais para este circuito; escreva um número inteiro pequeno como %2.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: a whole number, such as %1.</source>
+        <extracomment>%1 is an example: −7</extracomment>
+        <translation>Escreva primeiro sua resposta: um número inteiro, por exemplo %1.</translation>
+    </message>
+    <message>
+        <source>“%1” holds more than 0s and 1s; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>“%1” contém algo além de 0 e 1; escreva %2 bits, cada um 0 ou 1, por exemplo %3.</translation>
+    </message>
+    <message>
+        <source>“%1” does not have %2 bits; write %2 bits, each 0 or 1, such as %3.</source>
+        <extracomment>%1 is what the student wrote, %2 how many bits, %3 an example: 0110</extracomment>
+        <translation>“%1” não tem %2 bits; escreva %2 bits, cada um 0 ou 1, por exemplo %3.</translation>
+    </message>
+    <message>
+        <source>Write your answer first: %1 bits, each 0 or 1, such as %2.</source>
+        <extracomment>%1 is how many bits, %2 an example: 0110</extracomment>
+        <translation>Escreva primeiro sua resposta: %1 bits, cada um 0 ou 1, por exemplo %2.</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between two readings in &quot;Not yet: S is 0011; Cout is 1&quot;</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Switches: %1. To watch the change, turn on step mode (Ctrl+T) and click %2.</source>
+        <translation>Chaves: %1. Para ver, ative o passo a passo (Ctrl+T) e clique em %2.</translation>
+    </message>
+    <message>
+        <source>Switches: %1, then %2 flips. The circuit shows the change once you have answered.</source>
+        <translation>Chaves: %1, depois %2 muda. O circuito mostra depois da sua resposta.</translation>
+    </message>
+    <message>
+        <source>Your answer, a number of gate delays:</source>
+        <translation>Sua resposta, um número de atrasos de porta:</translation>
+    </message>
+    <message>
+        <source>Your answer, how often %1 changes:</source>
+        <extracomment>%1 is a signal: S₂</extracomment>
+        <translation>Sua resposta, quantas vezes %1 muda:</translation>
+    </message>
+    <message>
+        <source>Tick the signals that change last:</source>
+        <translation>Marque os sinais que mudam por último:</translation>
+    </message>
+    <message>
+        <source>Right! Gate delays until the circuit settles: %1.</source>
+        <translation>Certo! Atrasos de porta até o circuito se estabilizar: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Gate delays until the circuit settles: %1; you said %2.</source>
+        <extracomment>%1 is the circuit&apos;s answer, %2 the student&apos;s</extracomment>
+        <translation>Não exatamente. Atrasos de porta até o circuito se estabilizar: %1; você disse %2.</translation>
+    </message>
+    <message>
+        <source>Right! Changes of %1 on the way: %2.</source>
+        <translation>Certo! Mudanças de %1 no caminho: %2.</translation>
+    </message>
+    <message>
+        <source>Not quite. Changes of %1 on the way: %2; you said %3.</source>
+        <extracomment>%1 is a signal, %2 how often it changes, %3 the student&apos;s answer</extracomment>
+        <translation>Não exatamente. Mudanças de %1 no caminho: %2; você disse %3.</translation>
+    </message>
+    <message>
+        <source>Right! Last to change: %1.</source>
+        <translation>Certo! Mudam por último: %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. Last to change: %1. You ticked: %2.</source>
+        <extracomment>%1 lists the signals that change last, %2 those ticked</extracomment>
+        <translation>Não exatamente. Mudam por último: %1. Você marcou: %2.</translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1234,7 @@ A logic gate does not answer at once: its output follows a change at its inputs 
 
 In the 4-bit full-subtractor, changing 0 - 0 into 0 - 1 (closing B₀) inverts B₀ after 1 gate delay; the first half-adder of bit 0 follows after 2, its second half-adder after 3, and its OR, the carry into bit 1, after 4. Every further bit adds 2 gate delays, those of its second half-adder and its OR, so the sum outputs show 1111 only after 9 gate delays, and Cout falls to 0 only after 10. No single switch takes longer in either 4-bit window; the half-subtractor settles after at most 2 gate delays, the full-subtractor after at most 3. The rippling carry is the slow part of an adder, which is why the 7483 looks ahead for its carries.
 
-While the carry ripples, the outputs can show wrong values for a moment. Changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain, and S₁, S₂ and S₃ each light up for one gate delay in turn. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
+While the carry ripples, the outputs can show wrong values for a moment. In the window of the 4-bit full-subtractor (or of the adder-subtractor with M = 1), changing 1 - 0 into 1 - 1 turns the result from 1 into 0, yet the carry into bit 1 drops for one gate delay: in bit 0 the carry of the first half-adder falls one gate delay before the carry of the second half-adder rises. This short dip travels up the chain: S₁, S₂ and S₃ each light up for one gate delay in turn, and at moment 9 Cout goes dark for one gate delay, so that the table shows -16 for that moment. Such a short, wrong pulse is called a glitch; the outputs of a circuit can be trusted only once it has settled.
 
 Notes.
 ======
@@ -1120,7 +1250,7 @@ The usual description of XOR, that the output is 1 when either input is 1 but no
 Real life signed binary numbers arithmetic.
 -------------------------------------------
 
-In the 4-bit windows of this program the numbers A and B are taken as unsigned. Signed notation is used only for the result of a subtraction A - B in which B is greater than A. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
+In the 4-bit windows of this program the numbers A and B are taken as unsigned. Only the result of a subtraction A - B in which B is greater than A is negative: the table shows it with a minus sign, while the sum outputs hold 16 more than it (for 4 - 14 = -10, S is 0110 = 6) and Cout = 0 says that 16 is to be taken away. Reading the result with Cout as described above allows adding and subtracting numbers from 0 to 15, with sums from 0 to 30 and differences from -15 to 15.
 
 This reading is always correct: A - B is S when Cout = 1 and S - 16 when Cout = 0, where S is the value of the sum outputs read as an unsigned number. It is just not the usual signed reading of the bits: as a signed number, 1010 stands for -6 and not for 10, for A and B as well as for the sum or the difference. Read that way, as signed numbers, the same circuits also add and subtract correctly, but on one condition: the result must lie within -8 to 7. Otherwise it can no longer be interpreted correctly.
 
@@ -1220,7 +1350,7 @@ Uma porta lógica não responde na hora: sua saída acompanha uma mudança nas e
 
 No subtrator completo de 4 bits, passar de 0 - 0 para 0 - 1 (fechando B₀) inverte B₀ após 1 atraso de porta; o primeiro meio-somador do bit 0 vem após 2, seu segundo meio-somador após 3 e sua OR, o transporte para o bit 1, após 4. Cada bit seguinte acrescenta 2 atrasos de porta, os de seu segundo meio-somador e de sua OR, de modo que as saídas de soma só mostram 1111 após 9 atrasos de porta, e Cout só cai para 0 após 10. Nenhuma chave sozinha leva mais tempo em nenhuma das duas janelas de 4 bits; o meio-subtrator se estabiliza após no máximo 2 atrasos de porta, o subtrator completo após no máximo 3. O transporte em cascata é a parte lenta de um somador; é por isso que o 7483 antecipa seus transportes.
 
-Enquanto o transporte se propaga, as saídas podem mostrar valores errados por um instante. Passar de 1 - 0 para 1 - 1 muda o resultado de 1 para 0, mas o transporte para o bit 1 cai durante um atraso de porta: no bit 0, o transporte do primeiro meio-somador cai um atraso de porta antes que o do segundo suba. Essa breve queda sobe pela cadeia, e as saídas S₁, S₂ e S₃ acendem uma após a outra, cada uma por um atraso de porta. Um pulso curto e errado assim se chama pulso espúrio (em inglês glitch); só se pode confiar nas saídas de um circuito depois que ele se estabiliza.
+Enquanto o transporte se propaga, as saídas podem mostrar valores errados por um instante. Na janela do subtrator de 4 bits (ou do somador-subtrator com M = 1), passar de 1 - 0 para 1 - 1 muda o resultado de 1 para 0, mas o transporte para o bit 1 cai durante um atraso de porta: no bit 0, o transporte do primeiro meio-somador cai um atraso de porta antes que o do segundo suba. Essa breve queda sobe pela cadeia: as saídas S₁, S₂ e S₃ acendem uma após a outra, cada uma por um atraso de porta, e no instante 9 Cout apaga por um atraso de porta, de modo que a tabela mostra -16 nesse instante. Um pulso curto e errado assim se chama pulso espúrio (em inglês glitch); só se pode confiar nas saídas de um circuito depois que ele se estabiliza.
 
 Observações.
 ============
@@ -1236,7 +1366,7 @@ A descrição usual da XOR, de que a saída é 1 quando uma das entradas é 1, m
 Aritmética binária com sinal na prática.
 ----------------------------------------
 
-Nas janelas de 4 bits deste programa, os números A e B são tomados como sem sinal. A notação com sinal só é usada para o resultado de uma subtração A - B em que B é maior que A. Ler o resultado com Cout, como descrito acima, permite somar e subtrair números de 0 a 15, com somas de 0 a 30 e diferenças de -15 a 15.
+Nas janelas de 4 bits deste programa, os números A e B são tomados como sem sinal. Só é negativo o resultado de uma subtração A - B em que B é maior que A: a tabela o mostra com sinal de menos, enquanto as saídas de soma guardam 16 a mais (para 4 - 14 = -10, S vale 0110 = 6) e Cout = 0 diz que é preciso tirar 16. Ler o resultado com Cout, como descrito acima, permite somar e subtrair números de 0 a 15, com somas de 0 a 30 e diferenças de -15 a 15.
 
 Essa leitura está sempre correta: A - B é S quando Cout = 1 e S - 16 quando Cout = 0, onde S é o valor das saídas de soma lido como número sem sinal. Só que ela não é a leitura usual dos bits com sinal: como número com sinal, 1010 representa -6 e não 10, tanto para A e B quanto para a soma ou a diferença. Lidos assim, como números com sinal, os mesmos circuitos também somam e subtraem corretamente, mas com uma condição: o resultado deve ficar entre -8 e 7. Caso contrário, ele não pode mais ser interpretado corretamente.
 

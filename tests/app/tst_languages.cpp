@@ -285,6 +285,8 @@ private Q_SLOTS:
     void helpNamedAlike();
     void accessibleNames_data();
     void accessibleNames();
+    void typography_data();
+    void typography();
     void diagramWords_data();
     void diagramWords();
     void aboutBox_data();
@@ -974,6 +976,73 @@ void TestLanguages::clicksAsInEnglish()
         }
         w->hide();
     }
+}
+
+void TestLanguages::typography_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::typography()
+{
+    // Every text of a language, from its catalogue and from the built-in
+    // exercise files' lines for it, follows the language's typography.
+    QFETCH(QString, language);
+    QString error;
+    QStringList texts;
+    for (const TsEntry& entry : readCatalogue(language, &error))
+        texts << entry.translation;
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QDir exercises(QStringLiteral(VOLTARO4_SOURCE_DIR "/resources/exercises"));
+    const QRegularExpression line(QStringLiteral("^(?:task|hint|explain|title)\\.%1:\\s*(.*)$")
+                                      .arg(QRegularExpression::escape(language)));
+    int lines = 0;
+    for (const QString& name : exercises.entryList({QStringLiteral("*.txt")})) {
+        QFile file(exercises.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) {
+                texts << m.captured(1);
+                ++lines;
+            }
+        }
+    }
+    QVERIFY(lines >= 4 * 8); // a task for each built-in exercise at least
+
+    struct Rule {
+        const char* what;
+        QRegularExpression wrong;
+    };
+    std::vector<Rule> rules = {
+        // The period of a help heading closes the sentence, not the quote.
+        {"a period inside a help reference's quotes",
+         QRegularExpression(
+             QStringLiteral("\\((?:Hilfe|Aide|Ayuda|Guida|Ajuda)[\\s\\x{202F}]?:[^)]*\\."
+                            "[\\s\\x{202F}]?[\"“”»]"))},
+        // The help's own name: Italian calls it Guida.
+        {"a help reference by another name",
+         QRegularExpression(QStringLiteral("\\(Aiuto[\\s\\x{202F}]?:"))},
+        {"a straight apostrophe", QRegularExpression(QStringLiteral("\\w'\\w"))},
+    };
+    if (language == QLatin1String("fr")) {
+        // A narrow no-break space before the high signs and inside « »: a
+        // plain one lets the sign start a line of its own.
+        rules.push_back(
+            {"a plain space before : ; ? ! or »", QRegularExpression(QStringLiteral(" [:;?!»]"))});
+        rules.push_back({"a plain space after «", QRegularExpression(QStringLiteral("« "))});
+    }
+    // Formulas use the words the prose and the formula box use.
+    if (language == QLatin1String("de") || language == QLatin1String("fr"))
+        rules.push_back(
+            {"AND or OR in a formula", QRegularExpression(QStringLiteral("\\S (?:AND|OR) \\S"))});
+    QStringList wrong;
+    for (const QString& text : std::as_const(texts))
+        for (const Rule& rule : rules)
+            if (const QRegularExpressionMatch m = rule.wrong.match(text); m.hasMatch())
+                wrong << QStringLiteral("%1: …%2…")
+                             .arg(QString::fromUtf8(rule.what),
+                                  text.mid(qMax(0, m.capturedStart() - 30), 60));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -81,6 +81,12 @@ QString said(const TExercisesWindow* exercises)
     return exercises->feedbackText().replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
+// What the window said last, without the hint or the word on when it comes.
+QString verdict(const TExercisesWindow* exercises)
+{
+    return said(exercises).section(QLatin1Char('\n'), 0, 0);
+}
+
 QString label(QWidget* window, const char* name)
 {
     const QLabel* found = child<QLabel>(window, name);
@@ -141,6 +147,10 @@ private Q_SLOTS:
     void findThemAll();
     void predict();
     void answeredAndAskedInTheDesignedColours();
+    void predictionHoldsTheSwitches();
+    void predictAboutTime();
+    void unreadableAnswerStays_data();
+    void unreadableAnswerStays();
     void movingThroughASet();
     void stepsOfOneSettingAreNoClicks();
     void teachersFile();
@@ -251,8 +261,9 @@ void TestExercises::openFromTheBoard()
     QVERIFY(exercises->isWindow());
     QCOMPARE(exercises->parentWidget(), window);
     QCOMPARE(exercises->windowTitle(), QStringLiteral("Exercises: ") + window->windowTitle());
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
-    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 1 of 8: ")));
+    QCOMPARE(label(exercises, "laProgress"),
+             QStringLiteral("0 of %1 solved").arg(exercises->run().count()));
+    QVERIFY(label(exercises, "laNumber").startsWith(QLatin1String("Exercise 1 of ")));
     // Beside the circuit where the screen has room, and on the screen always.
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(screen.contains(exercises->frameGeometry()));
@@ -289,7 +300,7 @@ void TestExercises::openFromTheMainMenu()
     });
     entry->trigger();
     QVERIFY(usable);
-    QVERIFY(shown.startsWith(QLatin1String("Exercise 2 of 8")));
+    QVERIFY(shown.startsWith(QLatin1String("Exercise 2 of ")));
     // Every circuit has its entry.
     for (const char* name :
          {"mExercisesSubtractor1h", "mExercisesSubtractor1f", "mExercisesAddSub4f"})
@@ -358,24 +369,32 @@ void TestExercises::makeItHappen()
         QTest::mouseClick(child<TClickArea>(window, area), Qt::LeftButton);
         return said(exercises);
     };
-    QCOMPARE(click("imSwitchA4"), QStringLiteral("Not yet: B is 0."));
+    // 0100 − 1110 takes four clicks; the hint waits for two more.
+    const QString rule = QStringLiteral(
+        "The hint shows here after 6 clicks that do not solve the exercise, or now with Hint.");
+    QCOMPARE(said(exercises), rule);
+    QCOMPARE(click("imSwitchA4"), QStringLiteral("Not yet: B is 0.\n") + rule);
     QCOMPARE(alerts.size(), 1); // each answer is read out
-    QString heard = click("imSwitchB8");
-    QVERIFY2(heard.startsWith(QLatin1String("Not yet: B is 8.\nHint: 4 is 0100")),
+    QCOMPARE(click("imSwitchB8"), QStringLiteral("Not yet: B is 8.\n") + rule);
+    click("imSwitchB1");
+    click("imSwitchB4");
+    click("imSwitchB1");
+    QString heard = click("imSwitchA1");
+    QVERIFY2(heard.startsWith(QLatin1String("Not yet: A is 5; B is 12.\nHint: 4 is 0100")),
              qPrintable(heard));
     QVERIFY(!child<QPushButton>(exercises, "btHint")->isEnabled());
-    click("imSwitchB4");
+    click("imSwitchA1");
     heard = click("imSwitchB2");
     QVERIFY2(heard.startsWith(QLatin1String("Right! The circuit shows it.\nWhy: S shows 0110")),
              qPrintable(heard));
     QVERIFY(!heard.contains(QLatin1String("Hint")));
-    QCOMPARE(alerts.size(), 4);
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(alerts.size(), 8);
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 10 solved"));
     QCOMPARE(child<QPushButton>(exercises, "btNext")->text(), QStringLiteral("Next"));
-    QCOMPARE(exercises->run().progress().Tries, 4);
+    QCOMPARE(exercises->run().progress().Tries, 8);
     // More clicks change nothing once it is solved.
     click("imSwitchA1");
-    QCOMPARE(exercises->run().progress().Tries, 4);
+    QCOMPARE(exercises->run().progress().Tries, 8);
     QVERIFY(said(exercises).startsWith(QLatin1String("Right!")));
 }
 
@@ -465,7 +484,9 @@ void TestExercises::predict()
     // An answer that is no bit pattern is no try, and reveals nothing.
     QTest::keyClicks(answer, QStringLiteral("9"));
     press(exercises, "btCheck");
-    QCOMPARE(said(exercises), QStringLiteral("Please write 4 bits, each 0 or 1, such as 0110."));
+    QCOMPARE(verdict(exercises),
+             QStringLiteral("“9” holds more than 0s and 1s; write 4 bits, each 0 or 1, such as "
+                            "0110."));
     QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
     QCOMPARE(exercises->run().progress().Tries, 0);
 
@@ -493,7 +514,7 @@ void TestExercises::predict()
     QVERIFY2(said(exercises).startsWith(
                  QStringLiteral("Not quite. Lit: S₁, S₀, Cout. You ticked: S₁.\nWhy:")),
              qPrintable(said(exercises)));
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("1 of 10 solved"));
     QCOMPARE(exercises->run().progress().Tries, 1);
 
     // A number, written with a hyphen or a minus sign.
@@ -501,7 +522,7 @@ void TestExercises::predict()
     QTest::keyClicks(answer, QStringLiteral("-7"));
     press(exercises, "btCheck");
     QVERIFY(said(exercises).startsWith(QStringLiteral("Right! The circuit gives −7.")));
-    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 8 solved"));
+    QCOMPARE(label(exercises, "laProgress"), QStringLiteral("2 of 10 solved"));
 
     // Back to an answered prediction: the circuit shows it again, the answer stays.
     press(exercises, "btBack");
@@ -509,6 +530,141 @@ void TestExercises::predict()
     QVERIFY(child<QCheckBox>(exercises, "cbLight2")->isChecked());
     QVERIFY(!child<QCheckBox>(exercises, "cbLight2")->isEnabled());
     QVERIFY(said(exercises).startsWith(QLatin1String("Not quite.")));
+}
+
+void TestExercises::predictionHoldsTheSwitches()
+{
+    // Exercise 3 of the half-subtractor predicts 1 − 0; its truth table and
+    // its switches would give the answer away before it is given.
+    TExercisesWindow* exercises = open(Circuit::HalfSubtractor);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::HalfSubtractor);
+    auto* table = child<QWidget>(window, "StringGrid1");
+    QVERIFY(table);
+    auto* cover = child<QWidget>(table, "coverWhileHeld");
+    QVERIFY(cover);
+    auto* switchA = child<TClickArea>(window, "imSwitchA");
+    QVERIFY(!cover->isVisible()); // a make exercise: the table stays in view
+    press(exercises, "btNext");
+    QVERIFY(!cover->isVisible());
+    press(exercises, "btNext");
+    QVERIFY(cover->isVisible());
+    QCOMPARE(cover->geometry(), table->rect());
+
+    QVERIFY(SwitchAccessibilityOn());
+    alerts.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAlert);
+    const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    QTest::mouseClick(switchA, Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    QCOMPARE(verdict(exercises),
+             QStringLiteral("Answer first: the switches move when you press Check."));
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(exercises->run().progress().Tries, 0);
+
+    // Closed, the exercises hold nothing; open again, they hold again.
+    exercises->close();
+    QVERIFY(!cover->isVisible());
+    QTest::mouseClick(switchA, Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(1));
+    window->showExercises();
+    QVERIFY(cover->isVisible());
+
+    // Check sets the switches and uncovers the table; the circuit is free.
+    QTest::mouseClick(child<QCheckBox>(exercises, "cbLight0"), Qt::LeftButton);
+    press(exercises, "btCheck");
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0b01));
+    QVERIFY(said(exercises).startsWith(QLatin1String("Right! Lit: D.")));
+    QVERIFY(!cover->isVisible());
+    QTest::mouseClick(switchA, Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    // The next prediction holds them again, from every switch open.
+    press(exercises, "btNext");
+    QVERIFY(cover->isVisible());
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchB"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+}
+
+void TestExercises::predictAboutTime()
+{
+    // The 4-bit subtractor's exercise 9: from 0 − 0, B₀ closes.
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    TCircuitWindow* window = CircuitWindow(Circuit::Subtractor4);
+    for (int i = 1; i < 9; ++i)
+        press(exercises, "btNext");
+    QCOMPARE(label(exercises, "laStatus"),
+             QStringLiteral("Switches: A = 0000 (0), B = 0000 (0), then B₀ flips. The circuit "
+                            "shows the change once you have answered."));
+    QCOMPARE(label(exercises, "laAnswer"), QStringLiteral("Your answer, a number of gate delays:"));
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchB1"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0)); // held, as for any prediction
+    auto* answer = child<QLineEdit>(exercises, "edAnswer");
+    QTest::keyClicks(answer, QStringLiteral("9"));
+    press(exercises, "btCheck");
+    QCOMPARE(verdict(exercises),
+             QStringLiteral("Not quite. Gate delays until the circuit settles: 10; you said 9."));
+    QCOMPARE(label(exercises, "laStatus"),
+             QStringLiteral("Switches: A = 0000 (0), B = 0000 (0). To watch the change, turn on "
+                            "step mode (Ctrl+T) and click B₀."));
+    // Watched as the window says, the change takes what the answer said.
+    QCOMPARE(window->circuit()->inputs(), logic::Inputs(0));
+    window->circuit()->setStepping(true);
+    QTest::mouseClick(child<TClickArea>(window, "imSwitchB1"), Qt::LeftButton);
+    QCOMPARE(window->circuit()->change().delays(), 10);
+    window->circuit()->setStepping(false);
+
+    // Exercise 10: S₂ glitches on the way from 1 − 0 to 1 − 1.
+    press(exercises, "btNext");
+    QCOMPARE(label(exercises, "laAnswer"), QStringLiteral("Your answer, how often S₂ changes:"));
+    QTest::keyClicks(answer, QStringLiteral("2"));
+    press(exercises, "btCheck");
+    QCOMPARE(verdict(exercises), QStringLiteral("Right! Changes of S₂ on the way: 2."));
+    QCOMPARE(window->circuit()->inputs(), oracle::FourBitSetting(1, 0));
+}
+
+void TestExercises::unreadableAnswerStays_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    // The adder-subtractor's exercise 3 asks for S as bits, 5 for a number.
+    QTest::newRow("words") << 5 << "minus two"
+                           << "“minus two” is not a whole number in digits; write one such as −7.";
+    QTest::newRow("too long") << 5 << "1234567890"
+                              << "“1234567890” has too many digits for this circuit; write a "
+                                 "small whole number such as −7.";
+    QTest::newRow("nothing") << 5 << ""
+                             << "Write your answer first: a whole number, such as −7.";
+    QTest::newRow("three bits") << 3 << "101"
+                                << "“101” does not have 4 bits; write 4 bits, each 0 or 1, such "
+                                   "as 0110.";
+    QTest::newRow("a 2") << 3 << "1201"
+                         << "“1201” holds more than 0s and 1s; write 4 bits, each 0 or 1, such "
+                            "as 0110.";
+}
+
+void TestExercises::unreadableAnswerStays()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
+    QVERIFY(exercises);
+    for (int i = 1; i < exercise; ++i)
+        press(exercises, "btNext");
+    auto* answer = child<QLineEdit>(exercises, "edAnswer");
+    QTest::keyClicks(answer, typed);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(verdict(exercises), message);
+    // Kept to mend, with the focus on it; no try, nothing revealed.
+    QCOMPARE(answer->text(), typed);
+    QCOMPARE(exercises->focusWidget(), answer);
+    QCOMPARE(exercises->run().progress().Tries, 0);
+    QCOMPARE(CircuitWindow(Circuit::AddSub4)->circuit()->inputs(), logic::Inputs(0));
+    // Another exercise starts with an empty box.
+    press(exercises, "btNext");
+    QCOMPARE(answer->text(), QString());
 }
 
 void TestExercises::movingThroughASet()
@@ -543,7 +699,9 @@ void TestExercises::movingThroughASet()
         [](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
     press(exercises, "btRestart");
     QCOMPARE(label(exercises, "laProgress"), QStringLiteral("0 of 8 solved"));
-    QCOMPARE(said(exercises), QString());
+    // Nothing said yet but when the hint comes.
+    QCOMPARE(said(exercises), QStringLiteral("The hint shows here after 3 clicks that do not "
+                                             "solve the exercise, or now with Hint."));
     QCOMPARE(exercises->run().current(), 0);
 }
 
@@ -633,18 +791,37 @@ void TestExercises::faultyFileLeavesTheSet_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown signal")
+    QTest::newRow("a slip")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: Cot = 1\n")
-        << "broken.txt, line 5: there is no signal “Cot” in this circuit (the README lists its "
-           "signals).";
-    QTest::newRow("near miss")
+        << "broken.txt, line 5: there is no signal “Cot”; did you mean “Cout”?";
+    QTest::newRow("case")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: cout = 1\n")
         << "broken.txt, line 5: there is no signal “cout”; did you mean “Cout”?";
+    // The program has no README with it: the message itself names the signals.
+    QTest::newRow("nothing near")
+        << QByteArray("circuit: full-subtractor\ntitle: T\nexercise: predict\ntask: t\n"
+                      "inputs: A = 1, B = 0, C = 0\nanswer: lights D, Cout\n")
+        << "broken.txt, line 6: there is no signal “D” in this circuit; its signals are A, B, C, "
+           "NotA, C1, C2, C3, Dout, Cout, Vs.";
     QTest::newRow("not UTF-8") << QByteArray("circuit: subtractor4\ntitle: Gr\xFC\xDF"
                                              "e\n")
                                << "broken.txt, line 2: this line is not UTF-8 text; save the "
                                   "file as UTF-8.";
     QTest::newRow("empty") << QByteArray() << "broken.txt: the file is empty.";
+    QTest::newRow("a product without its sign")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
+                      "inputs: A = 2, B = 9\nanswer: number S + 16 Cout\n")
+        << "broken.txt, line 6: the formula cannot be read from “Cout” on; for a product, "
+           "write “16*Cout”.";
+    QTest::newRow("count too large")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: find\ntask: t\n"
+                      "goal: A = 1 and B = 1\ncount: 2\n")
+        << "broken.txt, line 6: 2 settings are asked for, but the condition holds for only 1.";
+    QTest::newRow("inputs that contradict each other")
+        << QByteArray("circuit: subtractor4\ntitle: T\nexercise: predict\ntask: t\n"
+                      "inputs: A = 2, B = 9, A0 = 1\nanswer: bits S\n")
+        << "broken.txt, line 5: these inputs contradict each other: no setting of the switches "
+           "fits them.";
     QTest::newRow("impossible")
         << QByteArray("circuit: subtractor4\ntitle: T\nexercise: make\ntask: t\ngoal: S = 16\n")
         << "broken.txt, line 5: S can never be 16.";
@@ -684,6 +861,14 @@ void TestExercises::results()
     clickTo(window, oracle::FourBitSetting(9, 3)); // two clicks: A₀, A₃, then B₀, B₁
     press(exercises, "btNext");
     clickTo(window, oracle::FourBitSetting(1, 0)); // one try, not solved
+    // Predictions keep the answer given: a wrong pattern, then ticks.
+    press(exercises, "btNext");
+    child<QLineEdit>(exercises, "edAnswer")->setText(QStringLiteral("0 0 1 1"));
+    press(exercises, "btCheck");
+    press(exercises, "btNext");
+    child<QCheckBox>(exercises, "cbLight1")->setChecked(true);
+    child<QCheckBox>(exercises, "cbLight4")->setChecked(true);
+    press(exercises, "btCheck");
     const QString english = m_dir.filePath(QStringLiteral("en.csv"));
     QVERIFY(exercises->saveResults(english, QStringLiteral("Ana \"la\" Souza, 7b")));
     QFile file(english);
@@ -691,16 +876,19 @@ void TestExercises::results()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 1 + 8 + 1); // heading, eight exercises, the last line's end
-    QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries"));
+    QCOMPARE(lines.size(), 1 + 10 + 1); // heading, ten exercises, the last line's end
+    QCOMPARE(lines[0], QStringLiteral("Name,Date,Set,Exercise,Task,Solved,Tries,Answer"));
     const QRegularExpression first(QStringLiteral(
         "^\"Ana \"\"la\"\" Souza, 7b\",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d,"
         "Exercises on the 4-bit full-subtractor,1,\"Compute 9 − 3 on the circuit: set A to 9 and "
-        "B to 3, then read the result.\",yes,4$"));
+        "B to 3, then read the result.\",yes,4,$"));
     QVERIFY2(first.match(lines[1]).hasMatch(), qPrintable(lines[1]));
-    QVERIFY(lines[2].endsWith(QStringLiteral(",2,Compute 4 − 14 and read the result.,no,1")));
-    QVERIFY(lines[8].endsWith(QLatin1String(",no,0")));
-    QVERIFY(lines[9].isEmpty());
+    QVERIFY(lines[2].endsWith(QStringLiteral(",2,Compute 4 − 14 and read the result.,no,1,")));
+    QVERIFY2(lines[3].endsWith(QLatin1String(",no,1,0 0 1 1")), qPrintable(lines[3]));
+    QVERIFY2(lines[4].endsWith(QStringLiteral(",no,1,\"S₂, Cout\"")), qPrintable(lines[4]));
+    QVERIFY(lines[8].endsWith(QLatin1String(",no,0,")));
+    QVERIFY(lines[10].endsWith(QLatin1String(",no,0,")));
+    QVERIFY(lines[11].isEmpty());
 
     // In German, where the comma is the decimal sign, spreadsheets split at
     // semicolons; the texts are German too.
@@ -824,9 +1012,9 @@ void TestExercises::explanationsNameHelpSections()
     QCOMPARE(headings.size(), 12);
     // The words for "Help" that open a reference, and the quotation marks.
     static const QRegularExpression reference(
-        QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Aiuto|Ajuda)\\s?:([^)]*)\\)"));
+        QStringLiteral("\\((?:Help|Hilfe|Aide|Ayuda|Guida|Ajuda)[\\s\\x{202F}]?:([^)]*)\\)"));
     static const QRegularExpression quoted(
-        QStringLiteral("[\"„«“]\\s?([^\"“”»]+?)\\.?\\s?[\"“”»]"));
+        QStringLiteral("[\"„«“][\\s\\x{202F}]?([^\"“”»]+?)[\\s\\x{202F}]?[\"“”»]"));
     QStringList wrong;
     int references = 0;
     for (Circuit circuit : oracle::kCircuits) {

@@ -126,9 +126,22 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [sub4](Inputs in) { return sub4(in).b == 4 && sub4(in).result() < 0; }, 4},
         {Circuit::Subtractor4, "Make the sum outputs show 1101 with Cout = 1",
          [sub4](Inputs in) { return sub4(in).result() == 13; }},
+        // About time, worked by hand on the ripple carry: the inverter, then
+        // two gate delays for each full adder's carry; 1 − 0 to 1 − 1 sends
+        // a one-delay dip of the carry up the chain.
+        {Circuit::Subtractor4, "The exercise sets A = 0 and B = 0; then B₀ closes",
+         [](Inputs in) { return in == oracle::FourBitSetting(0, 0); }, 0,
+         [](Inputs) { return std::string("10"); }},
+        {Circuit::Subtractor4, "The exercise sets A = 1 and B = 0; then B₀ closes",
+         [](Inputs in) { return in == oracle::FourBitSetting(1, 0); }, 0,
+         [](Inputs) { return std::string("2"); }},
 
+        // Either order: the task names a sum.
         {Circuit::AddSub4, "With M, choose addition and compute 7 + 9",
-         [](Inputs in) { return in == oracle::FourBitSetting(7, 9, false); }},
+         [](Inputs in) {
+             return in == oracle::FourBitSetting(7, 9, false) ||
+                    in == oracle::FourBitSetting(9, 7, false);
+         }},
         {Circuit::AddSub4, "Switch the circuit to subtraction and compute 12 − 5",
          [](Inputs in) { return in == oracle::FourBitSetting(12, 5, true); }},
         {Circuit::AddSub4, "The exercise sets A = 6, B = 3 and M = 0.",
@@ -147,6 +160,14 @@ const std::vector<ExerciseOracle>& exerciseOracles()
          [addSub](Inputs in) { return !addSub(in).subtract && addSub(in).result() == 20; }, 3},
         {Circuit::AddSub4, "Make the circuit subtract with the result −1",
          [addSub](Inputs in) { return addSub(in).subtract && addSub(in).result() == -1; }},
+        // 0 + 0 to 0 − 0: the carry in ripples to Cout, which alone ends
+        // in another state (S₃ S₂ S₁ S₀ Cout as ticks).
+        {Circuit::AddSub4, "The exercise sets A = 0, B = 0 and M = 0, adding 0 + 0",
+         [](Inputs in) { return in == oracle::FourBitSetting(0, 0, false); }, 0,
+         [](Inputs) { return std::string("00001"); }},
+        {Circuit::AddSub4, "The exercise sets A = 1, B = 0 and M = 1, subtracting 1 − 0",
+         [](Inputs in) { return in == oracle::FourBitSetting(1, 0, true); }, 0,
+         [](Inputs) { return std::string("2"); }},
     };
     return table;
 }
@@ -206,6 +227,8 @@ private Q_SLOTS:
     void formulas_data();
     void formulas();
     void whatDiffers();
+    void unknownNames_data();
+    void unknownNames();
     void brokenFiles_data();
     void brokenFiles();
     void brokenByteForByte();
@@ -276,15 +299,16 @@ void TestExerciseFile::builtInSetsAgreeWithArithmetic()
         QVERIFY2(oracle.answer, "a predict exercise, yet its oracle has no answer");
         const Levels levels = Settle(*set->Circuit, e.Setting);
         std::string answer = ExpectedAnswer(*set->Circuit, e, levels);
-        if (e.Answer == AnswerKind::Lights) {
-            const std::uint32_t lit = LitLights(e, levels);
+        const std::uint32_t ticks = e.Answer == AnswerKind::Last
+                                        ? LastToChange(e, levels, Timeline(*set->Circuit, e))
+                                        : LitLights(e, levels);
+        if (e.Answer == AnswerKind::Lights || e.Answer == AnswerKind::Last) {
             for (std::size_t k = 0; k < e.Lights.size(); ++k)
-                answer += ((lit >> k) & 1U) ? '1' : '0';
+                answer += ((ticks >> k) & 1U) ? '1' : '0';
         }
         QCOMPARE(QString::fromStdString(answer), QString::fromStdString(oracle.answer(e.Setting)));
         // The right answer is right, and is the only one.
-        QCOMPARE(CheckAnswer(*set->Circuit, e, answer, LitLights(e, levels), levels),
-                 AnswerCheck::Right);
+        QCOMPARE(CheckAnswer(*set->Circuit, e, answer, ticks, levels), AnswerCheck::Right);
         return;
     }
     QVERIFY2(!oracle.answer, "the oracle has an answer, yet the exercise is no prediction");
@@ -385,6 +409,14 @@ void TestExerciseFile::formulas_data()
     row("1-bit names", Circuit::FullSubtractor, "Dout - 2*Cout = A - B - C", 0b110, 1);
     row("the inverter", Circuit::HalfSubtractor, "NotA = 0", 0b01, 1);
     row("blanks anywhere", Circuit::HalfSubtractor, "  D=1   and C  =0 ", 0b01, 1);
+    // The carry into bit 0, as the drawings label it: what makes A + ~B + 1.
+    row("Cin of the subtractor", Circuit::Subtractor4, "Cin", FourBitSetting(2, 9), 1);
+    row("Cin completes the subtraction", Circuit::Subtractor4, "S + 16*Cout = A + 15 - B + Cin",
+        FourBitSetting(2, 9), 1);
+    row("Cin is M, adding", Circuit::AddSub4, "Cin = M", FourBitSetting(7, 9, false), 1);
+    row("Cin is M, subtracting", Circuit::AddSub4,
+        "S + 16*Cout = A + 8*X3 + 4*X2 + 2*X1 + X0 + Cin and Cin = 1", FourBitSetting(5, 12, true),
+        1);
 }
 
 void TestExerciseFile::formulas()
@@ -406,6 +438,55 @@ void TestExerciseFile::formulas()
     } else {
         QCOMPARE(qint64(std::get<Formula>(number).value(levels)), value);
         QCOMPARE(std::get<FormulaFault>(condition).Kind, Fault::ExpectedCondition);
+    }
+}
+
+void TestExerciseFile::unknownNames_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("slipFor"); // empty: no name is near, so all are listed
+    const auto row = [](const char* name, Circuit circuit, const char* written,
+                        const char* slipFor) {
+        QTest::newRow(name) << circuit << QString::fromUtf8(written) << QString::fromUtf8(slipFor);
+    };
+    row("a letter left out", Circuit::Subtractor4, "Cot", "Cout");
+    row("two letters swapped", Circuit::Subtractor4, "Cuot", "Cout");
+    row("case", Circuit::Subtractor4, "cout", "Cout");
+    row("a letter too many", Circuit::Subtractor4, "Carryy2", "Carry2");
+    row("two off in a long name", Circuit::Subtractor4, "Crry3x", "Carry3");
+    row("an inner net", Circuit::Subtractor4, "FA1.S3", "FA1.S1");
+    row("the carry in, in lower case", Circuit::AddSub4, "cin", "Cin");
+    // One letter from a one-letter name is any other name.
+    row("a short name far off", Circuit::FullSubtractor, "D", "");
+    row("no carry into bit 0 here", Circuit::FullSubtractor, "Cin", "");
+    row("nothing near", Circuit::Subtractor4, "Borrow", "");
+}
+
+void TestExerciseFile::unknownNames()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(QString, name);
+    QFETCH(QString, slipFor);
+    const QByteArray text = name.toUtf8() + " = 1";
+    const auto read = Formula::read(view(text), oracle::Netlist(circuit), Formula::Type::Condition);
+    QVERIFY(std::holds_alternative<FormulaFault>(read));
+    const FormulaFault& fault = std::get<FormulaFault>(read);
+    QCOMPARE(QString::fromStdString(fault.Detail), name);
+    if (!slipFor.isEmpty()) {
+        QCOMPARE(fault.Kind, Fault::UnknownSignal);
+        QCOMPARE(QString::fromStdString(fault.Other), slipFor);
+        return;
+    }
+    // The teacher gets every name the circuit has, each of which reads.
+    QCOMPARE(fault.Kind, Fault::NoSuchSignal);
+    const QStringList names = QString::fromStdString(fault.Other).split(QStringLiteral(", "));
+    const Netlist& netlist = oracle::Netlist(circuit);
+    QCOMPARE(names.size(), qsizetype(netlist.Nets.size() + netlist.Buses.size() +
+                                     (netlist.CarryIn >= 0 ? 1 : 0)));
+    for (const QString& known : names) {
+        const QByteArray id = known.toUtf8();
+        QVERIFY2(netlist.net(view(id)) >= 0 || netlist.bus(view(id)) >= 0, id.constData());
     }
 }
 
@@ -552,6 +633,12 @@ void TestExerciseFile::brokenFiles_data()
     row("never holds", head + make + "goal: A - B = 16\n", 5, Fault::NeverHolds);
     row("never holds together", head + make + "goal: Cout = 1 and A < B\n", 5, Fault::NeverHolds);
     row("holds at the start", head + make + "goal: S = 0000\n", 5, Fault::HoldsAtStart);
+    // Every switch open counts as found where a find starts: one to find is
+    // nothing left to find.
+    row("find one, at the start", head + "exercise: find\ntask: t\ngoal: S = 0000\ncount: 1\n", 5,
+        Fault::HoldsAtStart);
+    row("find all of one, at the start", head + "exercise: find\ntask: t\ngoal: A = 0 and B = 0\n",
+        5, Fault::HoldsAtStart);
     row("count of nothing", head + "exercise: find\ntask: t\ngoal: A = 1\ncount: 0\n", 6,
         Fault::BadCount, "0");
     row("count a word", head + "exercise: find\ntask: t\ngoal: A = 1\ncount: two\n", 6,
@@ -564,6 +651,20 @@ void TestExerciseFile::brokenFiles_data()
         head + "exercise: predict\ntask: t\ninputs: A = 1 and A = 2\n"
                "answer: bits S\n",
         5, Fault::InputsNotOne, "0");
+    // Answers about time and the change they are about.
+    const QByteArray timed = head + "exercise: predict\ntask: t\ninputs: A = 1, B = 0\n";
+    row("time without a change", timed + "answer: delays\n", 6, Fault::TimeNeedsChange);
+    row("a change without time", timed + "change: B0\nanswer: bits S\n", 6, Fault::ChangeNeedsTime,
+        "bits S");
+    row("a change of no switch", timed + "change: S0\nanswer: delays\n", 6, Fault::NotASwitch,
+        "S0");
+    row("a change of a bus", timed + "change: B\nanswer: delays\n", 6, Fault::NotASwitch, "B");
+    row("a change with a slip", timed + "change: b0\nanswer: delays\n", 6, Fault::UnknownSignal,
+        "b0");
+    row("changes of a bus", timed + "change: B0\nanswer: changes S\n", 7, Fault::NotANet, "S");
+    row("delays of something", timed + "change: B0\nanswer: delays S\n", 7, Fault::UnknownAnswer,
+        "delays S");
+    row("a change in a make", head + make + "change: B0\n", 5, Fault::KeyNotForKind, "change");
     // The first fault counts, even with good exercises after it.
     row("first fault", head + make + "goal: Cot = 1\n" + make + "goal: Cuot = 1\n", 5,
         Fault::UnknownSignal, "Cot");
@@ -635,10 +736,12 @@ void TestExerciseFile::exampleFileReads()
     QVERIFY(read);
     const ExerciseSet& set = *read;
     QCOMPARE(set.Circuit, &Subtractor4Circuit);
-    QCOMPARE(set.Exercises.size(), std::size_t(6));
+    QCOMPARE(set.Exercises.size(), std::size_t(7));
     QCOMPARE(set.Title.in("de"), "Dienstag: Borgen mit vier Bits");
     QCOMPARE(set.Exercises[2].Setting, FourBitSetting(6, 11));
     QCOMPARE(set.Exercises[5].Count, 3);
+    QCOMPARE(set.Exercises[6].Answer, AnswerKind::Delays);
+    QCOMPARE(set.Exercises[6].Change, 4); // B₀, the fifth switch
 }
 
 void TestExerciseFile::textsInLanguages()

@@ -3,11 +3,14 @@
 // see, and that every announcement is one change. The levels themselves come
 // from the netlists, which tst_logic checks against arithmetic.
 #include "logic/circuits.h"
+#include "logic/exerciserun.h"
 #include "model/circuitmodel.h"
 #include "tests/oracle.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <variant>
 
 using namespace logic;
 
@@ -33,6 +36,9 @@ private Q_SLOTS:
     void leavingShowsSettledAgain();
     void eachChangeComputesOnce_data();
     void eachChangeComputesOnce();
+    void heldSwitchesRefuseClicks();
+    void exercisesAboutTimeSeeStepMode_data();
+    void exercisesAboutTimeSeeStepMode();
 };
 
 void TestCircuitModel::offShowsSettledLevels()
@@ -218,6 +224,66 @@ void TestCircuitModel::eachChangeComputesOnce()
     QCOMPARE(model.settledLevels(), Settle(Subtractor4Circuit, inputs));
     if (!model.isStepping())
         QCOMPARE(model.levels(), model.settledLevels());
+}
+
+void TestCircuitModel::heldSwitchesRefuseClicks()
+{
+    // In step mode too: a click must not start a change while held.
+    TCircuitModel model(Subtractor4Circuit);
+    model.setStepping(true);
+    QSignalSpy changes(&model, &TCircuitModel::changed);
+    QSignalSpy refused(&model, &TCircuitModel::refused);
+    QSignalSpy held(&model, &TCircuitModel::heldChanged);
+    model.holdSwitches(QStringLiteral("answer first"));
+    model.holdSwitches(QStringLiteral("answer first"));
+    QCOMPARE(held.count(), 1);
+    model.toggle(kB1);
+    QCOMPARE(model.inputs(), Inputs(0));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(model.change().delays(), 0);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toInt(), kB1);
+    // The program still sets them: that is how an answer is revealed.
+    model.setInputs(FourBitSetting(2, 9));
+    QCOMPARE(model.inputs(), FourBitSetting(2, 9));
+    model.holdSwitches(QString());
+    QCOMPARE(held.count(), 2);
+    QVERIFY(!held.at(1).at(0).toBool());
+    model.toggle(kA0);
+    QCOMPARE(model.inputs(), FourBitSetting(3, 9));
+    QCOMPARE(refused.count(), 1);
+}
+
+void TestCircuitModel::exercisesAboutTimeSeeStepMode_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("subtractor, B0 from 0 - 0")
+        << QByteArray("circuit: subtractor4\ninputs: A = 0, B = 0\nchange: B0\n");
+    QTest::newRow("subtractor, A3 from 9 - 1")
+        << QByteArray("circuit: subtractor4\ninputs: A = 9, B = 1\nchange: A3\n");
+    QTest::newRow("adder-subtractor, M from 0 + 0")
+        << QByteArray("circuit: addsub4\ninputs: A = 0, B = 0, M = 0\nchange: M\n");
+    QTest::newRow("half-subtractor, A from 0 - 1")
+        << QByteArray("circuit: half-subtractor\ninputs: A = 0, B = 1\nchange: A\n");
+}
+
+void TestCircuitModel::exercisesAboutTimeSeeStepMode()
+{
+    // An exercise about time is judged on the very moments that step mode
+    // then shows the student, gate delay by gate delay.
+    QFETCH(QByteArray, file);
+    const QByteArray text = file.replace("\ninputs", "\ntitle: T\nexercise: predict\ntask: t\n"
+                                                     "answer: delays\ninputs");
+    auto read = ReadExerciseSet(std::string_view(text.constData(), std::size_t(text.size())));
+    QVERIFY(std::holds_alternative<ExerciseSet>(read));
+    const ExerciseSet& set = std::get<ExerciseSet>(read);
+    const Exercise& e = set.Exercises[0];
+    TCircuitModel model(*set.Circuit);
+    model.setInputs(e.Setting);
+    model.setStepping(true);
+    model.toggle(e.Change);
+    QCOMPARE(model.change().moments, Timeline(*set.Circuit, e));
+    QVERIFY(model.change().delays() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCircuitModel)
