@@ -128,7 +128,7 @@ TfAddSub4f::TfAddSub4f(QWidget* parent)
     ui->setupUi(this);
     FormCreate();
     finishSetup({addsub4f::SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
-                 addsub4f::NetTable.Wires});
+                 addsub4f::NetTable.Wires, ui->Label18});
     connect(ui->btClose, &QPushButton::clicked, this, &TfAddSub4f::close);
 }
 

@@ -29,7 +29,7 @@ TfSubtractor1f::TfSubtractor1f(QWidget* parent)
     ui->setupUi(this);
     FormCreate();
     finishSetup({SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
-                 subtractor1f::NetTable.Wires});
+                 subtractor1f::NetTable.Wires, ui->Label7});
     coverWhileHeld(ui->StringGrid1);
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1f::close);
 }

@@ -34,7 +34,7 @@ TfSubtractor1h::TfSubtractor1h(QWidget* parent)
     }};
     Leds = {ui->shLedA, ui->shLedB, ui->shLedD, ui->shLedC};
     finishSetup({SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
-                 subtractor1h::NetTable.Wires});
+                 subtractor1h::NetTable.Wires, ui->Label6});
     coverWhileHeld(ui->StringGrid1);
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor1h::close);
 }

@@ -101,7 +101,7 @@ TfSubtractor4f::TfSubtractor4f(QWidget* parent)
     ui->setupUi(this);
     FormCreate();
     finishSetup({subtractor4f::SwitchTable, Switches, SwitchStatus, Leds, LedNets, LedStatus,
-                 subtractor4f::NetTable.Wires});
+                 subtractor4f::NetTable.Wires, ui->Label18});
     connect(ui->btClose, &QPushButton::clicked, this, &TfSubtractor4f::close);
 }
 

@@ -10,6 +10,7 @@
 #include "exercises/exerciseloading.h"
 #include "exercises/exercisewindow.h"
 #include "layout/modal.h"
+#include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -17,11 +18,16 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTableWidget>
 #include <QToolTip>
+
+#include <utility>
 
 namespace {
 
@@ -102,6 +108,7 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     m_drawing = drawing;
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);
+    keepCompanionsClear();
 
     // One connection per switch, made from the window's switch array.
     for (std::size_t i = 0; i < drawing.Switches.size(); ++i) {
@@ -111,7 +118,9 @@ void TCircuitWindow::finishSetup(const TCircuitDrawing& drawing)
     connect(m_circuit, &TCircuitModel::changed, this, [this] {
         showSwitchesAndLeds();
         ShowCircuit();
+        showStepState();
     });
+    connect(m_circuit, &TCircuitModel::steppingChanged, this, &TCircuitWindow::showStepState);
     // One wiring for the probes and step mode, found when either first needs it.
     m_wiring = std::make_unique<TWiring>(this, drawing.Wires);
     new TProbes(this, m_wiring.get(), m_circuit);
@@ -138,6 +147,62 @@ void TCircuitWindow::sayWhyHeld(int index)
 {
     QWidget* area = m_drawing.Switches[std::size_t(index)].ClickArea;
     QToolTip::showText(area->mapToGlobal(area->rect().center()), m_circuit->heldFor(), area);
+}
+
+void TCircuitWindow::showStepState()
+{
+    QLabel* hint = m_drawing.Hint;
+    if (!hint)
+        return;
+    if (!m_circuit->isStepping()) {
+        if (!m_hintText.isNull())
+            hint->setText(std::exchange(m_hintText, QString()));
+        return;
+    }
+    if (m_hintText.isNull())
+        m_hintText = hint->text();
+    const int moment = m_circuit->moment();
+    const int delays = m_circuit->change().delays();
+    QString text;
+    if (delays <= 0)
+        //: Below the circuit in step mode, before any switch has changed
+        text = tr("Step mode: click a switch, then step through it.");
+    else if (moment < delays)
+        //: Below the circuit in step mode: %1 is the moment shown, %2 the last
+        //: one, where the circuit settles; the LEDs and table show signals on their way
+        text = tr("Step mode: moment %1 of %2, not settled yet.").arg(moment).arg(delays);
+    else
+        //: Below the circuit in step mode: %1 is the last moment, where the
+        //: circuit has settled
+        text = tr("Step mode: moment %1 of %1, settled.").arg(delays);
+    hint->setText(text);
+    FitLabelToText(hint);
+}
+
+void TCircuitWindow::keepCompanionsClear()
+{
+    // What the student reads and clicks; wires, gates and pictures may hide
+    // under a companion where the screen has no room beside the circuit.
+    const TZoom* zoom = TZoom::of(this);
+    QList<QRect> keep;
+    const auto add = [&](const QWidget* control) {
+        if (control)
+            keep << zoom->layoutGeometry(control);
+    };
+    for (const TSwitch& bar : m_drawing.Switches) {
+        add(bar.ClickArea);
+        add(bar.Lever);
+        add(bar.Handle);
+    }
+    for (const TShape* led : m_drawing.Leds)
+        add(led);
+    const auto controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QTableWidget*>(control) ||
+            qobject_cast<const QPushButton*>(control))
+            add(control);
+    }
+    KeepCompanionsBeside(this, keep);
 }
 
 void TCircuitWindow::makeBoardMenu()

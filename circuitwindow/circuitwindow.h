@@ -28,6 +28,7 @@
 #include <memory>
 #include <span>
 
+class QLabel;
 class QMenu;
 class TExercisesWindow;
 class TShape;
@@ -48,6 +49,8 @@ struct TCircuitDrawing {
     std::span<bool> LedStatus;
     // The net of every wire and dot, for the probes and step mode.
     std::span<const TNetWire> Wires;
+    // The hint below the drawing; in step mode it says which moment shows.
+    QLabel* Hint = nullptr;
 };
 
 // One click on switch Index: opens it if closed, closes it if open. The
@@ -96,6 +99,11 @@ protected:
 
 private:
     void showSwitchesAndLeds();
+    // The hint's words in step mode: the moment shown, and whether the
+    // circuit has settled there.
+    void showStepState();
+    // Tells the placement of the companions what they must not cover.
+    void keepCompanionsClear();
     void makeBoardMenu();
     void copyPicture();
     void showHeld(bool held);
@@ -106,6 +114,7 @@ private:
     std::unique_ptr<TWiring> m_wiring;
     QMenu* m_boardMenu = nullptr;
     bool m_switchesShown = false;
+    QString m_hintText; // the hint's own words while step mode speaks there
     TExercisesWindow* m_exercises = nullptr;
     // Why the built-in set did not load, for the message.
     QString m_exercisesFault;

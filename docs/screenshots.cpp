@@ -7,7 +7,10 @@
 // renders them in one of the program's languages (en included), for its
 // translator: then the About box, the adder-subtractor's subtraction, every
 // circuit in step mode and every built-in exercise of the 4-bit subtractor
-// are rendered too. `--dark` renders them as on a dark desktop.
+// are rendered too. `--dark` renders them as on a dark desktop. `--screen`
+// renders instead, for each circuit, the whole screen with the circuit window
+// and both its companions where they open, with the frames a window manager
+// would draw around them.
 #include "app/help.h"
 #include "app/languages.h"
 #include "app/subtractors.h"
@@ -18,6 +21,7 @@
 #include "circuits/subtractor4f.h"
 #include "exercises/exercisewindow.h"
 #include "layout/fonts.h"
+#include "layout/placement.h"
 #include "layout/zoom.h"
 #include "stepping/stepmode.h"
 #include "stepping/timingwindow.h"
@@ -28,12 +32,14 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -172,6 +178,37 @@ void saveBeside(TCircuitWindow* window, const QString& dir, const QString& name)
     both.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+// The frame drawn around each window in the screen pictures: openbox's.
+const QMargins kFrame(1, 22, 1, 4);
+
+// The circuit window and its companions as they stand on the screen, a
+// frame with its title around each, on the screen's desktop.
+void saveScreen(TCircuitWindow* window, const QString& dir, const QString& name)
+{
+    QApplication::processEvents();
+    QScreen* screen = window->screen();
+    const qreal density = screen->devicePixelRatio();
+    QImage shot((screen->geometry().size() * density), QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(density);
+    shot.fill(QColor(0x3c, 0x6e, 0x71));
+    QPainter painter(&shot);
+    painter.translate(-screen->geometry().topLeft());
+    const QList<QWidget*> windows = {window, window->exercises(),
+                                     window->stepMode()->timingWindow()};
+    for (QWidget* shown : windows) {
+        if (!shown || !shown->isVisible())
+            continue;
+        const QRect frame = FrameRect(shown);
+        painter.fillRect(frame, QColor(0x44, 0x44, 0x44));
+        painter.setPen(Qt::white);
+        painter.drawText(frame.adjusted(8, 0, -8, 0).topLeft() + QPoint(0, 16),
+                         shown->windowTitle());
+        painter.drawPixmap(shown->geometry().topLeft(), shown->grab());
+    }
+    painter.end();
+    shot.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
 // Clicks a push button of the exercises window, as a student would.
 void press(QWidget* exercises, const char* button)
 {
@@ -211,6 +248,7 @@ int main(int argc, char* argv[])
         dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
         QApplication::setPalette(dark);
     }
+    const bool wholeScreen = args.removeAll(QStringLiteral("--screen")) > 0;
     const QString dir = args.value(0, QStringLiteral("."));
     QDir().mkpath(dir);
     SetProgramFont();
@@ -220,6 +258,26 @@ int main(int argc, char* argv[])
         return 2;
     }
     WindowSet windows;
+
+    if (wholeScreen) {
+        SimulateFrameMargins(kFrame);
+        const std::tuple<TCircuitWindow*, const char*, QString> circuits[] = {
+            {Subtractor1hWindow(), "screen-half-subtractor", QStringLiteral("imSwitchA")},
+            {Subtractor1fWindow(), "screen-full-subtractor", QStringLiteral("imSwitchA")},
+            {Subtractor4fWindow(), "screen-subtractor-4bit", QStringLiteral("imSwitchA1")},
+            {AddSub4fWindow(), "screen-adder-subtractor-4bit", QStringLiteral("imSwitchA1")}};
+        for (const auto& [circuit, name, flip] : circuits) {
+            circuit->show();
+            circuit->showExercises();
+            circuit->stepMode()->setOn(true);
+            // A switch closed, one gate delay on.
+            click(circuit, {flip});
+            circuit->stepMode()->step();
+            saveScreen(circuit, dir, QLatin1String(name));
+            circuit->hide();
+        }
+        return 0;
+    }
 
     save(MainWindow(), dir, QStringLiteral("main-window"));
     save(HelpWindow(), dir, QStringLiteral("help"));

@@ -75,7 +75,7 @@ QKeySequence ExercisesKey()
 
 TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet set,
                                    const QString& source, QWidget* circuitWindow)
-    : QWidget(circuitWindow, Qt::Window), ui(std::make_unique<Ui::TExercisesWindow>()),
+    : QWidget(circuitWindow, Qt::Dialog), ui(std::make_unique<Ui::TExercisesWindow>()),
       m_circuit(circuit), m_seen(circuit->inputs())
 {
     SetDesignedPalette(this);
@@ -89,6 +89,18 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     for (QLabel* label : findChildren<QLabel*>())
         label->setContentsMargins(1, 0, 1, 0);
     m_lights = {ui->cbLight0, ui->cbLight1, ui->cbLight2, ui->cbLight3, ui->cbLight4, ui->cbLight5};
+    // Once answered, the ticks stay as readable as the answer beside them:
+    // the boxes no longer take clicks, but do not fade.
+    for (QCheckBox* box : std::as_const(m_lights)) {
+        QPalette answered = box->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base,
+                                         QPalette::Button, QPalette::ButtonText})
+            answered.setColor(QPalette::Disabled, role, answered.color(QPalette::Active, role));
+        box->setPalette(answered);
+    }
+    // Read-only, the task and feedback are read and selected, not edited: no caret.
+    ui->edTask->setCursorWidth(0);
+    ui->edFeedback->setCursorWidth(0);
 
     connect(ui->btCheck, &QPushButton::clicked, this, &TExercisesWindow::checkAnswer);
     connect(ui->edAnswer, &QLineEdit::returnPressed, this, &TExercisesWindow::checkAnswer);
@@ -100,6 +112,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     connect(ui->btSave, &QPushButton::clicked, this, &TExercisesWindow::chooseResultsFile);
     connect(ui->btClose, &QPushButton::clicked, this, &TExercisesWindow::close);
     connect(m_circuit, &TCircuitModel::changed, this, &TExercisesWindow::checkClick);
+    connect(m_circuit, &TCircuitModel::steppingChanged, this, &TExercisesWindow::checkClick);
     connect(m_circuit, &TCircuitModel::refused, this, &TExercisesWindow::sayWhyHeld);
     // Closing the circuit window closes its exercises too.
     circuitWindow->installEventFilter(this);
@@ -121,13 +134,7 @@ TExercisesWindow::~TExercisesWindow()
 
 void TExercisesWindow::showBeside()
 {
-    if (!m_placed) {
-        // The zoom keeps it wholly on the screen when it shows.
-        move(PositionBeside(parentWidget(), size()));
-        m_placed = true;
-    }
-    show();
-    raise();
+    ShowCompanion(this);
     activateWindow();
 }
 
@@ -444,6 +451,17 @@ void TExercisesWindow::showFeedback()
         }
     }
 
+    // In step mode the circuit may show signals on their way: a verdict on
+    // what it shows waits until it has settled, so that it never speaks of
+    // lights other than those lit.
+    m_heldBack = !verdict.isEmpty() && m_said.What != Verdict::Unreadable && unsettled();
+    if (m_heldBack) {
+        good = false;
+        //: Exercises, in step mode before the circuit has settled
+        verdict = tr("The circuit has not settled yet: step on, or press Settle, to see whether "
+                     "you are right.");
+    }
+
     if (m_clickRefused && !done)
         verdict = m_circuit->heldFor();
     // Kept as written: a narrow no-break space (French, before a colon)
@@ -467,6 +485,11 @@ void TExercisesWindow::showFeedback()
         html += paragraph.arg(tr("Why: %1").arg(why).toHtmlEscaped());
     ui->edFeedback->setHtml(html);
     ui->btHint->setEnabled(!hint.isEmpty() && !done && !hintDue);
+}
+
+bool TExercisesWindow::unsettled() const
+{
+    return m_circuit->isStepping() && m_circuit->moment() < m_circuit->change().delays();
 }
 
 QString TExercisesWindow::hintRule() const
@@ -505,8 +528,15 @@ void TExercisesWindow::checkClick()
     const logic::Inputs inputs = m_circuit->inputs();
     // A change of moment with the same switches (stepping through the gate
     // delays) or the window's own setting is no click.
-    if (inputs == m_seen)
+    if (inputs == m_seen) {
+        // A verdict held back in step mode shows once the circuit settles.
+        if (m_said.What != logic::ExerciseRun::Verdict::None && m_heldBack != unsettled()) {
+            showFeedback();
+            if (!m_heldBack)
+                announce();
+        }
         return;
+    }
     m_seen = inputs;
     if (!isVisible())
         return;

@@ -51,8 +51,8 @@ public:
                      QWidget* circuitWindow);
     ~TExercisesWindow() override;
 
-    // Shows the window beside its circuit window (where it was, once moved)
-    // and brings it to the front.
+    // Shows the window beside its circuit window (placement.h), or where the
+    // student moved it, and brings it to the front.
     void showBeside();
 
     // Puts a set in place of the one shown, from the start; `source` is the
@@ -80,6 +80,8 @@ private:
     void showExercise();
     void showProgress();
     void showFeedback();
+    // Whether step mode shows the circuit before it has settled.
+    bool unsettled() const;
     // Judges a change of the switches that the student made.
     void checkClick();
     void go(int index);
@@ -124,7 +126,8 @@ private:
     // What the last click or answer said, and whether to show the hint.
     logic::ExerciseRun::Feedback m_said;
     bool m_hintShown = false;
-    bool m_placed = false;
+    // Whether the verdict waits for the circuit to settle in step mode.
+    bool m_heldBack = false;
     // A click on a held switch since the exercise or the answer was shown.
     bool m_clickRefused = false;
     // Why the answer last checked did not read; it stays in its box to mend.

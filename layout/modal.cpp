@@ -2,6 +2,8 @@
 // Opening modal windows and message boxes, with or without a nested event loop.
 #include "layout/modal.h"
 
+#include "layout/windowlayout.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -29,6 +31,9 @@ QMessageBox* NewMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStrin
     // the boxes look the same: the buttons in the order of their values, the
     // first that accepts being the default.
     auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
+    // A window of its own does not take its parent's palette: on a dark
+    // desktop it would turn dark over the light windows.
+    SetDesignedPalette(box);
     for (uint mask = QMessageBox::FirstButton; mask <= QMessageBox::LastButton; mask <<= 1) {
         if (!(buttons & mask))
             continue;

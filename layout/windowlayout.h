@@ -6,6 +6,7 @@
 // The windows fit their labels as they set their texts.
 #include "layout/labelfit.h"
 
+class QString;
 class QWidget;
 
 // Applies what a window description says that Qt Designer cannot store on its

@@ -39,9 +39,15 @@ bool same(qreal a, qreal b)
     return std::abs(a - b) < 1e-9;
 }
 
+QMargins simulatedFrame;
+
+} // namespace
+
 // Frames are known once a window manager has framed a window of ours.
-QMargins frameMarginsFor(const QWidget* window)
+QMargins FrameMargins(const QWidget* window)
 {
+    if (!simulatedFrame.isNull())
+        return simulatedFrame;
     if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
         return handle->frameMargins();
     const auto windows = QGuiApplication::topLevelWindows();
@@ -61,7 +67,28 @@ QMargins frameMarginsFor(const QWidget* window)
     return hasFrames ? kLikelyFrame : QMargins();
 }
 
-} // namespace
+void SimulateFrameMargins(QMargins frame)
+{
+    simulatedFrame = frame;
+}
+
+QRect FrameRect(const QWidget* window)
+{
+    if (!simulatedFrame.isNull())
+        return window->geometry().marginsAdded(simulatedFrame);
+    return window->frameGeometry();
+}
+
+void MoveFrameTo(QWidget* window, QPoint topLeft)
+{
+    // The client area stands inside the frame that would be drawn there.
+    if (!simulatedFrame.isNull()) {
+        window->setGeometry(
+            QRect(topLeft + QPoint(simulatedFrame.left(), simulatedFrame.top()), window->size()));
+        return;
+    }
+    window->move(topLeft);
+}
 
 TZoom::TZoom(QWidget* window)
     : QObject(window), m_window(window),
@@ -151,15 +178,15 @@ void TZoom::fitToScreen()
             FitLabelToText(label);
         m_labelsFitted = true;
     }
-    const QPoint position = m_window->pos();
+    const QPoint position = FrameRect(m_window).topLeft();
     QScreen* screen = QGuiApplication::screenAt(position);
     if (!screen)
         screen = m_window->screen();
     if (!screen)
         return;
-    const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), frameMarginsFor(m_window),
-                                     screen->availableGeometry(), position,
-                                     m_userChose ? std::optional<qreal>(m_factor) : std::nullopt);
+    const TWindowFit fit =
+        FitWindow(m_layoutSize, menuHeight(), FrameMargins(m_window), screen->availableGeometry(),
+                  position, m_userChose ? std::optional<qreal>(m_factor) : std::nullopt);
     // Recorded on the first opening in any case: the board stands on the
     // screen's pixel grid at 100 % too.
     const bool first = !m_recorded;
@@ -174,6 +201,13 @@ void TZoom::fitToScreen()
     }
     if (changed)
         Q_EMIT factorChanged(m_factor);
+}
+
+void TZoom::setLayoutSize(QSize size)
+{
+    Q_ASSERT(!m_recorded);
+    m_layoutSize = size;
+    m_window->resize(size);
 }
 
 QRect TZoom::layoutGeometry(const QWidget* widget) const
@@ -334,20 +368,31 @@ void TZoom::place(QWidget* control, const Designed& designed)
         control->setGeometry(ScaledRect(designed.geometry, m_factor).translated(-m_scroll));
 }
 
+void TZoom::placeAt(QPoint topLeft)
+{
+    // A few are enough: the window system reports moves in order, soon.
+    constexpr qsizetype kRemembered = 8;
+    m_placedAt.append(topLeft);
+    if (m_placedAt.size() > kRemembered)
+        m_placedAt.removeFirst();
+    MoveFrameTo(m_window, topLeft);
+}
+
 void TZoom::fitWindow()
 {
-    QScreen* screen = QGuiApplication::screenAt(m_window->pos());
+    const QPoint position = FrameRect(m_window).topLeft();
+    QScreen* screen = QGuiApplication::screenAt(position);
     if (!screen)
         screen = m_window->screen();
     if (!screen) {
         m_window->resize(contentSize() + QSize(0, menuHeight()));
         return;
     }
-    const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), frameMarginsFor(m_window),
-                                     screen->availableGeometry(), m_window->pos(), m_factor);
+    const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), FrameMargins(m_window),
+                                     screen->availableGeometry(), position, m_factor);
     m_window->resize(fit.size);
-    if (fit.position != m_window->pos())
-        m_window->move(fit.position);
+    if (fit.position != position)
+        placeAt(fit.position);
     updateScrollBars();
 }
 

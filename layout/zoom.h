@@ -21,6 +21,8 @@
 #include "layout/zoomscrollbars.h"
 
 #include <QHash>
+#include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -28,6 +30,17 @@
 
 class QWidget;
 class TZoomable;
+
+// The frame a window manager draws around `window`: its own once framed,
+// else that of another window of ours, else what common desktops draw; none
+// where the platform draws no frames.
+QMargins FrameMargins(const QWidget* window);
+// A top-level window's frame on screen, and a move of it by its frame.
+QRect FrameRect(const QWidget* window);
+void MoveFrameTo(QWidget* window, QPoint topLeft);
+// For tests on a platform without a window manager: every window is taken
+// to wear `frame` (its client area stands inside it); null margins end it.
+void SimulateFrameMargins(QMargins frame);
 
 class TZoom : public QObject
 {
@@ -62,10 +75,18 @@ public:
     // whose text needs it (see FitLabelToText).
     void fitToScreen();
 
+    // Moves the window's frame to `topLeft` and remembers it, so that the
+    // window system's report of the move is not taken for the user's.
+    void placeAt(QPoint topLeft);
+    bool placedAt(QPoint topLeft) const { return m_placedAt.contains(topLeft); }
+
     // Where `widget` stands in the layout at 100 %.
     QRect layoutGeometry(const QWidget* widget) const;
     // The client area below any menu bar at 100 %.
     QSize layoutSize() const { return m_layoutSize; }
+    // A window that fits its layout to what it shows does so before it is
+    // first shown: `size` is then its client area at 100 %.
+    void setLayoutSize(QSize size);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -104,6 +125,9 @@ private:
     TPixelGrid m_grid;
     QPoint m_scroll;
     TZoomScrollBars m_scrollBars;
+    // The program's latest moves of the window, whose reports may still be
+    // on their way.
+    QList<QPoint> m_placedAt;
     // Wheel steps of high-resolution wheels add up to one notch.
     int m_wheelAngle = 0;
 };

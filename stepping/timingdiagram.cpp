@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -264,6 +265,13 @@ void TTimingDiagram::applyZoom()
     m_header->updateGeometry();
     updateGeometries();
     viewport()->update();
+}
+
+int TTimingDiagram::layoutHeightFor(int rows) const
+{
+    Q_ASSERT(m_zoom == 1.0);
+    return m_header->sizeHint().height() + rows * kRowHeight + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void TTimingDiagram::sizeColumns()

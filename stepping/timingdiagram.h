@@ -60,6 +60,10 @@ public:
     // changes.
     void applyZoom();
 
+    // The height at 100 % that shows `rows` rows whole, with the time axis
+    // and room for a scroll bar along it.
+    int layoutHeightFor(int rows) const;
+
     // The time axis' title, in the corner left of the moments' numbers.
     static QString axisTitle();
 

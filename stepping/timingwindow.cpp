@@ -4,6 +4,7 @@
 
 #include "ui_timingwindow.h"
 
+#include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
 #include "model/circuitmodel.h"
@@ -31,8 +32,8 @@ QString withKey(const QString& text, const QKeySequence& keys)
 } // namespace
 
 TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuitWindow)
-    : QWidget(circuitWindow), ui(std::make_unique<Ui::TTimingWindow>()), m_circuit(circuit),
-      m_circuitWindow(circuitWindow)
+    : QWidget(circuitWindow, Qt::Dialog), ui(std::make_unique<Ui::TTimingWindow>()),
+      m_circuit(circuit)
 {
     SetDesignedPalette(this);
     ui->setupUi(this);
@@ -44,6 +45,7 @@ TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuit
     setWindowTitle(tr("Timing diagram: %1").arg(circuitWindow->windowTitle()));
 
     ui->diagram->setCircuit(circuit);
+    fitToRows();
     connect(TZoom::of(this), &TZoom::factorChanged, ui->diagram, &TTimingDiagram::applyZoom);
 
     //: Tooltip of the Back button; its key follows in brackets
@@ -85,15 +87,25 @@ TTimingDiagram* TTimingWindow::diagram() const
     return ui->diagram;
 }
 
+void TTimingWindow::fitToRows()
+{
+    // A 1-bit circuit's few rows need far less than the designed height, and
+    // the room goes to the circuit beside it; the inner signals, shown on
+    // request, scroll.
+    const int spare =
+        ui->diagram->height() - ui->diagram->layoutHeightFor(ui->diagram->table()->rowCount());
+    if (spare <= 0)
+        return;
+    ui->diagram->resize(ui->diagram->width(), ui->diagram->height() - spare);
+    for (QWidget* below : {static_cast<QWidget*>(ui->cbEarlier),
+                           static_cast<QWidget*>(ui->cbInside), static_cast<QWidget*>(ui->btClose)})
+        below->move(below->x(), below->y() - spare);
+    TZoom::of(this)->setLayoutSize(QSize(width(), height() - spare));
+}
+
 void TTimingWindow::showBeside()
 {
-    if (!m_placed) {
-        // The zoom keeps it on the screen when it shows.
-        const QRect circuit = m_circuitWindow->frameGeometry();
-        move(circuit.right() + 1, circuit.top());
-        m_placed = true;
-    }
-    show();
+    ShowCompanion(this);
 }
 
 void TTimingWindow::showPlaying(bool playing)

@@ -29,8 +29,8 @@ public:
     ~TTimingWindow() override;
 
     TTimingDiagram* diagram() const;
-    // Shows the window: the first time beside the circuit window, where the
-    // screen has room, afterwards where the student left it.
+    // Shows the window beside the circuit window (placement.h), or where the
+    // student moved it.
     void showBeside();
 
     // What Play does now, and the speed it plays at.
@@ -51,11 +51,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Shortens the diagram to the rows it shows.
+    void fitToRows();
     void showState();
 
     std::unique_ptr<Ui::TTimingWindow> ui;
     TCircuitModel* m_circuit;
-    QWidget* m_circuitWindow;
     bool m_playing = false;
-    bool m_placed = false;
 };

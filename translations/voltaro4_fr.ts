@@ -59,6 +59,21 @@
         <translation>Exercices…</translation>
     </message>
     <message>
+        <source>Step mode: click a switch, then step through it.</source>
+        <extracomment>Below the circuit in step mode, before any switch has changed</extracomment>
+        <translation>Mode pas à pas&#x202f;: cliquez sur un interrupteur, puis avancez pas à pas.</translation>
+    </message>
+    <message>
+        <source>Step mode: moment %1 of %2, not settled yet.</source>
+        <extracomment>Below the circuit in step mode: %1 is the moment shown, %2 the last one, where the circuit settles; the LEDs and table show signals on their way</extracomment>
+        <translation>Mode pas à pas&#x202f;: instant %1 sur %2, pas encore stable.</translation>
+    </message>
+    <message>
+        <source>Step mode: moment %1 of %1, settled.</source>
+        <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
+        <translation>Mode pas à pas&#x202f;: instant %1 sur %1, stable.</translation>
+    </message>
+    <message>
         <source>Hidden until you have answered</source>
         <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
         <translation>Masquée jusqu’à votre réponse</translation>
@@ -690,6 +705,11 @@
         <source>The results could not be saved as %1: %2.</source>
         <extracomment>%1 is the file, %2 why it could not be written (from the system: No space left on device)</extracomment>
         <translation>Les résultats n’ont pas pu être enregistrés sous %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
+        <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
+        <translation>Le circuit n’est pas encore stable&#x202f;: avancez, ou appuyez sur «&#x202f;État final&#x202f;», pour savoir si vous avez raison.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,21 @@
         <translation>Esercizi…</translation>
     </message>
     <message>
+        <source>Step mode: click a switch, then step through it.</source>
+        <extracomment>Below the circuit in step mode, before any switch has changed</extracomment>
+        <translation>Modalità passo passo: fai clic su un interruttore, poi avanza passo passo.</translation>
+    </message>
+    <message>
+        <source>Step mode: moment %1 of %2, not settled yet.</source>
+        <extracomment>Below the circuit in step mode: %1 is the moment shown, %2 the last one, where the circuit settles; the LEDs and table show signals on their way</extracomment>
+        <translation>Modalità passo passo: istante %1 di %2, non ancora stabile.</translation>
+    </message>
+    <message>
+        <source>Step mode: moment %1 of %1, settled.</source>
+        <extracomment>Below the circuit in step mode: %1 is the last moment, where the circuit has settled</extracomment>
+        <translation>Modalità passo passo: istante %1 di %1, stabile.</translation>
+    </message>
+    <message>
         <source>Hidden until you have answered</source>
         <extracomment>Over a truth table while a prediction waits for its answer</extracomment>
         <translation>Nascosta finché non hai risposto</translation>
@@ -576,6 +591,11 @@
         <source>Switches: %1. The circuit shows them once you have answered.</source>
         <extracomment>%1 lists the switches the exercise sets: A = 0111 (7), B = 0101 (5), M = 1</extracomment>
         <translation>Interruttori: %1. Il circuito li mostra dopo che hai risposto.</translation>
+    </message>
+    <message>
+        <source>The circuit has not settled yet: step on, or press Settle, to see whether you are right.</source>
+        <extracomment>Exercises, in step mode before the circuit has settled</extracomment>
+        <translation>Il circuito non è ancora stabile: avanza o premi «Stato finale» per sapere se hai ragione.</translation>
     </message>
     <message>
         <source>Answer first: the switches move when you press Check.</source>

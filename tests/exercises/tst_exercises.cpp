@@ -164,6 +164,7 @@ private Q_SLOTS:
     void makeItHappen();
     void findThemAll();
     void predict();
+    void answeredAndAskedInTheDesignedColours();
     void predictionHoldsTheSwitches();
     void predictAboutTime();
     void unreadableAnswerStays_data();
@@ -510,6 +511,42 @@ void TestExercises::findThemAll()
     QVERIFY(exercises->run().progress().Solved);
     QCOMPARE(exercises->run().progress().Tries, 7);
     QVERIFY(said(exercises).contains(QStringLiteral("Why: There are four: 0 − 1 − 0")));
+}
+
+void TestExercises::answeredAndAskedInTheDesignedColours()
+{
+    TExercisesWindow* exercises = open(Circuit::AddSub4);
+    QVERIFY(exercises);
+    // The prediction of lights: S₁ ticked, then checked.
+    for (int k = 0; k < 3; ++k)
+        press(exercises, "btNext");
+    auto* box = child<QCheckBox>(exercises, "cbLight2");
+    QVERIFY(box && box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    press(exercises, "btCheck");
+    QVERIFY(!box->isEnabled());
+    // The tick and the name stay as dark as the text around them.
+    const QImage shown = box->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+
+    // On a dark desktop, the question before starting over is as light as
+    // the window that asks it.
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::white, QColor(0x32, 0x32, 0x32)));
+    auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    QColor ground;
+    whenModal([&ground](QWidget* asking) {
+        ground = asking->palette().color(QPalette::Window);
+        if (auto* dialog = qobject_cast<QDialog*>(asking))
+            dialog->reject();
+    });
+    press(exercises, "btRestart");
+    QCOMPARE(ground, exercises->palette().color(QPalette::Window));
+    QVERIFY(qGray(ground.rgb()) > 200);
 }
 
 void TestExercises::predict()

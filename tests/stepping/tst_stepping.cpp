@@ -15,6 +15,7 @@
 #include "board/clickarea.h"
 #include "board/shape.h"
 #include "board/stringgrid.h"
+#include "exercises/exercisewindow.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
 #include "logic/circuits.h"
@@ -31,6 +32,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -125,6 +127,9 @@ private Q_SLOTS:
     void playRunsToTheSettledMoment();
     void earlierChangesSideBySide();
     void closingEndsStepMode();
+    void hintSaysTheMoment_data();
+    void hintSaysTheMoment();
+    void verdictWaitsForTheSettledCircuit();
     void diagramZooms();
     void probesShowTheMoment();
     void everyControlByKeyboardAndNamed();
@@ -134,6 +139,87 @@ private Q_SLOTS:
 private:
     std::unique_ptr<WindowSet> m_windows;
 };
+
+void TestStepping::hintSaysTheMoment_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestStepping::hintSaysTheMoment()
+{
+    QFETCH(Circuit, circuit);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    const QString own = QStringLiteral("Click the switches to give voltage to the inputs.");
+    QLabel* hint = nullptr;
+    const auto labels = w->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->text() == own)
+            hint = label;
+    }
+    QVERIFY(hint);
+    const auto fits = [&] {
+        return hint->fontMetrics().horizontalAdvance(hint->text()) <=
+                   hint->contentsRect().width() &&
+               w->rect().contains(hint->geometry());
+    };
+
+    w->stepMode()->setOn(true);
+    QCOMPARE(hint->text(), QStringLiteral("Step mode: click a switch, then step through it."));
+    // B (B₀ in the 4-bit circuits), through an inverter in most of them.
+    click(SwitchAreas(w, circuit).at(oracle::IsFourBit(circuit) ? 4 : 1));
+    const int last = w->circuit()->change().delays();
+    QVERIFY(last > 0);
+    QCOMPARE(hint->text(), QStringLiteral("Step mode: moment 0 of %1, not settled yet.").arg(last));
+    QVERIFY(fits());
+    w->stepMode()->settle();
+    QCOMPARE(hint->text(), QStringLiteral("Step mode: moment %1 of %1, settled.").arg(last));
+    w->stepMode()->setOn(false);
+    QCOMPARE(hint->text(), own);
+}
+
+void TestStepping::verdictWaitsForTheSettledCircuit()
+{
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    w->showExercises();
+    TExercisesWindow* exercises = w->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    const auto press = [exercises](const char* name) {
+        QTest::mouseClick(exercises->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    };
+    const auto sumShown = [&] {
+        QString bits;
+        for (int weight : {8, 4, 2, 1})
+            bits += lit(w->findChild<TShape*>(QStringLiteral("shLedS%1").arg(weight))) ? '1' : '0';
+        return bits;
+    };
+    // The third exercise: predict S for 6 and 3 with M = 0, a sum; checking the answer sets the
+    // switches, a change that starts at its moment 0.
+    press("btNext");
+    press("btNext");
+    QTest::keyClicks(exercises->findChild<QLineEdit*>(QStringLiteral("edAnswer")),
+                     QStringLiteral("1001"));
+    press("btCheck");
+    QCOMPARE(w->circuit()->inputs(), oracle::FourBitSetting(6, 3, 0));
+    QVERIFY(w->circuit()->moment() < w->circuit()->change().delays());
+    QVERIFY(sumShown() != QLatin1String("1001"));
+    const QString waiting = QStringLiteral(
+        "The circuit has not settled yet: step on, or press Settle, to see whether you are right.");
+    QCOMPARE(exercises->feedbackText().section(QLatin1Char('\n'), 0, 0), waiting);
+
+    w->stepMode()->settle();
+    QCOMPARE(sumShown(), QStringLiteral("1001"));
+    QVERIFY2(exercises->feedbackText().startsWith(QLatin1String("Right! S shows 1001.")),
+             qPrintable(exercises->feedbackText()));
+    // Back before the settled moment, the verdict waits again.
+    w->stepMode()->back();
+    QCOMPARE(exercises->feedbackText().section(QLatin1Char('\n'), 0, 0), waiting);
+    // Without step mode the circuit is settled, and the verdict speaks.
+    w->stepMode()->setOn(false);
+    QVERIFY(exercises->feedbackText().startsWith(QLatin1String("Right! S shows 1001.")));
+}
 
 void TestStepping::initTestCase()
 {
@@ -387,7 +473,9 @@ void TestStepping::wiresShowTheirLevel()
     QFETCH(qreal, zoom);
     TCircuitWindow* w = openWindow(Circuit::HalfSubtractor);
     QVERIFY(w);
-    TZoom::of(w)->setFactor(zoom);
+    // Chosen by the user, the zoom stays when the timing diagram opens beside.
+    while (TZoom::of(w)->factor() < zoom - 1e-9)
+        TZoom::of(w)->zoomIn();
     const auto* wire = w->findChild<TShape*>(QStringLiteral("shWireB1"));
     const auto* dot = w->findChild<TShape*>(QStringLiteral("shDotB"));
     QVERIFY(wire->height() > wire->width()); // upright
@@ -755,8 +843,9 @@ void TestStepping::diagramZooms()
     const QSize size = timing->size();
     QTest::keyClick(timing, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(TZoom::of(timing)->factor(), 1.1);
-    // Its own zoom: the circuit window stays as it is.
-    QCOMPARE(TZoom::of(w)->factor(), 1.0);
+    // Its own zoom: the circuit window does not grow with it (it may give
+    // up some of its own to keep the diagram beside it).
+    QVERIFY(TZoom::of(w)->factor() <= 1.0);
     QCOMPARE(diagram->rowHeight(0), qRound(row * 1.1));
     QCOMPARE(diagram->columnWidth(0), qRound(column * 1.1));
     QCOMPARE(timing->size(), QSize(qRound(size.width() * 1.1), qRound(size.height() * 1.1)));

@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+// A circuit window with its companions (the timing diagram, the exercises):
+// every frame on the screen's available area, no companion over a switch, an
+// LED, a label, a table or the circuit's title bar, each companion above its
+// circuit window, and a window the user moved left where it was put. CTest
+// runs this file on four screens side by side (1920 x 1080, 1366 x 768,
+// 1280 x 720 and a density-2 1920 x 1080), and once more scaled to 150 %,
+// where the first of them is 1280 x 720 at density 1.5. The frames a window
+// manager would draw are simulated, the offscreen platform drawing none.
+#include "exercises/exercisewindow.h"
+#include "layout/placement.h"
+#include "layout/zoom.h"
+#include "stepping/stepmode.h"
+#include "stepping/timingwindow.h"
+#include "tests/fixtures.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// A frame as openbox draws it, and one as large as common desktops draw.
+const QMargins kOpenbox(1, 22, 1, 4);
+const QMargins kLargeFrame(8, 38, 8, 8);
+
+struct Companions {
+    bool exercises;
+    bool timing;
+};
+
+// The circuit's controls a student reads or clicks, on screen.
+QList<std::pair<QString, QRect>> keptInView(const QWidget* circuit)
+{
+    QList<std::pair<QString, QRect>> kept;
+    const auto controls = circuit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        const bool switchOrLed = control->objectName().startsWith(QLatin1String("imSwitch")) ||
+                                 control->objectName().startsWith(QLatin1String("shLed"));
+        if (control->isVisible() && (switchOrLed || qobject_cast<const QLabel*>(control) ||
+                                     qobject_cast<const QTableWidget*>(control) ||
+                                     qobject_cast<const QPushButton*>(control))) {
+            kept.append({control->objectName(),
+                         QRect(control->mapToGlobal(QPoint(0, 0)), control->size())});
+        }
+    }
+    return kept;
+}
+
+// Where a window manager would draw the title bar.
+QRect titleBar(const QWidget* window, QMargins frame)
+{
+    const QRect outer = FrameRect(window);
+    return QRect(outer.left(), outer.top(), outer.width(), frame.top());
+}
+
+} // namespace
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void rule_data();
+    void rule();
+    void companionsBeside_data();
+    void companionsBeside();
+    void movedWindowStays();
+    void closingGivesBackTheZoom();
+};
+
+void TestPlacement::cleanup()
+{
+    SimulateFrameMargins({});
+}
+
+void TestPlacement::rule_data()
+{
+    QTest::addColumn<QSize>("circuit");
+    QTest::addColumn<bool>("zoomChosen");
+    QTest::addColumn<QList<QRect>>("keep");
+    QTest::addColumn<QSize>("companion");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<qreal>("circuitFactor");
+    QTest::addColumn<QPoint>("companionAt");
+
+    // A screen of 1000 x 600 without frames; the circuit opens at (100, 50).
+    const QList<QRect> leftHalf{QRect(0, 0, 400, 500)};
+    QTest::newRow("room beside: right of the circuit, at its top")
+        << QSize(600, 400) << false << leftHalf << QSize(300, 300) << 1 << 1.0 << QPoint(700, 50);
+    QTest::newRow("room once the circuit moves to the left edge")
+        << QSize(700, 400) << false << leftHalf << QSize(300, 300) << 1 << 1.0 << QPoint(700, 50);
+    QTest::newRow("zoomed down as far as needed")
+        << QSize(800, 500) << false << leftHalf << QSize(300, 300) << 2 << 0.87 << QPoint(696, 50);
+    QTest::newRow("a chosen zoom stays: over what the circuit spares")
+        << QSize(800, 500) << true << leftHalf << QSize(300, 300) << 4 << 1.0 << QPoint(700, 300);
+    QTest::newRow("all smaller together")
+        << QSize(800, 500) << false << QList<QRect>{QRect(0, 0, 800, 500)} << QSize(500, 300) << 3
+        << 0.76 << QPoint(608, 50);
+}
+
+void TestPlacement::rule()
+{
+    QFETCH(QSize, circuit);
+    QFETCH(bool, zoomChosen);
+    QFETCH(QList<QRect>, keep);
+    QFETCH(QSize, companion);
+    QFETCH(int, step);
+    QFETCH(qreal, circuitFactor);
+    QFETCH(QPoint, companionAt);
+
+    TArrangementInput input;
+    input.available = QRect(0, 0, 1000, 600);
+    input.circuit = {circuit, 1.0, zoomChosen, std::nullopt};
+    input.circuitAt = QPoint(100, 50);
+    input.keepInView = keep;
+    input.companions.push_back({companion, 1.0, false, std::nullopt});
+    const TArrangement result = ArrangeCompanions(input);
+    QCOMPARE(result.step, step);
+    QCOMPARE(result.circuitFactor, circuitFactor);
+    QCOMPARE(result.positions.front(), companionAt);
+    const QRect circuitFrame = FrameAt(circuit, result.circuitFactor, {}, result.circuitAt);
+    const QRect companionFrame =
+        FrameAt(companion, result.factors.front(), {}, result.positions.front());
+    QVERIFY(input.available.contains(circuitFrame));
+    QVERIFY(input.available.contains(companionFrame));
+    for (const QRect& rect : keep) {
+        const QRect shown = ScaledRect(rect, result.circuitFactor).translated(result.circuitAt);
+        QVERIFY2(!shown.intersects(companionFrame), "a companion over what must stay in view");
+    }
+}
+
+void TestPlacement::companionsBeside_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<oracle::Circuit>("circuit");
+    QTest::addColumn<bool>("exercises");
+    QTest::addColumn<bool>("timing");
+    QTest::addColumn<QMargins>("frame");
+    // Whether the screen holds them all at 67 % or more, covering nothing:
+    // not the 1280 x 720 and 1366 x 768 ones with the widest 1-bit circuit
+    // and a companion, or a 4-bit circuit and both.
+    QTest::addColumn<bool>("room");
+
+    // Scaled, only the first screen is one a classroom has.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+        const QByteArray name = screens[screen]->name().toLatin1();
+        if (scaled && name != "fullhd")
+            continue;
+        const int width = screens[screen]->availableGeometry().width();
+        const bool small = width < 1400;
+        for (oracle::Circuit circuit : oracle::kCircuits) {
+            const bool wide = circuit == oracle::Circuit::FullSubtractor;
+            const bool fourBit = oracle::IsFourBit(circuit);
+            for (const auto& [what, companions] :
+                 {std::pair("exercises", Companions{true, false}),
+                  std::pair("timing diagram", Companions{false, true}),
+                  std::pair("both", Companions{true, true})}) {
+                QTest::addRow("%s, %s, %s", name.data(), oracle::CircuitName(circuit), what)
+                    << int(screen) << circuit << companions.exercises << companions.timing
+                    << kOpenbox
+                    << !(small && ((wide && (companions.timing || width < 1300)) ||
+                                   (fourBit && companions.exercises && companions.timing)));
+            }
+            QTest::addRow("%s, %s, both, large frames", name.data(), oracle::CircuitName(circuit))
+                << int(screen) << circuit << true << true << kLargeFrame
+                << !(small && (wide || fourBit));
+        }
+    }
+}
+
+void TestPlacement::companionsBeside()
+{
+    QFETCH(int, screen);
+    QFETCH(oracle::Circuit, circuit);
+    QFETCH(bool, exercises);
+    QFETCH(bool, timing);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, room);
+
+    SimulateFrameMargins(frame);
+    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(circuit);
+    TCircuitWindow* window = opened.get();
+    // Where it opens on that screen.
+    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->screen(), QGuiApplication::screens().at(screen));
+    // In the order a student would open them, the exercises first.
+    QList<QWidget*> companions;
+    if (exercises) {
+        window->showExercises();
+        companions << window->exercises();
+    }
+    if (timing) {
+        window->stepMode()->setOn(true);
+        companions << window->stepMode()->timingWindow();
+    }
+    for (QWidget* companion : companions)
+        QVERIFY(QTest::qWaitForWindowExposed(companion));
+    // The window system's reports of the moves are no moves of the user's.
+    QCoreApplication::processEvents();
+
+    const QRect available = window->screen()->availableGeometry();
+    const QRect circuitFrame = FrameRect(window);
+    QVERIFY2(available.contains(circuitFrame), "the circuit window's frame off the screen");
+    QVERIFY(!MovedByUser(window));
+    QVERIFY(TZoom::of(window)->factor() >= kSmallestSharedZoom - 1e-9);
+    const auto kept = keptInView(window);
+    for (qsizetype i = 0; i < companions.size(); ++i) {
+        const QWidget* companion = companions[i];
+        const QRect outer = FrameRect(companion);
+        QVERIFY2(available.contains(outer), qPrintable(companion->windowTitle()));
+        QVERIFY(!MovedByUser(companion));
+        QVERIFY(companion->windowHandle());
+        QCOMPARE(companion->windowHandle()->transientParent(), window->windowHandle());
+        QVERIFY2(!outer.intersects(titleBar(window, frame)), "over the circuit's title bar");
+        for (const auto& [name, rect] : kept) {
+            if (!room)
+                break;
+            QVERIFY2(
+                !outer.intersects(rect),
+                qPrintable(QStringLiteral("%1 covers %2").arg(companion->windowTitle(), name)));
+        }
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!outer.intersects(FrameRect(companions[j])), "the companions overlap");
+    }
+}
+
+void TestPlacement::movedWindowStays()
+{
+    SimulateFrameMargins(kOpenbox);
+    OpenedCircuit opened(oracle::Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
+    TCircuitWindow* window = opened.window.get();
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+
+    // Dragged by the student to the screen's bottom-left corner.
+    const QRect available = window->screen()->availableGeometry();
+    const QPoint corner(available.left(), available.bottom() + 1 - FrameRect(exercises).height());
+    const QRect client(corner + QPoint(kOpenbox.left(), kOpenbox.top()), exercises->size());
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        exercises->windowHandle(), QHighDpi::toNativePixels(client, exercises->windowHandle()));
+    QCOMPARE(FrameRect(exercises).topLeft(), corner);
+    QVERIFY(MovedByUser(exercises));
+    QVERIFY(!MovedByUser(window));
+
+    // Neither another companion nor a zoom takes it back.
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    TZoom::of(window)->zoomOut();
+    TZoom::of(window)->zoomIn();
+    QCoreApplication::processEvents();
+    QCOMPARE(FrameRect(exercises).topLeft(), corner);
+    // Closed and opened again, it opens where it was put, moved up only as
+    // far as its own zoom, larger again, needs to stay on the screen.
+    exercises->close();
+    window->showExercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCOMPARE(FrameRect(exercises).left(), corner.x());
+    QCOMPARE(FrameRect(exercises).bottom(), available.bottom());
+}
+
+void TestPlacement::closingGivesBackTheZoom()
+{
+    SimulateFrameMargins(kOpenbox);
+    OpenedCircuit opened(oracle::Circuit::AddSub4, 0);
+    QVERIFY(opened.isOpen());
+    TCircuitWindow* window = opened.window.get();
+    const qreal alone = TZoom::of(window)->factor();
+    window->showExercises();
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    window->stepMode()->setOn(false);
+    window->exercises()->close();
+    QCOMPARE(TZoom::of(window)->factor(), alone);
+}
+
+QTEST_MAIN(TestPlacement)
+#include "tst_placement.moc"
