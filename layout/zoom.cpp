@@ -87,6 +87,15 @@ void MoveFrameTo(QWidget* window, QPoint topLeft)
             QRect(topLeft + QPoint(simulatedFrame.left(), simulatedFrame.top()), window->size()));
         return;
     }
+    // A window shown but not framed yet is moved by its client area; the
+    // frame the window manager then adds would stand above `topLeft` (on X11
+    // its title bar off the top of the screen). Leave room for it.
+    if (const QWindow* handle = window->windowHandle();
+        window->isVisible() && handle && handle->frameMargins().isNull()) {
+        const QMargins frame = FrameMargins(window);
+        window->move(topLeft + QPoint(frame.left(), frame.top()));
+        return;
+    }
     window->move(topLeft);
 }
 
