@@ -5,22 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-
-// Ends the program as a command line it cannot follow does: one line on
-// the error output, and the status that scripts read as a usage error.
-[[noreturn]] void refuse(const QString& why)
-{
-    std::fprintf(stderr, "voltaro4: %s\n", qPrintable(why));
-    std::fflush(stderr);
-    std::exit(2);
-}
-
-} // namespace
 
 bool AsksHelpOrVersion(int argc, char* argv[])
 {
@@ -39,7 +24,7 @@ bool AsksHelpOrVersion(int argc, char* argv[])
     return false;
 }
 
-QString ReadCommandLine(const QCoreApplication& app)
+TCommandLine ReadCommandLine(const QCoreApplication& app)
 {
     QCommandLineParser options;
     //: Help for the command line option --exercises; "file" is its value
@@ -64,14 +49,16 @@ QString ReadCommandLine(const QCoreApplication& app)
     if (options.isSet(version))
         options.showVersion();
     if (!understood)
-        refuse(options.errorText());
+        return {QString(), options.errorText()};
     const QStringList files = options.values(exercises) + options.positionalArguments();
     if (files.contains(QString()))
         //: On the command line, --exercises or a file name given as ""
-        refuse(QCoreApplication::translate("main", "a file of exercises needs a name."));
+        return {QString(),
+                QCoreApplication::translate("main", "a file of exercises needs a name.")};
     if (files.size() > 1)
         //: On the command line: %1 is how many files of exercises were given (2 or more)
-        refuse(QCoreApplication::translate("main", "one file of exercises at a time, not %1.")
-                   .arg(files.size()));
-    return files.value(0);
+        return {QString(),
+                QCoreApplication::translate("main", "one file of exercises at a time, not %1.")
+                    .arg(files.size())};
+    return {files.value(0), QString()};
 }

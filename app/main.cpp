@@ -129,7 +129,14 @@ int main(int argc, char* argv[])
     // The windows take their texts as they are built.
     UseSystemLanguage();
 
-    const QString exercises = ReadCommandLine(app);
+    const TCommandLine command = ReadCommandLine(app);
+    if (!command.Refusal.isEmpty()) {
+        // One line, and the status that scripts read as a usage error; the
+        // program ends as any other time, its windows and fonts let go.
+        std::fprintf(stderr, "voltaro4: %s\n", qPrintable(command.Refusal));
+        return 2;
+    }
+    const QString exercises = command.Exercises;
 
     WindowSet windows;
     TfSubtractors* main = windows.mainWindow();
