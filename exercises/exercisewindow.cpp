@@ -9,6 +9,7 @@
 #include "layout/modal.h"
 #include "layout/placement.h"
 #include "layout/windowlayout.h"
+#include "layout/zoom.h"
 #include "logic/bits.h"
 #include "model/circuitmodel.h"
 #include "model/netnames.h"
@@ -82,6 +83,8 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     ui->setupUi(this);
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);
+    m_whole = size();
+    m_wholeFeedback = ui->edFeedback->height();
     // Closing it only hides it; it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(windowTitle().arg(circuitWindow->windowTitle()));
@@ -130,6 +133,34 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
 TExercisesWindow::~TExercisesWindow()
 {
     m_circuit->holdSwitches(QString());
+}
+
+QSize TExercisesWindow::shortestLayout() const
+{
+    // Four lines of feedback, as many as the task shows: a verdict and the
+    // start of why.
+    constexpr int kShortestFeedback = 112;
+    return m_whole.shrunkBy({0, 0, 0, std::max(0, m_wholeFeedback - kShortestFeedback)});
+}
+
+void TExercisesWindow::layOutIn(QSize size)
+{
+    TZoom* zoom = TZoom::of(this);
+    const int by = size.height() - zoom->layoutSize().height();
+    if (by == 0)
+        return;
+    const int feedbackBottom = zoom->layoutGeometry(ui->edFeedback).bottom();
+    QList<std::pair<QWidget*, QRect>> moved;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        const QRect at = zoom->layoutGeometry(control);
+        if (control == ui->edFeedback)
+            moved.append({control, at.adjusted(0, 0, 0, by)});
+        else if (at.top() > feedbackBottom)
+            moved.append({control, at.translated(0, by)});
+    }
+    zoom->relayout(QSize(m_whole.width(), size.height()), moved);
 }
 
 void TExercisesWindow::showBeside()

@@ -17,6 +17,7 @@
 // not change what counts.
 #pragma once
 
+#include "layout/placement.h"
 #include "logic/exerciserun.h"
 
 #include <QKeySequence>
@@ -40,7 +41,7 @@ void SetExerciseLanguage(const QString& language);
 // to the circuit: Ctrl+E.
 QKeySequence ExercisesKey();
 
-class TExercisesWindow : public QWidget
+class TExercisesWindow : public QWidget, public TShortenable
 {
     Q_OBJECT
 
@@ -54,6 +55,12 @@ public:
     // Shows the window beside its circuit window (placement.h), or where the
     // student moved it, and brings it to the front.
     void showBeside();
+
+    // On a small screen its feedback box grows shorter (it scrolls), the
+    // rows below it moving up.
+    QSize wholeLayout() const override { return m_whole; }
+    QSize shortestLayout() const override;
+    void layOutIn(QSize size) override;
 
     // Puts a set in place of the one shown, from the start; `source` is the
     // file it came from (empty for the built-in set). False, with the
@@ -132,4 +139,6 @@ private:
     bool m_clickRefused = false;
     // Why the answer last checked did not read; it stays in its box to mend.
     logic::AnswerFault m_answerFault = logic::AnswerFault::None;
+    QSize m_whole;
+    int m_wholeFeedback = 0;
 };

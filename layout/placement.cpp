@@ -48,6 +48,26 @@ QRect movedInto(QRect rect, const QRect& room)
     return rect;
 }
 
+// A companion gives up what it can spare of its height, or width, in so many steps.
+constexpr int kHeightSteps = 16;
+constexpr int kWidthSteps = 4;
+
+// The companions' layouts with `heights` and `widths` of those steps given up.
+std::vector<QSize> shortened(const TArrangementInput& input, int heights, int widths)
+{
+    std::vector<QSize> layouts;
+    for (const TPlacedWindow& companion : input.companions) {
+        if (companion.shortest.isEmpty() || companion.userFrame) {
+            layouts.push_back(companion.layout);
+            continue;
+        }
+        const QSize spare = companion.layout - companion.shortest;
+        layouts.emplace_back(companion.layout.width() - spare.width() * widths / kWidthSteps,
+                             companion.layout.height() - spare.height() * heights / kHeightSteps);
+    }
+    return layouts;
+}
+
 class Arithmetic
 {
 public:
@@ -56,17 +76,18 @@ public:
     {
     }
 
-    std::optional<TArrangement> beside(qreal circuitFactor, const std::vector<qreal>& factors) const
+    std::optional<TArrangement> beside(qreal circuitFactor, const std::vector<qreal>& factors,
+                                       const std::vector<QSize>& layouts) const
     {
         for (const QRect& circuit : circuitFrames(circuitFactor)) {
             std::vector<QRect> taken = userFrames();
-            TArrangement result = start(circuitFactor, circuit, factors);
+            TArrangement result = start(circuitFactor, circuit, factors, layouts);
             bool all = true;
             for (std::size_t i = 0; i < in.companions.size() && all; ++i) {
                 if (in.companions[i].userFrame)
                     continue;
                 const std::optional<QRect> frame =
-                    besideOne(companionSize(i, factors[i]), circuit, taken);
+                    besideOne(companionSize(layouts[i], factors[i]), circuit, taken);
                 if (frame) {
                     result.positions[i] = frame->topLeft();
                     taken.push_back(*frame);
@@ -82,14 +103,14 @@ public:
     // Over the circuit window where it must: covering none of what is to stay
     // in view, or, with `anyway`, as little of it as it can.
     std::optional<TArrangement> over(qreal circuitFactor, const std::vector<qreal>& factors,
-                                     bool anyway) const
+                                     const std::vector<QSize>& layouts, bool anyway) const
     {
         std::optional<TArrangement> best;
         std::pair<int, qint64> bestCost;
         for (const QRect& circuit : circuitFrames(circuitFactor)) {
             std::pair<int, qint64> cost;
             std::optional<TArrangement> found =
-                overFrom(circuit, circuitFactor, factors, anyway, cost);
+                overFrom(circuit, circuitFactor, factors, layouts, anyway, cost);
             if (found && (!best || cost < bestCost)) {
                 best = found;
                 bestCost = cost;
@@ -105,16 +126,17 @@ private:
     // Over the circuit window standing at `circuit`; `cost` is what the
     // companions cover: things to keep in view, then pixels of the window.
     std::optional<TArrangement> overFrom(const QRect& circuit, qreal circuitFactor,
-                                         const std::vector<qreal>& factors, bool anyway,
+                                         const std::vector<qreal>& factors,
+                                         const std::vector<QSize>& layouts, bool anyway,
                                          std::pair<int, qint64>& cost) const
     {
         const QList<QRect> keep = keepOnScreen(circuit, circuitFactor);
         std::vector<QRect> taken = userFrames();
-        TArrangement result = start(circuitFactor, circuit, factors);
+        TArrangement result = start(circuitFactor, circuit, factors, layouts);
         for (std::size_t i = 0; i < in.companions.size(); ++i) {
             if (in.companions[i].userFrame)
                 continue;
-            const QSize size = companionSize(i, factors[i]);
+            const QSize size = companionSize(layouts[i], factors[i]);
             std::optional<std::tuple<int, qint64, int, int, int>> best;
             QRect bestFrame;
             const auto consider = [&](QPoint at) {
@@ -158,13 +180,14 @@ private:
         return result;
     }
 
-    TArrangement start(qreal circuitFactor, const QRect& circuit,
-                       const std::vector<qreal>& factors) const
+    TArrangement start(qreal circuitFactor, const QRect& circuit, const std::vector<qreal>& factors,
+                       const std::vector<QSize>& layouts) const
     {
         TArrangement result;
         result.circuitFactor = circuitFactor;
         result.circuitAt = circuit.topLeft();
         result.factors = factors;
+        result.layouts = layouts;
         result.positions.resize(in.companions.size());
         for (std::size_t i = 0; i < in.companions.size(); ++i) {
             if (in.companions[i].userFrame)
@@ -173,11 +196,9 @@ private:
         return result;
     }
 
-    QSize companionSize(std::size_t i, qreal factor) const
+    QSize companionSize(QSize layout, qreal factor) const
     {
-        return FrameAt(in.companions[i].layout, factor, in.frame, {})
-            .size()
-            .boundedTo(in.available.size());
+        return FrameAt(layout, factor, in.frame, {}).size().boundedTo(in.available.size());
     }
 
     // Where the circuit window may stand: where it is (moved onto the screen),
@@ -283,46 +304,70 @@ TArrangement ArrangeCompanions(const TArrangementInput& input)
     const qreal smallest = input.circuit.zoomChosen ? own : std::min(own, kSmallestSharedZoom);
     std::vector<qreal> factors;
     std::vector<qreal> smallestFactors;
+    std::vector<QSize> whole;
     for (const TPlacedWindow& companion : input.companions) {
         factors.push_back(companion.factor);
         smallestFactors.push_back(companion.zoomChosen
                                       ? companion.factor
                                       : std::min(companion.factor, kSmallestSharedZoom));
+        whole.push_back(companion.layout);
     }
+    const std::vector<QSize> shortest = shortened(input, kHeightSteps, kWidthSteps);
     const auto done = [&](std::optional<TArrangement> found, int step) {
         if (!found) {
             // Larger than the screen itself: each at the top-left corner.
             found = TArrangement{
-                0, smallest, input.available.topLeft(), smallestFactors,
+                0,
+                smallest,
+                input.available.topLeft(),
+                smallestFactors,
+                shortest,
                 std::vector<QPoint>(input.companions.size(), input.available.topLeft())};
         }
         found->step = step;
         return *found;
     };
-    // 1 and 2: the circuit as large as it may be, the companions as they are.
-    for (qreal factor : factorsDown(own, smallest)) {
-        if (auto found = rule.beside(factor, factors))
-            return done(found, same(factor, own) ? 1 : 2);
-    }
-    // 3: all of them smaller together.
-    for (qreal shared : factorsDown(1.0, kSmallestSharedZoom)) {
+    // The circuit and the companions at `shared` or their own zoom if smaller.
+    const auto together = [&](qreal shared) {
         std::vector<qreal> smaller = factors;
         for (std::size_t i = 0; i < smaller.size(); ++i) {
             if (!input.companions[i].zoomChosen)
                 smaller[i] = std::min(smaller[i], shared);
         }
-        const qreal circuit = input.circuit.zoomChosen ? own : std::min(own, shared);
-        if (auto found = rule.beside(circuit, smaller))
+        return std::pair(input.circuit.zoomChosen ? own : std::min(own, shared), smaller);
+    };
+    // 1 and 2: the circuit as large as it may be, the companions as they are.
+    for (qreal factor : factorsDown(own, smallest)) {
+        if (auto found = rule.beside(factor, factors, whole))
+            return done(found, same(factor, own) ? 1 : 2);
+    }
+    // 3: all of them smaller together.
+    for (qreal shared : factorsDown(1.0, kSmallestSharedZoom)) {
+        const auto [circuit, companions] = together(shared);
+        if (auto found = rule.beside(circuit, companions, whole))
             return done(found, 3);
     }
-    // 4: over what the circuit window can spare.
-    for (const auto& [circuit, companions] :
-         {std::pair(own, factors), std::pair(smallest, factors), std::pair(own, smallestFactors),
-          std::pair(smallest, smallestFactors)}) {
-        if (auto found = rule.over(circuit, companions, false))
-            return done(found, 4);
+    // 4: the companions shortened as well: first in height, then also in
+    // width, each no further than needed at the largest zoom that fits.
+    for (qreal shared : factorsDown(1.0, kSmallestSharedZoom)) {
+        const auto [circuit, companions] = together(shared);
+        for (int widths = 0; widths <= kWidthSteps; ++widths) {
+            for (int heights = widths == 0 ? 1 : 0; heights <= kHeightSteps; ++heights) {
+                if (auto found =
+                        rule.beside(circuit, companions, shortened(input, heights, widths)))
+                    return done(found, 4);
+            }
+        }
     }
-    return done(rule.over(smallest, smallestFactors, true), 5);
+    // 5: over what the circuit window can spare.
+    for (const auto& [circuit, companions, layouts] :
+         {std::tuple(own, factors, whole), std::tuple(smallest, factors, whole),
+          std::tuple(own, smallestFactors, whole), std::tuple(smallest, smallestFactors, whole),
+          std::tuple(smallest, smallestFactors, shortest)}) {
+        if (auto found = rule.over(circuit, companions, layouts, false))
+            return done(found, 5);
+    }
+    return done(rule.over(smallest, smallestFactors, shortest, true), 6);
 }
 
 namespace {
@@ -406,6 +451,8 @@ public:
             if (moved(companions[i]))
                 continue;
             const std::size_t k = std::size_t(i);
+            if (auto* shortenable = dynamic_cast<TShortenable*>(companions[i]))
+                shortenable->layOutIn(result.layouts[k]);
             zoomTo(companions[i], result.factors[k], input.companions[k].factor);
             if (FrameRect(companions[i]).topLeft() != result.positions[k])
                 TZoom::of(companions[i])->placeAt(result.positions[k]);
@@ -458,7 +505,16 @@ private:
     {
         const TZoom* zoom = TZoom::of(window);
         TPlacedWindow result;
+        // A window the user moved keeps the layout it shows; another is
+        // weighed whole, and shortened by the rule where it must.
         result.layout = zoom->layoutSize();
+        const auto* shortenable = dynamic_cast<const TShortenable*>(window);
+        if (moved(window)) {
+            result.userFrame = FrameRect(window);
+        } else if (shortenable) {
+            result.layout = shortenable->wholeLayout();
+            result.shortest = shortenable->shortestLayout();
+        }
         result.zoomChosen = zoom->userChose();
         if (!window->isVisible() && !result.zoomChosen)
             result.factor = FitWindow(result.layout, 0, FrameMargins(window),
@@ -466,8 +522,6 @@ private:
                                 .factor;
         else
             result.factor = m_ownFactor.value(window, zoom->factor());
-        if (moved(window))
-            result.userFrame = FrameRect(window);
         return result;
     }
 

@@ -26,14 +26,32 @@
 
 class QWidget;
 
-// One window of an arrangement: its client area at 100 %, the zoom it would
-// have on its own, and whether the user chose that zoom or moved the window
-// (then `userFrame` is where its frame stands).
+// A companion the rule may lay out smaller than its whole layout, down to
+// the size at which what the student must see still shows; the rest scrolls.
+class TShortenable
+{
+public:
+    // Its client area at 100 %, whole and shortest.
+    virtual QSize wholeLayout() const = 0;
+    virtual QSize shortestLayout() const = 0;
+    // Lays the window out at 100 % in `size`, between the two.
+    virtual void layOutIn(QSize size) = 0;
+
+protected:
+    ~TShortenable() = default;
+};
+
+// One window of an arrangement: its client area at 100 %, whole and (for a
+// companion the rule may shorten) shortest, the zoom it would have on its
+// own, and whether the user chose that zoom or moved the window (then
+// `userFrame` is where its frame stands).
 struct TPlacedWindow {
     QSize layout;
     qreal factor = 1.0;
     bool zoomChosen = false;
     std::optional<QRect> userFrame;
+    // Empty where the window has one size only.
+    QSize shortest;
 };
 
 struct TArrangementInput {
@@ -48,12 +66,13 @@ struct TArrangementInput {
 };
 
 struct TArrangement {
-    // Which of the rule's steps found room: 1 to 4, or 5 where none did and
+    // Which of the rule's steps found room: 1 to 5, or 6 where none did and
     // the companions cover as little as they can.
     int step = 0;
     qreal circuitFactor = 1.0;
     QPoint circuitAt;
     std::vector<qreal> factors;
+    std::vector<QSize> layouts;    // the companions' client areas at 100 %
     std::vector<QPoint> positions; // frames' top-left corners
 };
 

@@ -219,6 +219,28 @@ void TZoom::setLayoutSize(QSize size)
     m_window->resize(size);
 }
 
+void TZoom::relayout(QSize size, const QList<std::pair<QWidget*, QRect>>& moved)
+{
+    if (!m_recorded) {
+        for (const auto& [control, rect] : moved)
+            control->setGeometry(rect);
+        setLayoutSize(size);
+        return;
+    }
+    if (size == m_layoutSize && std::all_of(moved.cbegin(), moved.cend(), [this](const auto& each) {
+            return layoutGeometry(each.first) == each.second;
+        }))
+        return;
+    m_layoutSize = size;
+    for (const auto& [control, rect] : moved) {
+        const auto it = m_designed.find(control);
+        Q_ASSERT(it != m_designed.end());
+        if (it != m_designed.end())
+            it->geometry = rect;
+    }
+    apply();
+}
+
 QRect TZoom::layoutGeometry(const QWidget* widget) const
 {
     if (!widget)

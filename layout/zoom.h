@@ -87,6 +87,11 @@ public:
     // A window that fits its layout to what it shows does so before it is
     // first shown: `size` is then its client area at 100 %.
     void setLayoutSize(QSize size);
+    // A window whose layout has more than one shape (a companion the
+    // placement shortens) lays itself out anew at 100 %: its client area
+    // becomes `size`, each control in `moved` stands at its rectangle, and
+    // the zoom shows that layout from then on.
+    void relayout(QSize size, const QList<std::pair<QWidget*, QRect>>& moved);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

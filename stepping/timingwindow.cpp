@@ -44,8 +44,22 @@ TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuit
     //: Title of the timing diagram window; %1 is the circuit window's title
     setWindowTitle(tr("Timing diagram: %1").arg(circuitWindow->windowTitle()));
 
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        m_designed.insert(control, control->geometry());
+    m_designed.insert(this, rect());
     ui->diagram->setCircuit(circuit);
-    fitToRows();
+    // A 1-bit circuit's few rows need far less than the designed height, and
+    // the room goes to the circuit beside it; the inner signals, shown on
+    // request, scroll.
+    m_whole = size().shrunkBy(
+        {0, 0, 0,
+         std::max(0, ui->diagram->height() -
+                         ui->diagram->layoutHeightFor(ui->diagram->table()->rowCount()))});
+    // Measured now, at 100 %.
+    constexpr int kFewestRows = 6;
+    m_fewestRows =
+        ui->diagram->layoutHeightFor(std::min(kFewestRows, ui->diagram->table()->rowCount()));
+    layOutIn(m_whole);
     connect(TZoom::of(this), &TZoom::factorChanged, ui->diagram, &TTimingDiagram::applyZoom);
 
     //: Tooltip of the Back button; its key follows in brackets
@@ -87,20 +101,44 @@ TTimingDiagram* TTimingWindow::diagram() const
     return ui->diagram;
 }
 
-void TTimingWindow::fitToRows()
+QSize TTimingWindow::shortestLayout() const
 {
-    // A 1-bit circuit's few rows need far less than the designed height, and
-    // the room goes to the circuit beside it; the inner signals, shown on
-    // request, scroll.
-    const int spare =
-        ui->diagram->height() - ui->diagram->layoutHeightFor(ui->diagram->table()->rowCount());
-    if (spare <= 0)
-        return;
-    ui->diagram->resize(ui->diagram->width(), ui->diagram->height() - spare);
-    for (QWidget* below : {static_cast<QWidget*>(ui->cbEarlier),
-                           static_cast<QWidget*>(ui->cbInside), static_cast<QWidget*>(ui->btClose)})
-        below->move(below->x(), below->y() - spare);
-    TZoom::of(this)->setLayoutSize(QSize(width(), height() - spare));
+    // Its four buttons still read their words; six rows show a 4-bit
+    // circuit's inputs or outputs of one kind at once.
+    constexpr int kNarrowest = 480;
+    const int around = m_designed.value(this).height() - m_designed.value(ui->diagram).height();
+    return QSize(std::min(kNarrowest, m_whole.width()),
+                 std::min(m_whole.height(), around + m_fewestRows));
+}
+
+void TTimingWindow::layOutIn(QSize size)
+{
+    // From the designed layout, the widest and tallest: the diagram takes
+    // what the window gives up, the controls below it and right of it keep
+    // to their edges, and the row of buttons shares what width is left.
+    const QSize by = size - m_designed.value(this).size();
+    const auto designed = [this](QWidget* control) { return m_designed.value(control); };
+    QList<std::pair<QWidget*, QRect>> moved;
+    const QList<QWidget*> buttons{ui->btBack, ui->btStep, ui->btPlay, ui->btSettle};
+    const int narrower = std::min(0, by.width()) / int(buttons.size());
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        moved.append(
+            {buttons[i],
+             designed(buttons[i]).adjusted(int(i) * narrower, 0, int(i + 1) * narrower, 0)});
+    }
+    for (QWidget* wider :
+         {static_cast<QWidget*>(ui->laSpeedValue), static_cast<QWidget*>(ui->laStatus)})
+        moved.append({wider, designed(wider).adjusted(0, 0, by.width(), 0)});
+    moved.append({ui->diagram, designed(ui->diagram).adjusted(0, 0, by.width(), by.height())});
+    for (QWidget* below :
+         {static_cast<QWidget*>(ui->cbEarlier), static_cast<QWidget*>(ui->cbInside)}) {
+        moved.append({below, designed(below)
+                                 .translated(0, by.height())
+                                 .adjusted(0, 0, std::min(0, by.width()), 0)});
+    }
+    moved.append({ui->btClose, designed(ui->btClose).translated(by.width(), by.height())});
+    TZoom::of(this)->relayout(size, moved);
+    ui->diagram->scrollTo(ui->diagram->currentIndex());
 }
 
 void TTimingWindow::showBeside()

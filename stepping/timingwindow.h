@@ -8,6 +8,10 @@
 // step mode.
 #pragma once
 
+#include "layout/placement.h"
+
+#include <QHash>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -19,7 +23,7 @@ namespace Ui {
 class TTimingWindow;
 }
 
-class TTimingWindow : public QWidget
+class TTimingWindow : public QWidget, public TShortenable
 {
     Q_OBJECT
 
@@ -37,6 +41,13 @@ public:
     void showPlaying(bool playing);
     void showSpeed(int speed);
 
+    // As tall as its rows need; on a small screen as short as six rows and
+    // as narrow as its buttons allow, the rest scrolling, the moment shown
+    // kept in view.
+    QSize wholeLayout() const override { return m_whole; }
+    QSize shortestLayout() const override;
+    void layOutIn(QSize size) override;
+
 Q_SIGNALS:
     // The student pressed a button or moved the speed slider.
     void stepClicked();
@@ -51,11 +62,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Shortens the diagram to the rows it shows.
-    void fitToRows();
     void showState();
 
     std::unique_ptr<Ui::TTimingWindow> ui;
     TCircuitModel* m_circuit;
     bool m_playing = false;
+    QSize m_whole;
+    int m_fewestRows = 0; // the diagram's height at 100 % for its fewest rows
+    // Each control where the window's description puts it, and the window.
+    QHash<const QWidget*, QRect> m_designed;
 };

@@ -11,9 +11,11 @@
 #include "layout/placement.h"
 #include "layout/zoom.h"
 #include "stepping/stepmode.h"
+#include "stepping/timingdiagram.h"
 #include "stepping/timingwindow.h"
 #include "tests/fixtures.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -86,23 +88,43 @@ void TestPlacement::rule_data()
     QTest::addColumn<bool>("zoomChosen");
     QTest::addColumn<QList<QRect>>("keep");
     QTest::addColumn<QSize>("companion");
+    // What the companion may be shortened to, and what it is given.
+    QTest::addColumn<QSize>("shortest");
+    QTest::addColumn<QSize>("given");
     QTest::addColumn<int>("step");
     QTest::addColumn<qreal>("circuitFactor");
     QTest::addColumn<QPoint>("companionAt");
 
     // A screen of 1000 x 600 without frames; the circuit opens at (100, 50).
     const QList<QRect> leftHalf{QRect(0, 0, 400, 500)};
+    const QSize square(300, 300);
     QTest::newRow("room beside: right of the circuit, at its top")
-        << QSize(600, 400) << false << leftHalf << QSize(300, 300) << 1 << 1.0 << QPoint(700, 50);
+        << QSize(600, 400) << false << leftHalf << square << QSize() << square << 1 << 1.0
+        << QPoint(700, 50);
     QTest::newRow("room once the circuit moves to the left edge")
-        << QSize(700, 400) << false << leftHalf << QSize(300, 300) << 1 << 1.0 << QPoint(700, 50);
+        << QSize(700, 400) << false << leftHalf << square << QSize() << square << 1 << 1.0
+        << QPoint(700, 50);
     QTest::newRow("zoomed down as far as needed")
-        << QSize(800, 500) << false << leftHalf << QSize(300, 300) << 2 << 0.87 << QPoint(696, 50);
+        << QSize(800, 500) << false << leftHalf << square << QSize() << square << 2 << 0.87
+        << QPoint(696, 50);
     QTest::newRow("a chosen zoom stays: over what the circuit spares")
-        << QSize(800, 500) << true << leftHalf << QSize(300, 300) << 4 << 1.0 << QPoint(700, 300);
+        << QSize(800, 500) << true << leftHalf << square << QSize() << square << 5 << 1.0
+        << QPoint(700, 300);
     QTest::newRow("all smaller together")
-        << QSize(800, 500) << false << QList<QRect>{QRect(0, 0, 800, 500)} << QSize(500, 300) << 3
-        << 0.76 << QPoint(608, 50);
+        << QSize(800, 500) << false << QList<QRect>{QRect(0, 0, 800, 500)} << QSize(500, 300)
+        << QSize() << QSize(500, 300) << 3 << 0.76 << QPoint(608, 50);
+    // At 67 % the circuit leaves 330 x 600 right of it: a companion 402 wide
+    // at 67 % gives up width before it covers anything.
+    const QList<QRect> whole{QRect(0, 0, 1000, 600)};
+    QTest::newRow("narrowed, not shortened, where width is short")
+        << QSize(1000, 600) << false << whole << QSize(600, 500) << QSize(480, 400)
+        << QSize(480, 500) << 4 << 0.67 << QPoint(670, 50);
+    QTest::newRow("the largest zoom at which narrowed fits")
+        << QSize(1000, 600) << false << whole << QSize(600, 500) << QSize(360, 500)
+        << QSize(360, 500) << 4 << 0.73 << QPoint(730, 50);
+    QTest::newRow("not narrow enough: whole, over what the circuit spares")
+        << QSize(1000, 600) << false << QList<QRect>{QRect(0, 0, 500, 600)} << QSize(600, 500)
+        << QSize(520, 500) << QSize(600, 500) << 5 << 0.67 << QPoint(400, 100);
 }
 
 void TestPlacement::rule()
@@ -111,23 +133,26 @@ void TestPlacement::rule()
     QFETCH(bool, zoomChosen);
     QFETCH(QList<QRect>, keep);
     QFETCH(QSize, companion);
+    QFETCH(QSize, shortest);
+    QFETCH(QSize, given);
     QFETCH(int, step);
     QFETCH(qreal, circuitFactor);
     QFETCH(QPoint, companionAt);
 
     TArrangementInput input;
     input.available = QRect(0, 0, 1000, 600);
-    input.circuit = {circuit, 1.0, zoomChosen, std::nullopt};
+    input.circuit = {circuit, 1.0, zoomChosen, std::nullopt, {}};
     input.circuitAt = QPoint(100, 50);
     input.keepInView = keep;
-    input.companions.push_back({companion, 1.0, false, std::nullopt});
+    input.companions.push_back({companion, 1.0, false, std::nullopt, shortest});
     const TArrangement result = ArrangeCompanions(input);
     QCOMPARE(result.step, step);
     QCOMPARE(result.circuitFactor, circuitFactor);
     QCOMPARE(result.positions.front(), companionAt);
+    QCOMPARE(result.layouts.front(), given);
     const QRect circuitFrame = FrameAt(circuit, result.circuitFactor, {}, result.circuitAt);
     const QRect companionFrame =
-        FrameAt(companion, result.factors.front(), {}, result.positions.front());
+        FrameAt(given, result.factors.front(), {}, result.positions.front());
     QVERIFY(input.available.contains(circuitFrame));
     QVERIFY(input.available.contains(companionFrame));
     for (const QRect& rect : keep) {
@@ -143,9 +168,9 @@ void TestPlacement::companionsBeside_data()
     QTest::addColumn<bool>("exercises");
     QTest::addColumn<bool>("timing");
     QTest::addColumn<QMargins>("frame");
-    // Whether the screen holds them all at 67 % or more, covering nothing:
-    // not the 1280 x 720 and 1366 x 768 ones with the widest 1-bit circuit
-    // and a companion, or a 4-bit circuit and both.
+    // Whether the screen holds them all at 67 % or more, covering nothing,
+    // the companions shortened where they must: all but 1280 x 720 with the
+    // widest circuit, the 1-bit full-subtractor.
     QTest::addColumn<bool>("room");
 
     // Scaled, only the first screen is one a classroom has.
@@ -156,23 +181,18 @@ void TestPlacement::companionsBeside_data()
         if (scaled && name != "fullhd")
             continue;
         const int width = screens[screen]->availableGeometry().width();
-        const bool small = width < 1400;
         for (oracle::Circuit circuit : oracle::kCircuits) {
-            const bool wide = circuit == oracle::Circuit::FullSubtractor;
-            const bool fourBit = oracle::IsFourBit(circuit);
+            const bool room = !(circuit == oracle::Circuit::FullSubtractor && width < 1300);
             for (const auto& [what, companions] :
                  {std::pair("exercises", Companions{true, false}),
                   std::pair("timing diagram", Companions{false, true}),
                   std::pair("both", Companions{true, true})}) {
                 QTest::addRow("%s, %s, %s", name.data(), oracle::CircuitName(circuit), what)
                     << int(screen) << circuit << companions.exercises << companions.timing
-                    << kOpenbox
-                    << !(small && ((wide && (companions.timing || width < 1300)) ||
-                                   (fourBit && companions.exercises && companions.timing)));
+                    << kOpenbox << room;
             }
             QTest::addRow("%s, %s, both, large frames", name.data(), oracle::CircuitName(circuit))
-                << int(screen) << circuit << true << true << kLargeFrame
-                << !(small && (wide || fourBit));
+                << int(screen) << circuit << true << true << kLargeFrame << room;
         }
     }
 }
@@ -232,6 +252,16 @@ void TestPlacement::companionsBeside()
         }
         for (qsizetype j = 0; j < i; ++j)
             QVERIFY2(!outer.intersects(FrameRect(companions[j])), "the companions overlap");
+    }
+    if (timing) {
+        // A change shortened or narrowed to its window still shows the
+        // moment the circuit shows.
+        SwitchAreas(window, circuit).constFirst()->click();
+        window->stepMode()->settle();
+        const TTimingDiagram* diagram = window->stepMode()->timingWindow()->diagram();
+        QVERIFY(diagram->currentIndex().isValid());
+        QVERIFY2(diagram->viewport()->rect().contains(diagram->visualRect(diagram->currentIndex())),
+                 "the moment shown is out of view");
     }
 }
 
