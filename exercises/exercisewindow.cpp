@@ -5,6 +5,7 @@
 #include "ui_exercisewindow.h"
 
 #include "exercises/exerciseloading.h"
+#include "exercises/faultmessages.h"
 #include "exercises/resultsfile.h"
 #include "layout/modal.h"
 #include "layout/placement.h"
@@ -682,7 +683,7 @@ bool TExercisesWindow::saveResults(const QString& path, const QString& name, QSt
         //: %1 is the file, %2 why it could not be written (from the system: No space left on
         //: device)
         *message = tr("The results could not be saved as %1: %2.")
-                       .arg(QDir::toNativeSeparators(path), why);
+                       .arg(QDir::toNativeSeparators(path), InSentence(why));
     return false;
 }
 

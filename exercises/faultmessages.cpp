@@ -148,10 +148,17 @@ QString TExerciseFaults::message(const QString& path, const logic::ReadFault& fa
     return tr("%1, line %2: %3").arg(file, QString::number(fault.Line), text(fault.What));
 }
 
+QString InSentence(QString systemReason)
+{
+    while (systemReason.endsWith(QLatin1Char('.')))
+        systemReason.chop(1);
+    return systemReason;
+}
+
 QString TExerciseFaults::unreadable(const QString& path, const QString& why)
 {
     //: %1 is the file's name, %2 why it cannot be read (from the system)
-    return tr("%1: the file cannot be read (%2).").arg(QFileInfo(path).fileName(), why);
+    return tr("%1: the file cannot be read (%2).").arg(QFileInfo(path).fileName(), InSentence(why));
 }
 
 QString TExerciseFaults::otherCircuit(const QString& path, std::string_view circuit)

@@ -13,6 +13,10 @@
 #include <chrono>
 #include <string_view>
 
+// The system's reason why a file could not be read or written, to stand
+// inside a sentence: Windows ends its reasons with a full stop.
+QString InSentence(QString systemReason);
+
 class TExerciseFaults
 {
     Q_DECLARE_TR_FUNCTIONS(TExerciseFaults)

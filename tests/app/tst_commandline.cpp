@@ -89,7 +89,9 @@ void TestCommandLine::answersAndRefusals()
     QVERIFY(runtime.isValid());
     QProcess program;
     program.setProcessEnvironment(session(display, runtime.path()));
-    program.start(QStringLiteral(VOLTARO4_PROGRAM), arguments);
+    // Text: a line ends in "\r\n" on Windows.
+    program.start(QStringLiteral(VOLTARO4_PROGRAM), arguments,
+                  QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
@@ -121,7 +123,8 @@ void TestCommandLine::fileOnItsOwn()
     program.setProcessEnvironment(session(true, runtime.path()));
     program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(VOLTARO4_PROGRAM),
-                  option ? QStringList{"--exercises", path} : QStringList{path});
+                  option ? QStringList{"--exercises", path} : QStringList{path},
+                  QIODevice::ReadWrite | QIODevice::Text);
     QVERIFY(program.waitForStarted());
     // Its own line, among what the headless platform may say.
     QString said;

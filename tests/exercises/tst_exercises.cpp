@@ -61,6 +61,15 @@
 
 namespace {
 
+// What the system says of a file, or a folder, that is not there.
+#ifdef Q_OS_WIN
+const QString kNoSuchFile = QStringLiteral("File not found");
+const QString kNoSuchFolder = QStringLiteral("Path not found");
+#else
+const QString kNoSuchFile = QStringLiteral("No such file or directory");
+const QString kNoSuchFolder = kNoSuchFile;
+#endif
+
 using oracle::Circuit;
 
 // The exercises window's controls that the tests reach by name: open()
@@ -391,10 +400,11 @@ void TestExercises::brokenBuiltInSet_data()
         << QByteArray("circuit: addsub4\ntitle: T\nexercise: make\ntask: t\ngoal: M = 1\n")
         << "The exercises of this circuit could not be loaded: subtractor4.txt: this set is for "
            "the circuit “addsub4”, not for this one.";
+    // The system's words, without the full stop Windows ends them with.
     QTest::newRow("missing") << QByteArray()
-                             << "The exercises of this circuit could not be loaded: "
-                                "subtractor4.txt: the file cannot be read (No such file or "
-                                "directory).";
+                             << QStringLiteral("The exercises of this circuit could not be loaded: "
+                                               "subtractor4.txt: the file cannot be read (%1).")
+                                    .arg(kNoSuchFile);
 }
 
 void TestExercises::brokenBuiltInSet()
@@ -1230,8 +1240,7 @@ void TestExercises::resultsWholeOrNotAtAll_data()
     // A disk that fills up as the file is written: the system refuses the
     // write past a size, as it does on a full disk.
     QTest::newRow("full disk") << "results.csv" << true << 100 << "File too large";
-    QTest::newRow("no such folder")
-        << "no/such/folder/results.csv" << false << 0 << "No such file or directory";
+    QTest::newRow("no such folder") << "no/such/folder/results.csv" << false << 0 << kNoSuchFolder;
 }
 
 void TestExercises::resultsWholeOrNotAtAll()

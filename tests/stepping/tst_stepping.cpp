@@ -41,12 +41,39 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
 namespace {
 
 using oracle::Circuit;
+
+// Where two pictures of a window differ (empty where they do not). Windows'
+// font engine draws a glyph again, after the window was shown at another
+// zoom, with up to 4 levels more or less coverage of its edge pixels: there
+// that much is no difference a student sees, and nothing more may differ.
+QString difference(const QImage& shown, const QImage& expected)
+{
+#ifdef Q_OS_WIN
+    constexpr int kLevels = 4;
+#else
+    constexpr int kLevels = 0;
+#endif
+    if (shown.size() != expected.size())
+        return QStringLiteral("another size");
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > kLevels ||
+                std::abs(qGreen(a) - qGreen(b)) > kLevels ||
+                std::abs(qBlue(a) - qBlue(b)) > kLevels || qAlpha(a) != qAlpha(b))
+                return QStringLiteral("differs at %1, %2").arg(x).arg(y);
+        }
+    }
+    return {};
+}
 
 TCircuitWindow* openWindow(Circuit circuit)
 {
@@ -312,7 +339,8 @@ void TestStepping::offLeavesTheWindowAsItWas()
     w->stepMode()->step();
     QVERIFY(w->grab().toImage() != before);
     w->stepMode()->setOn(false);
-    QCOMPARE(w->grab().toImage(), before);
+    const QString difference = ::difference(w->grab().toImage(), before);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestStepping::settledAsArithmetic_data()
