@@ -49,15 +49,20 @@ QString signedNumber(std::int64_t value)
     return QString::number(value).replace(QLatin1Char('-'), kMinus);
 }
 
-// The circuits by the names their windows' buttons give them.
+// The circuits by the names their windows' captions give them, as running
+// text writes them.
 QString circuitName(std::string_view id)
 {
+    //: Within a sentence: the circuit's name as its window's caption gives it
     if (id == "half-subtractor")
         return TExercisesWindow::tr("1-bit half-subtractor");
+    //: Within a sentence: the circuit's name as its window's caption gives it
     if (id == "full-subtractor")
         return TExercisesWindow::tr("1-bit full-subtractor");
+    //: Within a sentence: the circuit's name as its window's caption gives it
     if (id == "subtractor4")
         return TExercisesWindow::tr("4-bit full-subtractor");
+    //: Within a sentence: the circuit's name as its window's caption gives it
     return TExercisesWindow::tr("4-bit full-adder-subtractor");
 }
 

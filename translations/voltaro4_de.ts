@@ -369,18 +369,22 @@
     </message>
     <message>
         <source>1-bit half-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>1-Bit-Halbsubtrahierer</translation>
     </message>
     <message>
         <source>1-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>1-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>4-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
     <message>
@@ -971,6 +975,7 @@
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
     <message>
@@ -1403,6 +1408,7 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
     <name>TfSubtractor1f</name>
     <message>
         <source>1-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>1-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1507,6 +1513,7 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
     <name>TfSubtractor1h</name>
     <message>
         <source>1-bit-half-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>1-Bit-Halbsubtrahierer</translation>
     </message>
     <message>
@@ -1564,6 +1571,7 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
     <name>TfSubtractor4f</name>
     <message>
         <source>4-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>4-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1753,7 +1761,7 @@ Ein 1-Bit-Halbsubtrahierer (UND-Gatter, XOR-Gatter, Inverter) berechnet A - B au
     </message>
     <message>
         <source>1-bit half-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>1-Bit-Halbsubtrahierer</translation>
     </message>
     <message>
@@ -1772,7 +1780,7 @@ Ein 1-Bit-Vollsubtrahierer (UND-, XOR-, ODER-Gatter, Inverter) berechnet A - B -
     </message>
     <message>
         <source>1-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>1-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1793,7 +1801,7 @@ Man kann subtrahieren, indem man das Zweierkomplement des Subtrahenden addiert (
     </message>
     <message>
         <source>4-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>4-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1814,7 +1822,7 @@ S3 S2 S1 S0: Diese Ausgänge ergeben mit Cout bei M = 0 das Ergebnis der Additio
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
     <message>
@@ -1858,6 +1866,30 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Weitere Menüs</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>1-Bit-Halbsubtrahierer</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>1-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>4-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
 </context>
 <context>
