@@ -4,21 +4,6 @@
 <context>
     <name>NetNames</name>
     <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 del bit %1</translation>
-    </message>
-    <message>
         <source>Carry into bit %1</source>
         <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
         <translation>Riporto nel bit %1</translation>
@@ -32,6 +17,21 @@
         <source>%1 XOR M</source>
         <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
         <translation>%1 XOR M</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: sum</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder. Name no signal here (no S1, C1): students take it for S₁ or the full-subtractor&apos;s C₁</extracomment>
+        <translation>Bit %1, primo semisommatore: somma</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder</extracomment>
+        <translation>Bit %1, primo semisommatore: riporto</translation>
+    </message>
+    <message>
+        <source>Bit %1, second half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder</extracomment>
+        <translation>Bit %1, secondo semisommatore: riporto</translation>
     </message>
 </context>
 <context>

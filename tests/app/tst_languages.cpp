@@ -19,6 +19,8 @@
 #include "circuits/subtractor4f.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
+#include "logic/circuits.h"
+#include "model/netnames.h"
 #include "tests/fixtures.h"
 #include "tests/textfit.h"
 
@@ -304,6 +306,23 @@ QList<std::pair<QString, QString>> exerciseTexts(const QString& language)
     return texts;
 }
 
+const logic::Netlist* const kNetlists[] = {&logic::HalfSubtractorCircuit,
+                                           &logic::FullSubtractorCircuit,
+                                           &logic::Subtractor4Circuit, &logic::AddSub4Circuit};
+
+// A name's words, subscript digits as plain ones: "S₁" and "S1" read alike.
+QStringList nameWords(QString name)
+{
+    for (char16_t digit = 0; digit < 10; ++digit)
+        name.replace(QChar(char16_t(0x2080 + digit)), QChar(char16_t(u'0' + digit)));
+    static const QRegularExpression word(QStringLiteral("\\w+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(name))
+        words << m.captured();
+    return words;
+}
+
 // The About box's texts as the source has them; %1 is the version.
 const char* const kAboutTitle = "About \"Voltaro4\"";
 const char* const kAboutText = "Electronics simulation.\n"
@@ -349,6 +368,8 @@ private Q_SLOTS:
     void helpNamedAlike();
     void circuitsNamedAlike_data();
     void circuitsNamedAlike();
+    void innerNamesUnlikeSignals_data();
+    void innerNamesUnlikeSignals();
     void accessibleNames_data();
     void accessibleNames();
     void typography_data();
@@ -994,6 +1015,61 @@ void TestLanguages::circuitsNamedAlike()
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("named \"%1\" by its caption, but by\n").arg(name) +
                         wrong.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::innerNamesUnlikeSignals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("circuit"); // in kNetlists
+    QStringList languages = catalogueLanguages();
+    languages.prepend(QString());
+    for (const QString& language : std::as_const(languages))
+        for (int c = 0; c < int(std::size(kNetlists)); ++c)
+            QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language),
+                          kNetlists[c]->Id.data())
+                << language << c;
+}
+
+void TestLanguages::innerNamesUnlikeSignals()
+{
+    // A signal without a label of its own (an inverted B, a carry between
+    // full adders, the half adders' sums and carries) is named in words. The
+    // words may name the signals its gate takes in ("B₂ inverted"), but no
+    // other signal of any circuit: "S1 of bit 1" reads as the sum bit S₁,
+    // "C1 of bit 0" as the full-subtractor's C₁.
+    QFETCH(QString, language);
+    QFETCH(int, circuit);
+    QVERIFY(useLanguage(language));
+    QSet<QString> signalWords;
+    for (const logic::Netlist* netlist : kNetlists) {
+        for (const logic::Net& net : netlist->Nets)
+            if (!net.Text)
+                signalWords << nameWords(NetName(net)).join(QLatin1Char(' '));
+        for (const logic::Bus& bus : netlist->Buses)
+            signalWords << QString::fromLatin1(bus.Id.data(), qsizetype(bus.Id.size()));
+    }
+    signalWords << QString::fromLatin1(logic::kCarryIn.data(), qsizetype(logic::kCarryIn.size()));
+
+    const logic::Netlist& netlist = *kNetlists[circuit];
+    int named = 0;
+    QStringList wrong;
+    for (const logic::Gate& gate : netlist.Gates) {
+        const logic::Net& net = netlist.Nets[std::size_t(gate.Out)];
+        if (!net.Text)
+            continue;
+        ++named;
+        QSet<QString> inputs;
+        for (int k = 0; k < gate.inputCount(); ++k)
+            inputs << nameWords(NetName(netlist.Nets[std::size_t(gate.In[std::size_t(k)])]))
+                          .join(QLatin1Char(' '));
+        const QString name = NetName(net);
+        for (const QString& word : nameWords(name))
+            if (signalWords.contains(word) && !inputs.contains(word))
+                wrong << QStringLiteral("\"%1\" reads as the signal %2").arg(name, word);
+    }
+    // Each 4-bit circuit has such signals; the 1-bit ones label all theirs.
+    QVERIFY(named > 0 || netlist.Buses.empty());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::accessibleNames_data()
