@@ -16,6 +16,7 @@
 #include "model/netnames.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -24,15 +25,22 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 QString exerciseLanguage;
 
 constexpr QChar kMinus(0x2212);
+
+// Between LED boxes that grew to their names, and between their rows.
+constexpr int kLightGap = 12;
+constexpr int kLightRowGap = 4;
 
 QString fromStd(const std::string& text)
 {
@@ -51,15 +59,20 @@ QString signedNumber(std::int64_t value)
     return QString::number(value).replace(QLatin1Char('-'), kMinus);
 }
 
-// The circuits by the names their windows' buttons give them.
+// The circuits by the names their windows' captions give them, as running
+// text writes them.
 QString circuitName(std::string_view id)
 {
+    //: Within a sentence: the circuit's name as its window's caption gives it
     if (id == "half-subtractor")
         return TExercisesWindow::tr("1-bit half-subtractor");
+    //: Within a sentence: the circuit's name as its window's caption gives it
     if (id == "full-subtractor")
         return TExercisesWindow::tr("1-bit full-subtractor");
+    //: Within a sentence: the circuit's name as its window's caption gives it
     if (id == "subtractor4")
         return TExercisesWindow::tr("4-bit full-subtractor");
+    //: Within a sentence: the circuit's name as its window's caption gives it
     return TExercisesWindow::tr("4-bit full-adder-subtractor");
 }
 
@@ -93,6 +106,14 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     for (QLabel* label : findChildren<QLabel*>())
         label->setContentsMargins(1, 0, 1, 0);
     m_lights = {ui->cbLight0, ui->cbLight1, ui->cbLight2, ui->cbLight3, ui->cbLight4, ui->cbLight5};
+    for (const QCheckBox* box : std::as_const(m_lights))
+        m_lightSlots << box->geometry();
+    m_feedbackSlot = ui->edFeedback->geometry();
+    // A title elided to its box is elided again when the box or font changes.
+    ui->laSet->installEventFilter(this);
+    // A name that fits its box at one zoom may not at another.
+    connect(TZoom::of(this), &TZoom::factorChanged, this,
+            [this] { placeLightBoxes(m_lightNames); });
     // Once answered, the ticks stay as readable as the answer beside them:
     // the boxes no longer take clicks, but do not fade.
     for (QCheckBox* box : std::as_const(m_lights)) {
@@ -174,6 +195,9 @@ bool TExercisesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
         hide();
+    if (watched == ui->laSet &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        showSetTitle();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -300,7 +324,8 @@ void TExercisesWindow::showExercise()
     const bool predict = e.Kind == ExerciseKind::Predict;
     const bool done = p.Solved || p.Answered;
 
-    ui->laSet->setText(localText(set.Title));
+    m_setTitle = localText(set.Title);
+    showSetTitle();
     const QString kind = e.Kind == ExerciseKind::Make      ? tr("make it happen")
                          : e.Kind == ExerciseKind::Predict ? tr("predict")
                                                            : tr("find them all");
@@ -365,16 +390,18 @@ void TExercisesWindow::showExercise()
     } else if (lights) {
         ui->laAnswer->setText(tr("Tick the LEDs that will light:"));
     }
+    QStringList lightNames;
     for (int k = 0; k < m_lights.size(); ++k) {
         QCheckBox* box = m_lights[k];
         const bool used = lights && std::size_t(k) < e.Lights.size();
         box->setVisible(used);
         if (!used)
             continue;
-        box->setText(signalName(e.Lights[std::size_t(k)]));
+        lightNames << signalName(e.Lights[std::size_t(k)]);
         box->setChecked((p.Ticked >> k) & 1U);
         box->setEnabled(!p.Answered);
     }
+    placeLightBoxes(lightNames);
 
     ui->btBack->setEnabled(m_run->current() > 0);
     ui->btNext->setEnabled(m_run->current() + 1 < m_run->count());
@@ -382,6 +409,78 @@ void TExercisesWindow::showExercise()
     showProgress();
     showFeedback();
     holdSwitchesForAnswer(isVisible());
+}
+
+void TExercisesWindow::showSetTitle()
+{
+    // A teacher's title longer than its box ends in "…", whole in its tooltip
+    // and for screen readers, rather than cut off mid-word.
+    QLabel* label = ui->laSet;
+    const QString shown =
+        label->fontMetrics().elidedText(m_setTitle, Qt::ElideRight, label->contentsRect().width());
+    if (label->text() != shown)
+        label->setText(shown);
+    const bool elided = shown != m_setTitle;
+    label->setToolTip(elided ? m_setTitle : QString());
+    label->setAccessibleName(elided ? m_setTitle : QString());
+}
+
+void TExercisesWindow::placeLightBoxes(const QStringList& names)
+{
+    // While every name fits its box the boxes stand in their row as laid out.
+    // A longer name widens its box, and the boxes flow on in rows below, which
+    // the feedback box makes room for; a name longer than the whole row ends
+    // in "…". Each box carries its whole name as tooltip and for screen readers.
+    // Measured at the zoom shown, as the tick need not grow with the text.
+    m_lightNames = names;
+    TZoom* zoom = TZoom::of(this);
+    const qreal factor = zoom->factor();
+    const int left = m_lightSlots.front().left();
+    const int right = m_lightSlots.back().right();
+    QList<int> widths;     // in the layout at 100 %
+    QList<qreal> textLeft; // at the zoom
+    bool fit = true;
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        // The name starts where the style puts a box's label, after the tick,
+        // and ends with its advance, or its ink where a glyph reaches past it.
+        const QCheckBox* box = m_lights[k];
+        QStyleOptionButton option;
+        option.initFrom(box);
+        textLeft << style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+        const QFontMetricsF metrics(box->font());
+        const qreal needed =
+            textLeft.back() + std::max(metrics.horizontalAdvance(names[k]),
+                                       metrics.tightBoundingRect(names[k]).right());
+        // Zoomed, each edge is rounded: a pixel to spare.
+        widths << (factor == 1.0 ? int(std::ceil(needed)) : int(std::ceil(needed / factor)) + 1);
+        fit = fit && widths.back() <= m_lightSlots[k].width();
+    }
+    int x = left;
+    int y = m_lightSlots.front().top();
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        QCheckBox* box = m_lights[k];
+        QRect place = m_lightSlots[k];
+        QString text = names[k];
+        if (!fit) {
+            const int width = std::clamp(widths[k], m_lightSlots[k].width(), right - left + 1);
+            if (x > left && x + width - 1 > right) {
+                x = left;
+                y += place.height() + kLightRowGap;
+            }
+            place = QRect(x, y, width, place.height());
+            x += width + kLightGap;
+            if (widths[k] > width)
+                text = QFontMetricsF(box->font())
+                           .elidedText(text, Qt::ElideRight,
+                                       std::floor(width * factor) - textLeft[k] - 1);
+        }
+        box->setText(text);
+        box->setToolTip(text != names[k] ? names[k] : QString());
+        box->setAccessibleName(names[k]);
+        zoom->setLayoutGeometry(box, place);
+    }
+    const int below = y - m_lightSlots.front().top();
+    zoom->setLayoutGeometry(ui->edFeedback, m_feedbackSlot.adjusted(0, below, 0, 0));
 }
 
 void TExercisesWindow::showProgress()

@@ -21,7 +21,9 @@
 #include "logic/exerciserun.h"
 
 #include <QKeySequence>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -85,6 +87,9 @@ protected:
 
 private:
     void showExercise();
+    void showSetTitle();
+    // Gives the LED boxes of a prediction their names and places them.
+    void placeLightBoxes(const QStringList& names);
     void showProgress();
     void showFeedback();
     // Whether step mode shows the circuit before it has settled.
@@ -127,6 +132,13 @@ private:
     std::unique_ptr<logic::ExerciseRun> m_run;
     QString m_source;
     QList<QCheckBox*> m_lights;
+    // The LED boxes' places and the feedback box's place in the layout at
+    // 100 %, as laid out for names that fit; the names the boxes show.
+    QList<QRect> m_lightSlots;
+    QRect m_feedbackSlot;
+    QStringList m_lightNames;
+    // The set's title, whole; the window may show it elided.
+    QString m_setTitle;
     // The switches as the window last saw them: a change from these is a
     // click of the student's; a change it makes itself is not.
     logic::Inputs m_seen = 0;

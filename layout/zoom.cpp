@@ -251,6 +251,18 @@ QRect TZoom::layoutGeometry(const QWidget* widget) const
     return it != m_designed.cend() ? it->geometry : widget->geometry();
 }
 
+void TZoom::setLayoutGeometry(QWidget* control, const QRect& geometry)
+{
+    const auto it = m_designed.find(control);
+    if (it == m_designed.end()) {
+        // Not recorded yet: until then the layout is what the controls show.
+        control->setGeometry(geometry);
+        return;
+    }
+    it->geometry = geometry;
+    place(control, *it);
+}
+
 bool TZoom::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

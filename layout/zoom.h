@@ -82,6 +82,9 @@ public:
 
     // Where `widget` stands in the layout at 100 %.
     QRect layoutGeometry(const QWidget* widget) const;
+    // Moves a control of the window in the layout at 100 % and shows it there
+    // at the zoom: for a window that places some controls by what they show.
+    void setLayoutGeometry(QWidget* control, const QRect& geometry);
     // The client area below any menu bar at 100 %.
     QSize layoutSize() const { return m_layoutSize; }
     // A window that fits its layout to what it shows does so before it is

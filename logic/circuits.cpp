@@ -89,14 +89,20 @@ constexpr std::array<Net, NetCount> nets(const std::array<std::string_view, 4>& 
         n[B0 + k] = {kIdB[k], nullptr, kB[k]};
         n[Operand0 + k] = {operandIds[std::size_t(k)], operandText, kB[k]};
         n[S0 + k] = {kIdS[k], nullptr, kS[k]};
-        //: Inside the full adder of bit %1: the sum of its first half adder, S1
-        n[HalfSum0 + k] = {kIdHalfSum[k], QT_TRANSLATE_NOOP("NetNames", "S1 of bit %1"),
+        // Named after the half adder they come from, as the help describes
+        // a full adder: a name such as "S1 of bit 1" reads as the sum bit S₁.
+        //: Inside the full adder of bit %1: the sum of its first half adder. Name
+        //: no signal here (no S1, C1): students take it for S₁ or the full-subtractor's C₁
+        n[HalfSum0 + k] = {kIdHalfSum[k],
+                           QT_TRANSLATE_NOOP("NetNames", "Bit %1, first half-adder: sum"),
                            kBitDigits[k], true};
-        //: Inside the full adder of bit %1: the carry of its first half adder, C1
-        n[HalfCarry0 + k] = {kIdHalfCarry[k], QT_TRANSLATE_NOOP("NetNames", "C1 of bit %1"),
+        //: Inside the full adder of bit %1: the carry of its first half adder
+        n[HalfCarry0 + k] = {kIdHalfCarry[k],
+                             QT_TRANSLATE_NOOP("NetNames", "Bit %1, first half-adder: carry"),
                              kBitDigits[k], true};
-        //: Inside the full adder of bit %1: the carry of its second half adder, C2
-        n[SecondCarry0 + k] = {kIdSecondCarry[k], QT_TRANSLATE_NOOP("NetNames", "C2 of bit %1"),
+        //: Inside the full adder of bit %1: the carry of its second half adder
+        n[SecondCarry0 + k] = {kIdSecondCarry[k],
+                               QT_TRANSLATE_NOOP("NetNames", "Bit %1, second half-adder: carry"),
                                kBitDigits[k], true};
     }
     for (int k = 1; k < 4; ++k) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // For the tests: does every text a user reads in a window stand wholly inside
-// its box? Labels and buttons must hold their text, text boxes without a
-// scroll bar their whole document, and table cells their text. The answer is
+// its box? Labels, buttons and check boxes must hold their text, text boxes
+// without a scroll bar their whole document, and table cells their text. The answer is
 // the list of texts that are cut off (empty when all fit), so that a failure
 // names them.
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -100,6 +102,26 @@ inline void checkButton(const QAbstractButton* button, QStringList& cut)
                    .arg(room.width());
 }
 
+// A check box draws its text from where the style puts its label, after the
+// tick, to its right edge.
+inline void checkCheckBox(const QCheckBox* box, QStringList& cut)
+{
+    if (box->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRectF contents(box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box));
+    const QFontMetricsF metrics(box->font());
+    const QRectF ink = inkRect(metrics, box->text(), contents.left(), contents);
+    if (!inkFits(ink, QRectF(box->rect())))
+        cut << QStringLiteral("%1 \"%2\" needs %3 px from %4 in %5")
+                   .arg(where(box), box->text())
+                   .arg(ink.right())
+                   .arg(contents.left())
+                   .arg(box->width());
+}
+
 inline void checkTextBox(const QPlainTextEdit* memo, QStringList& cut)
 {
     // A box that scrolls shows everything on demand; one that cannot must show
@@ -160,6 +182,8 @@ inline QStringList CutOffTexts(const QWidget* window)
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w))
             checkLabel(label, cut);
+        else if (const auto* box = qobject_cast<const QCheckBox*>(w))
+            checkCheckBox(box, cut);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             checkButton(button, cut);
         else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))

@@ -4,21 +4,6 @@
 <context>
     <name>NetNames</name>
     <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 in Bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 in Bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 in Bit %1</translation>
-    </message>
-    <message>
         <source>Carry into bit %1</source>
         <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
         <translation>Übertrag in Bit %1</translation>
@@ -32,6 +17,21 @@
         <source>%1 XOR M</source>
         <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
         <translation>%1 XOR M</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: sum</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder. Name no signal here (no S1, C1): students take it for S₁ or the full-subtractor&apos;s C₁</extracomment>
+        <translation>Bit %1, erster Halbaddierer: Summe</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder</extracomment>
+        <translation>Bit %1, erster Halbaddierer: Übertrag</translation>
+    </message>
+    <message>
+        <source>Bit %1, second half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder</extracomment>
+        <translation>Bit %1, zweiter Halbaddierer: Übertrag</translation>
     </message>
 </context>
 <context>
@@ -369,18 +369,22 @@
     </message>
     <message>
         <source>1-bit half-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>1-Bit-Halbsubtrahierer</translation>
     </message>
     <message>
         <source>1-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>1-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>4-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
     <message>
@@ -971,6 +975,7 @@
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
     <message>
@@ -1403,6 +1408,7 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
     <name>TfSubtractor1f</name>
     <message>
         <source>1-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>1-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1507,6 +1513,7 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
     <name>TfSubtractor1h</name>
     <message>
         <source>1-bit-half-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>1-Bit-Halbsubtrahierer</translation>
     </message>
     <message>
@@ -1564,6 +1571,7 @@ Auch in echten Computern sind die Ergebnisse binärer Rechenschaltungen nur brau
     <name>TfSubtractor4f</name>
     <message>
         <source>4-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>4-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1753,7 +1761,7 @@ Ein 1-Bit-Halbsubtrahierer (UND-Gatter, XOR-Gatter, Inverter) berechnet A - B au
     </message>
     <message>
         <source>1-bit half-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>1-Bit-Halbsubtrahierer</translation>
     </message>
     <message>
@@ -1772,7 +1780,7 @@ Ein 1-Bit-Vollsubtrahierer (UND-, XOR-, ODER-Gatter, Inverter) berechnet A - B -
     </message>
     <message>
         <source>1-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>1-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1793,7 +1801,7 @@ Man kann subtrahieren, indem man das Zweierkomplement des Subtrahenden addiert (
     </message>
     <message>
         <source>4-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>4-Bit-Vollsubtrahierer</translation>
     </message>
     <message>
@@ -1814,7 +1822,7 @@ S3 S2 S1 S0: Diese Ausgänge ergeben mit Cout bei M = 0 das Ergebnis der Additio
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
     <message>
@@ -1858,6 +1866,30 @@ Version %1, Qt-Ausgabe für Linux und Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Weitere Menüs</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>1-Bit-Halbsubtrahierer</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>1-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>4-Bit-Vollsubtrahierer</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>4-Bit-Addierer-Subtrahierer</translation>
     </message>
 </context>
 <context>

@@ -4,21 +4,6 @@
 <context>
     <name>NetNames</name>
     <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 del bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 del bit %1</translation>
-    </message>
-    <message>
         <source>Carry into bit %1</source>
         <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
         <translation>Acarreo al bit %1</translation>
@@ -32,6 +17,21 @@
         <source>%1 XOR M</source>
         <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
         <translation>%1 XOR M</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: sum</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder. Name no signal here (no S1, C1): students take it for S₁ or the full-subtractor&apos;s C₁</extracomment>
+        <translation>Bit %1, primer semisumador: suma</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder</extracomment>
+        <translation>Bit %1, primer semisumador: acarreo</translation>
+    </message>
+    <message>
+        <source>Bit %1, second half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder</extracomment>
+        <translation>Bit %1, segundo semisumador: acarreo</translation>
     </message>
 </context>
 <context>
@@ -369,18 +369,22 @@
     </message>
     <message>
         <source>1-bit half-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>semirrestador de 1 bit</translation>
     </message>
     <message>
         <source>1-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>restador completo de 1 bit</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>restador completo de 4 bits</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>sumador-restador de 4 bits</translation>
     </message>
     <message>
@@ -971,7 +975,8 @@
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
-        <translation>Sumador-restador completo de 4 bits</translation>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
+        <translation>Sumador-restador de 4 bits</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1096,7 +1101,7 @@
     <message>
         <source>4-bit-full-adder-subtractor.</source>
         <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
-        <translation>Sumador-restador completo de 4 bits.</translation>
+        <translation>Sumador-restador de 4 bits.</translation>
     </message>
     <message>
         <source>4 bits binary ADDITION:</source>
@@ -1403,6 +1408,7 @@ También en los ordenadores reales, los resultados de los circuitos aritméticos
     <name>TfSubtractor1f</name>
     <message>
         <source>1-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>Restador completo de 1 bit</translation>
     </message>
     <message>
@@ -1507,6 +1513,7 @@ También en los ordenadores reales, los resultados de los circuitos aritméticos
     <name>TfSubtractor1h</name>
     <message>
         <source>1-bit-half-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>Semirrestador de 1 bit</translation>
     </message>
     <message>
@@ -1564,6 +1571,7 @@ También en los ordenadores reales, los resultados de los circuitos aritméticos
     <name>TfSubtractor4f</name>
     <message>
         <source>4-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>Restador completo de 4 bits</translation>
     </message>
     <message>
@@ -1753,7 +1761,7 @@ Un semirrestador de 1 bit (una puerta AND, una XOR y un inversor) calcula A - B 
     </message>
     <message>
         <source>1-bit half-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Semirrestador de 1 bit</translation>
     </message>
     <message>
@@ -1772,7 +1780,7 @@ Un restador completo de 1 bit (puertas AND, XOR, OR e inversor) calcula A - B - 
     </message>
     <message>
         <source>1-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Restador completo de 1 bit</translation>
     </message>
     <message>
@@ -1793,13 +1801,13 @@ Restador completo de 4 bits: el sustraendo, B, pasa por inversores, que forman s
     </message>
     <message>
         <source>4-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Restador completo de 4 bits</translation>
     </message>
     <message>
         <source>Description of the n-bit full-adder-subtractor</source>
         <extracomment>Name that screen readers give this text box.</extracomment>
-        <translation>Descripción del sumador-restador completo de n bits</translation>
+        <translation>Descripción del sumador-restador de n bits</translation>
     </message>
     <message>
         <source>n-bit-full-adder-subtractor.
@@ -1807,14 +1815,14 @@ Restador completo de 4 bits: el sustraendo, B, pasa por inversores, que forman s
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
 S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
-        <translation>Sumador-restador completo de n bits.
-====================================
+        <translation>Sumador-restador de n bits.
+===========================
 Un sumador-restador binario suma o resta números binarios en un solo circuito; una señal de control M elige la operación.
 S3 S2 S1 S0: estas salidas, con Cout, dan la suma A + B si M = 0, y la resta A - B si M = 1, con A y B sin signo (0 a 15). Cout es, si M = 0, el acarreo de la suma (el quinto bit de la suma, que vale 16), y si M = 1, el signo del resultado (1 = cero o positivo, 0 = negativo).</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Sumador-restador de 4 bits</translation>
     </message>
     <message>
@@ -1858,6 +1866,30 @@ Versión %1, la edición Qt para Linux y Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Más menús</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Semirrestador de 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Restador completo de 1 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Restador completo de 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Sumador-restador de 4 bits</translation>
     </message>
 </context>
 <context>

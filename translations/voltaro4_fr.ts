@@ -4,21 +4,6 @@
 <context>
     <name>NetNames</name>
     <message>
-        <source>S1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the sum of its first half adder, S1</extracomment>
-        <translation>S1 du bit %1</translation>
-    </message>
-    <message>
-        <source>C1 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its first half adder, C1</extracomment>
-        <translation>C1 du bit %1</translation>
-    </message>
-    <message>
-        <source>C2 of bit %1</source>
-        <extracomment>Inside the full adder of bit %1: the carry of its second half adder, C2</extracomment>
-        <translation>C2 du bit %1</translation>
-    </message>
-    <message>
         <source>Carry into bit %1</source>
         <extracomment>The carry from one full adder into the next; %1 is the number (1, 2 or 3) of the bit it goes into</extracomment>
         <translation>Retenue vers le bit %1</translation>
@@ -32,6 +17,21 @@
         <source>%1 XOR M</source>
         <extracomment>The output of the XOR gate on a bit of B, M being the control input; %1 is that bit, B with a subscript digit</extracomment>
         <translation>%1 XOR M</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: sum</source>
+        <extracomment>Inside the full adder of bit %1: the sum of its first half adder. Name no signal here (no S1, C1): students take it for S₁ or the full-subtractor&apos;s C₁</extracomment>
+        <translation>Bit %1, premier demi-additionneur : somme</translation>
+    </message>
+    <message>
+        <source>Bit %1, first half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its first half adder</extracomment>
+        <translation>Bit %1, premier demi-additionneur : retenue</translation>
+    </message>
+    <message>
+        <source>Bit %1, second half-adder: carry</source>
+        <extracomment>Inside the full adder of bit %1: the carry of its second half adder</extracomment>
+        <translation>Bit %1, second demi-additionneur : retenue</translation>
     </message>
 </context>
 <context>
@@ -369,18 +369,22 @@
     </message>
     <message>
         <source>1-bit half-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>demi-soustracteur 1 bit</translation>
     </message>
     <message>
         <source>1-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>soustracteur complet 1 bit</translation>
     </message>
     <message>
         <source>4-bit full-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>soustracteur complet 4 bits</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
+        <extracomment>Within a sentence: the circuit&apos;s name as its window&apos;s caption gives it</extracomment>
         <translation>additionneur-soustracteur 4 bits</translation>
     </message>
     <message>
@@ -971,7 +975,8 @@
     <name>TfAddSub4f</name>
     <message>
         <source>4-bit-full-adder-subtractor</source>
-        <translation>Additionneur-soustracteur complet 4 bits</translation>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
+        <translation>Additionneur-soustracteur 4 bits</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1096,7 +1101,7 @@
     <message>
         <source>4-bit-full-adder-subtractor.</source>
         <extracomment>Heading above the schematic; the label grows around its centre to its text.</extracomment>
-        <translation>Additionneur-soustracteur complet 4 bits.</translation>
+        <translation>Additionneur-soustracteur 4 bits.</translation>
     </message>
     <message>
         <source>4 bits binary ADDITION:</source>
@@ -1403,6 +1408,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
     <name>TfSubtractor1f</name>
     <message>
         <source>1-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>Soustracteur complet 1 bit</translation>
     </message>
     <message>
@@ -1507,6 +1513,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
     <name>TfSubtractor1h</name>
     <message>
         <source>1-bit-half-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>Demi-soustracteur 1 bit</translation>
     </message>
     <message>
@@ -1564,6 +1571,7 @@ Dans les vrais ordinateurs aussi, les résultats des circuits arithmétiques bin
     <name>TfSubtractor4f</name>
     <message>
         <source>4-bit-full-subtractor</source>
+        <extracomment>The circuit&apos;s name: its heading, the main window&apos;s button and menu entry, the exercises and the help name it alike.</extracomment>
         <translation>Soustracteur complet 4 bits</translation>
     </message>
     <message>
@@ -1753,7 +1761,7 @@ Un demi-soustracteur 1&#x202f;bit (portes ET et XOR, un inverseur) calcule A - B
     </message>
     <message>
         <source>1-bit half-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Demi-soustracteur 1 bit</translation>
     </message>
     <message>
@@ -1772,7 +1780,7 @@ Un soustracteur complet 1&#x202f;bit (portes ET, XOR, OU, inverseur) calcule A -
     </message>
     <message>
         <source>1-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Soustracteur complet 1 bit</translation>
     </message>
     <message>
@@ -1793,13 +1801,13 @@ Soustracteur complet 4 bits&#x202f;: des inverseurs forment le complément à un
     </message>
     <message>
         <source>4-bit full-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Soustracteur complet 4 bits</translation>
     </message>
     <message>
         <source>Description of the n-bit full-adder-subtractor</source>
         <extracomment>Name that screen readers give this text box.</extracomment>
-        <translation>Description de l’additionneur-soustracteur complet n bits</translation>
+        <translation>Description de l’additionneur-soustracteur n bits</translation>
     </message>
     <message>
         <source>n-bit-full-adder-subtractor.
@@ -1807,14 +1815,14 @@ Soustracteur complet 4 bits&#x202f;: des inverseurs forment le complément à un
 A binary adder-subtractor adds or subtracts binary numbers in one circuit; the value of a control signal M chooses which.
 S3 S2 S1 S0: these outputs, with Cout, give the result of the addition A + B if M = 0, and of the subtraction A - B if M = 1, for A and B unsigned (0 to 15). Cout is, if M = 0, the carry of the addition (the fifth bit of the sum, worth 16), and if M = 1, the sign of the result (1 = zero or positive, 0 = negative).</source>
         <extracomment>Description in a text box of fixed size (6 lines at 15 px, already full in English): the translation must fit it, so be terse. Line 1 is the heading, line 2 its underline of = signs exactly as long as the heading; then one line per paragraph (the box wraps them). The token &quot;S3 S2 S1 S0&quot; must appear exactly once, in the second paragraph, written exactly so: the program replaces it with S₃ S₂ S₁ S₀.</extracomment>
-        <translation>Additionneur-soustracteur complet n bits.
-=========================================
+        <translation>Additionneur-soustracteur n bits.
+=================================
 Un additionneur-soustracteur binaire additionne ou soustrait en un seul circuit, selon la valeur d’un signal de commande M.
 S3 S2 S1 S0&#x202f;: ces sorties, avec Cout, donnent le résultat de l’addition A + B si M = 0, et de la soustraction A - B si M = 1, pour A et B non signés (0 à 15). Si M = 0, Cout est la retenue de l’addition (cinquième bit de la somme, de poids 16)&#x202f;; si M = 1, c’est le signe du résultat&#x202f;: nul ou positif si Cout = 1, négatif si Cout = 0.</translation>
     </message>
     <message>
         <source>4-bit full-adder-subtractor</source>
-        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the translation must fit it.</extracomment>
+        <extracomment>Button of fixed size (250 x 31 px) that opens the circuit window: the name that the circuit window&apos;s caption gives the circuit; shorten it only where that does not fit.</extracomment>
         <translation>Additionneur-soustr. 4 bits</translation>
     </message>
     <message>
@@ -1858,6 +1866,30 @@ Version %1, édition Qt pour Linux et Windows.</translation>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit in it</extracomment>
         <translation>Autres menus</translation>
+    </message>
+    <message>
+        <source>1-bit half-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Demi-soustracteur 1 bit</translation>
+    </message>
+    <message>
+        <source>1-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Soustracteur complet 1 bit</translation>
+    </message>
+    <message>
+        <source>4-bit full-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Soustracteur complet 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit full-adder-subtractor</source>
+        <comment>Exercises menu</comment>
+        <extracomment>Entry of the Exercises menu, which has room for the whole name: use the name that the circuit window&apos;s caption gives the circuit.</extracomment>
+        <translation>Additionneur-soustracteur 4 bits</translation>
     </message>
 </context>
 <context>

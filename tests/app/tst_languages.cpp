@@ -19,6 +19,8 @@
 #include "circuits/subtractor4f.h"
 #include "layout/fonts.h"
 #include "layout/zoom.h"
+#include "logic/circuits.h"
+#include "model/netnames.h"
 #include "tests/fixtures.h"
 #include "tests/textfit.h"
 
@@ -26,6 +28,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -117,7 +120,8 @@ std::map<QString, QString> windowTexts(const QWidget* window)
 struct TsEntry {
     QString context;
     QString source;
-    QString type; // "unfinished", "vanished", "obsolete", or empty when done
+    QString comment; // tells apart two entries of one source, as a menu entry and a button
+    QString type;    // "unfinished", "vanished", "obsolete", or empty when done
     QString translation;
 };
 
@@ -141,6 +145,9 @@ QList<TsEntry> readCatalogue(const QString& language, QString* error)
             entry.context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
+            entry.comment.clear();
+        } else if (xml.name() == QLatin1String("comment")) {
+            entry.comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
             entry.translation = xml.readElementText();
@@ -240,6 +247,82 @@ void whenModal(std::function<void(QWidget*)> check)
     poll->start();
 }
 
+// Where the program names each circuit besides its window's caption: the
+// button and the Exercises menu's entry of the main window, and its built-in
+// set of exercises. `english` is the name as a sentence writes it.
+struct CircuitPlaces {
+    const char* window;
+    const char* english;
+    const char* button;
+    const char* entry;
+    const char* set;
+};
+constexpr CircuitPlaces kCircuitPlaces[] = {
+    {"half-subtractor", "1-bit half-subtractor", "btSubtractor1h", "mExercisesSubtractor1h",
+     "half-subtractor.txt"},
+    {"full-subtractor", "1-bit full-subtractor", "btSubtractor1f", "mExercisesSubtractor1f",
+     "full-subtractor.txt"},
+    {"4-bit subtractor", "4-bit full-subtractor", "btSubtractor4f", "mExercisesSubtractor4f",
+     "subtractor4.txt"},
+    {"adder-subtractor", "4-bit full-adder-subtractor", "btAddSub4f", "mExercisesAddSub4f",
+     "addsub4.txt"},
+};
+
+// A circuit's name as two places must agree on it: letter case aside (a
+// sentence lowers its first letter), every blank a plain one, and in English
+// a hyphen as good as a blank, as the captions join all words with hyphens
+// ("1-bit-half-subtractor") where the buttons and sentences do not.
+QString comparableName(QString text, bool english)
+{
+    text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+    if (english)
+        text.replace(QLatin1Char('-'), QLatin1Char(' '));
+    return text.toLower();
+}
+
+// The built-in exercise sets' texts in `language` (English for an empty
+// one), each with the English text it translates.
+QList<std::pair<QString, QString>> exerciseTexts(const QString& language)
+{
+    QList<std::pair<QString, QString>> texts;
+    const QDir exercises(QStringLiteral(VOLTARO4_SOURCE_DIR "/resources/exercises"));
+    static const QRegularExpression line(
+        QStringLiteral("^(task|hint|explain|title)(?:\\.(\\w+))?:\\s*(.*)$"));
+    for (const QString& name : exercises.entryList({QStringLiteral("*.txt")})) {
+        QFile file(exercises.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        std::map<QString, QString> english; // key, its latest English text
+        for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = line.match(text);
+            if (!m.hasMatch())
+                continue;
+            if (m.captured(2).isEmpty())
+                english[m.captured(1)] = m.captured(3);
+            if (m.captured(2) == language)
+                texts.push_back({english[m.captured(1)], m.captured(3)});
+        }
+    }
+    return texts;
+}
+
+const logic::Netlist* const kNetlists[] = {&logic::HalfSubtractorCircuit,
+                                           &logic::FullSubtractorCircuit,
+                                           &logic::Subtractor4Circuit, &logic::AddSub4Circuit};
+
+// A name's words, subscript digits as plain ones: "S₁" and "S1" read alike.
+QStringList nameWords(QString name)
+{
+    for (char16_t digit = 0; digit < 10; ++digit)
+        name.replace(QChar(char16_t(0x2080 + digit)), QChar(char16_t(u'0' + digit)));
+    static const QRegularExpression word(QStringLiteral("\\w+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(name))
+        words << m.captured();
+    return words;
+}
+
 // The About box's texts as the source has them; %1 is the version.
 const char* const kAboutTitle = "About \"Voltaro4\"";
 const char* const kAboutText = "Electronics simulation.\n"
@@ -283,6 +366,10 @@ private Q_SLOTS:
     void formulaBox();
     void helpNamedAlike_data();
     void helpNamedAlike();
+    void circuitsNamedAlike_data();
+    void circuitsNamedAlike();
+    void innerNamesUnlikeSignals_data();
+    void innerNamesUnlikeSignals();
     void accessibleNames_data();
     void accessibleNames();
     void typography_data();
@@ -582,8 +669,13 @@ void TestLanguages::texts()
     QVERIFY(useLanguage(language));
     QString error;
     QSet<QString> translatable; // context and source
-    for (const TsEntry& entry : readCatalogue(language, &error))
+    // Context and source, and a translation for each disambiguation: a menu
+    // entry may name what a button of the same English text shortens.
+    QMultiHash<QString, QString> translations;
+    for (const TsEntry& entry : readCatalogue(language, &error)) {
         translatable << entry.context + QLatin1Char('|') + entry.source;
+        translations.insert(entry.context + QLatin1Char('|') + entry.source, entry.translation);
+    }
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     QStringList wrong;
@@ -603,7 +695,8 @@ void TestLanguages::texts()
             const QString translated = translation(context, english);
             if (translated.isEmpty())
                 wrong << what + QStringLiteral("not translated");
-            else if (text != translated)
+            else if (text != translated &&
+                     !translations.values(context + QLatin1Char('|') + english).contains(text))
                 wrong << what + QStringLiteral("shows \"%1\"").arg(text);
             else if (where == QLatin1String("caption") && text == english)
                 wrong << what + QStringLiteral("the caption is the English one");
@@ -835,6 +928,148 @@ void TestLanguages::helpNamedAlike()
                                     ->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"))
                                     ->toPlainText();
     QVERIFY2(description.contains(entry), qPrintable(shortened(description.section('\n', 2, 2))));
+}
+
+void TestLanguages::circuitsNamedAlike_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("circuit"); // in kCircuitPlaces
+    QStringList languages = catalogueLanguages();
+    languages.prepend(QString());
+    for (const QString& language : std::as_const(languages))
+        for (int c = 0; c < int(std::size(kCircuitPlaces)); ++c)
+            QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language),
+                          kCircuitPlaces[c].window)
+                << language << c;
+}
+
+void TestLanguages::circuitsNamedAlike()
+{
+    // A circuit has one name in each language, its window's caption: its
+    // heading, the main window's button and menu entry, the exercises, the
+    // built-in sets and the help all use it. Only the button, of fixed size,
+    // may shorten it, and only where the whole name does not fit.
+    QFETCH(QString, language);
+    QFETCH(int, circuit);
+    const CircuitPlaces& places = kCircuitPlaces[circuit];
+    QVERIFY(useLanguage(language));
+    const bool english = language.isEmpty();
+    QWidget* window = WindowNamed(QLatin1String(places.window));
+    const QString name = window->windowTitle();
+    const QString same = comparableName(name, english);
+    QStringList wrong;
+    const auto expectName = [&](const QString& where, const QString& text) {
+        if (comparableName(text, english) != same)
+            wrong << QStringLiteral("%1 \"%2\"").arg(where, text);
+    };
+
+    const QString heading = window->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
+    if (heading != name + QLatin1Char('.'))
+        wrong << QStringLiteral("heading \"%1\"").arg(heading);
+    auto* main = ProgramWindow<TfSubtractors>();
+    expectName(QStringLiteral("Exercises menu entry"),
+               main->findChild<QAction*>(QLatin1String(places.entry))->text());
+    expectName(QStringLiteral("exercises window"),
+               QCoreApplication::translate("TExercisesWindow", places.english));
+    auto* button = main->findChild<QPushButton*>(QLatin1String(places.button));
+    const QString shown = button->text();
+    if (comparableName(shown, english) != same) {
+        button->setText(name);
+        QStringList cut;
+        textfit::checkButton(button, cut);
+        button->setText(shown);
+        if (cut.isEmpty())
+            wrong << QStringLiteral("button \"%1\", though the whole name fits it").arg(shown);
+    }
+
+    // Every other text that names the circuit in English names it so: the
+    // help, the main window's descriptions and the exercises. A 4-bit
+    // circuit's name stands for the n-bit one too ("n-bit full-subtractor").
+    // A plural names circuits of the kind, not this one.
+    QList<std::pair<QRegularExpression, QString>> names; // English, translated
+    const auto addName = [&](const QString& englishName, const QString& translated) {
+        names.push_back(
+            {QRegularExpression(QRegularExpression::escape(comparableName(englishName, true)) +
+                                QStringLiteral("(?!\\w)")),
+             comparableName(translated, english)});
+    };
+    addName(QLatin1String(places.english), name);
+    if (name.contains(QLatin1Char('4')))
+        addName(QString::fromLatin1(places.english).replace(QLatin1Char('4'), QLatin1Char('n')),
+                QString(name).replace(QLatin1Char('4'), QLatin1Char('n')));
+    QList<std::pair<QString, QString>> texts = exerciseTexts(language);
+    if (!english) {
+        QString error;
+        for (const TsEntry& entry : readCatalogue(language, &error))
+            // The button, the menu entry and the caption are checked above.
+            if (comparableName(entry.source, true) != comparableName(places.english, true))
+                texts.push_back({entry.source, entry.translation});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    for (const auto& [source, text] : std::as_const(texts))
+        for (const auto& [englishName, translated] : std::as_const(names))
+            if (englishName.match(comparableName(source, true)).hasMatch() &&
+                !comparableName(text, english).contains(translated))
+                wrong << QStringLiteral("\"%1\" does not name it \"%2\"")
+                             .arg(shortened(text), translated);
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QStringLiteral("named \"%1\" by its caption, but by\n").arg(name) +
+                        wrong.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::innerNamesUnlikeSignals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("circuit"); // in kNetlists
+    QStringList languages = catalogueLanguages();
+    languages.prepend(QString());
+    for (const QString& language : std::as_const(languages))
+        for (int c = 0; c < int(std::size(kNetlists)); ++c)
+            QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language),
+                          kNetlists[c]->Id.data())
+                << language << c;
+}
+
+void TestLanguages::innerNamesUnlikeSignals()
+{
+    // A signal without a label of its own (an inverted B, a carry between
+    // full adders, the half adders' sums and carries) is named in words. The
+    // words may name the signals its gate takes in ("B₂ inverted"), but no
+    // other signal of any circuit: "S1 of bit 1" reads as the sum bit S₁,
+    // "C1 of bit 0" as the full-subtractor's C₁.
+    QFETCH(QString, language);
+    QFETCH(int, circuit);
+    QVERIFY(useLanguage(language));
+    QSet<QString> signalWords;
+    for (const logic::Netlist* netlist : kNetlists) {
+        for (const logic::Net& net : netlist->Nets)
+            if (!net.Text)
+                signalWords << nameWords(NetName(net)).join(QLatin1Char(' '));
+        for (const logic::Bus& bus : netlist->Buses)
+            signalWords << QString::fromLatin1(bus.Id.data(), qsizetype(bus.Id.size()));
+    }
+    signalWords << QString::fromLatin1(logic::kCarryIn.data(), qsizetype(logic::kCarryIn.size()));
+
+    const logic::Netlist& netlist = *kNetlists[circuit];
+    int named = 0;
+    QStringList wrong;
+    for (const logic::Gate& gate : netlist.Gates) {
+        const logic::Net& net = netlist.Nets[std::size_t(gate.Out)];
+        if (!net.Text)
+            continue;
+        ++named;
+        QSet<QString> inputs;
+        for (int k = 0; k < gate.inputCount(); ++k)
+            inputs << nameWords(NetName(netlist.Nets[std::size_t(gate.In[std::size_t(k)])]))
+                          .join(QLatin1Char(' '));
+        const QString name = NetName(net);
+        for (const QString& word : nameWords(name))
+            if (signalWords.contains(word) && !inputs.contains(word))
+                wrong << QStringLiteral("\"%1\" reads as the signal %2").arg(name, word);
+    }
+    // Each 4-bit circuit has such signals; the 1-bit ones label all theirs.
+    QVERIFY(named > 0 || netlist.Buses.empty());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::accessibleNames_data()

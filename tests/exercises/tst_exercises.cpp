@@ -183,6 +183,8 @@ private Q_SLOTS:
     void startOverAsksOnceTried();
     void stepsOfOneSettingAreNoClicks();
     void teachersFile();
+    void longNamesStayReadable_data();
+    void longNamesStayReadable();
     void faultyFileLeavesTheSet_data();
     void faultyFileLeavesTheSet();
     void notAPlainFile_data();
@@ -935,6 +937,104 @@ void TestExercises::teachersFile()
                                      "full-subtractor, not for this circuit. Open it from that "
                                      "circuit's window."));
     QVERIFY(label(other->exercises(), "laSet").contains(QLatin1String("adder-subtractor")));
+}
+
+void TestExercises::longNamesStayReadable_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("lights");    // the answer's signals, as the file names them
+    QTest::addColumn<QStringList>("names"); // as the boxes name them
+    const QString title = QStringLiteral("Tuesday");
+    QTest::newRow("short names") << title << "S3, S2, Cout" << QStringList{"S₃", "S₂", "Cout"};
+    QTest::newRow("a carry and an inverted B")
+        << title << "S1, Carry2, NotB0, Cout"
+        << QStringList{"S₁", "Carry into bit 2", "B₀ inverted", "Cout"};
+    QTest::newRow("six inside the full adders")
+        << title << "FA1.S1, FA1.C1, FA1.C2, Carry3, NotB3, S3"
+        << QStringList{"Bit 1, first half-adder: sum",
+                       "Bit 1, first half-adder: carry",
+                       "Bit 1, second half-adder: carry",
+                       "Carry into bit 3",
+                       "B₃ inverted",
+                       "S₃"};
+    QTest::newRow("a long title")
+        << QStringLiteral("Tuesday, second lesson: borrowing in four bits, and what the carries "
+                          "between the full adders do")
+        << "S3, Cout" << QStringList{"S₃", "Cout"};
+}
+
+void TestExercises::longNamesStayReadable()
+{
+    // A teacher's file may ask about any signal and give any title: each LED
+    // box shows its whole name (or ends in "…" with the whole one a hover
+    // away) and screen readers hear it whole; boxes do not cover each other,
+    // Check or the feedback; a title that does not fit ends in "…". Boxes of
+    // short names stand as laid out.
+    QFETCH(QString, title);
+    QFETCH(QString, lights);
+    QFETCH(QStringList, names);
+    const QString path = m_dir.filePath(QStringLiteral("tuesday.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("circuit: subtractor4\n"
+                              "title: %1\n"
+                              "exercise: predict\n"
+                              "task: A = 6 and B = 11. Which of these will be 1?\n"
+                              "inputs: A = 6, B = 11\n"
+                              "answer: lights %2\n")
+                   .arg(title, lights)
+                   .toUtf8());
+    file.close();
+    TExercisesWindow* exercises = open(Circuit::Subtractor4);
+    QVERIFY(exercises);
+    QVERIFY(exercises->openFile(path));
+
+    QList<QCheckBox*> boxes;
+    for (const char* name :
+         {"cbLight0", "cbLight1", "cbLight2", "cbLight3", "cbLight4", "cbLight5"})
+        boxes << child<QCheckBox>(exercises, name);
+    const bool shortNames = QTest::currentDataTag() == QLatin1String("short names");
+    for (qreal zoom : {1.0, 2.0}) {
+        TZoom::of(exercises)->setFactor(zoom);
+        const QString at = QStringLiteral(" at %1 %: ").arg(qRound(zoom * 100));
+        QStringList wrong = textfit::CutOffTexts(exercises);
+        const QWidget* check = child<QWidget>(exercises, "btCheck");
+        const QWidget* feedback = child<QWidget>(exercises, "edFeedback");
+        for (qsizetype k = 0; k < boxes.size(); ++k) {
+            const QCheckBox* box = boxes[k];
+            if (k >= names.size()) {
+                if (box->isVisible())
+                    wrong << box->objectName() + QStringLiteral(" shown");
+                continue;
+            }
+            const QString& name = names[k];
+            const QString heard = QAccessible::queryAccessibleInterface(const_cast<QCheckBox*>(box))
+                                      ->text(QAccessible::Name);
+            if (heard != name)
+                wrong << name + QStringLiteral(": screen readers hear \"%1\"").arg(heard);
+            if (box->text() != name &&
+                !(box->text().endsWith(QChar(0x2026)) && box->toolTip() == name))
+                wrong << name + QStringLiteral(": shows \"%1\", tooltip \"%2\"")
+                                    .arg(box->text(), box->toolTip());
+            const QRect place = box->geometry();
+            if (!exercises->rect().contains(place) || place.intersects(check->geometry()) ||
+                place.intersects(feedback->geometry()))
+                wrong << name + QStringLiteral(": out of the window, on Check or on the feedback");
+            for (qsizetype j = 0; j < k; ++j)
+                if (place.intersects(boxes[j]->geometry()))
+                    wrong << name + QStringLiteral(": on ") + names[j];
+            if (shortNames &&
+                TZoom::of(exercises)->layoutGeometry(box) != QRect(12 + 59 * int(k), 258, 58, 26))
+                wrong << name + QStringLiteral(": moved from its place in the row");
+        }
+        const QLabel* set = child<QLabel>(exercises, "laSet");
+        if (set->text() != title &&
+            !(set->text().endsWith(QChar(0x2026)) && set->toolTip() == title))
+            wrong << QStringLiteral("the title shows \"%1\", tooltip \"%2\"")
+                         .arg(set->text(), set->toolTip());
+        QVERIFY2(wrong.isEmpty(), qPrintable(at + wrong.join(QStringLiteral("\n"))));
+    }
+    TZoom::of(exercises)->setFactor(1.0);
 }
 
 void TestExercises::faultyFileLeavesTheSet_data()

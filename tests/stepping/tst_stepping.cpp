@@ -624,7 +624,7 @@ void TestStepping::diagramReadsAsATable()
     inside->click();
     QCOMPARE(table->rowCount(), 32);
     QCOMPARE(table->headerData(13, Qt::Vertical, Qt::DisplayRole).toString(),
-             QStringLiteral("C1 of bit 0"));
+             QStringLiteral("Bit 0, first half-adder: carry"));
     // The 1-bit circuits have nothing inside a block.
     TCircuitWindow* half = openWindow(Circuit::HalfSubtractor);
     half->stepMode()->setOn(true);
