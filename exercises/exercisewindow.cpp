@@ -182,6 +182,9 @@ void TExercisesWindow::layOutIn(QSize size)
         else if (at.top() > feedbackBottom)
             moved.append({control, at.translated(0, by)});
     }
+    // Where the feedback box stands when a prediction's LED boxes take no
+    // more than their row.
+    m_feedbackSlot.adjust(0, 0, 0, by);
     zoom->relayout(QSize(m_whole.width(), size.height()), moved);
 }
 
