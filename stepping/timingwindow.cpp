@@ -12,6 +12,7 @@
 #include "stepping/stepkeys.h"
 #include "stepping/timingdiagram.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 
 #include <algorithm>
@@ -88,6 +89,18 @@ TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuit
     connect(ui->cbEarlier, &QCheckBox::toggled, ui->diagram->table(),
             &TTimingTable::setShowEarlier);
 
+    // As narrow as its four buttons still read their words in, and its check
+    // boxes beside Close theirs, measured at 100 %.
+    constexpr int kNarrowest = 480;
+    int checks = 0;
+    for (const QCheckBox* box : {ui->cbEarlier, ui->cbInside}) {
+        if (!box->isHidden())
+            checks = std::max(checks, box->sizeHint().width());
+    }
+    m_narrowest = std::min(
+        m_whole.width(),
+        std::max(kNarrowest, m_whole.width() - m_designed.value(ui->cbEarlier).width() + checks));
+
     connect(circuit, &TCircuitModel::changed, this, &TTimingWindow::showState);
     showState();
     showSpeed(speed);
@@ -103,12 +116,9 @@ TTimingDiagram* TTimingWindow::diagram() const
 
 QSize TTimingWindow::shortestLayout() const
 {
-    // Its four buttons still read their words; six rows show a 4-bit
-    // circuit's inputs or outputs of one kind at once.
-    constexpr int kNarrowest = 480;
+    // Six rows show a 4-bit circuit's inputs or outputs of one kind at once.
     const int around = m_designed.value(this).height() - m_designed.value(ui->diagram).height();
-    return QSize(std::min(kNarrowest, m_whole.width()),
-                 std::min(m_whole.height(), around + m_fewestRows));
+    return QSize(m_narrowest, std::min(m_whole.height(), around + m_fewestRows));
 }
 
 void TTimingWindow::layOutIn(QSize size)

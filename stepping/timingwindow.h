@@ -69,6 +69,7 @@ private:
     bool m_playing = false;
     QSize m_whole;
     int m_fewestRows = 0; // the diagram's height at 100 % for its fewest rows
+    int m_narrowest = 0;  // its narrowest width at 100 %
     // Each control where the window's description puts it, and the window.
     QHash<const QWidget*, QRect> m_designed;
 };
