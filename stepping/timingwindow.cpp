@@ -32,6 +32,12 @@ QString withKey(const QString& text, const QKeySequence& keys)
 
 } // namespace
 
+QString TTimingWindow::speedText(int speed)
+{
+    //: Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)
+    return tr("%1 s per gate delay").arg(QLatin1String(kSpeedTexts[speed]));
+}
+
 TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuitWindow)
     : QWidget(circuitWindow, Qt::Dialog), ui(std::make_unique<Ui::TTimingWindow>()),
       m_circuit(circuit)
@@ -89,17 +95,24 @@ TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuit
     connect(ui->cbEarlier, &QCheckBox::toggled, ui->diagram->table(),
             &TTimingTable::setShowEarlier);
 
-    // As narrow as its four buttons still read their words in, and its check
-    // boxes beside Close theirs, measured at 100 %.
+    // As narrow as its four buttons still read their words in, its check
+    // boxes beside Close theirs, and the slowest speed its words, measured
+    // at 100 %.
     constexpr int kNarrowest = 480;
-    int checks = 0;
+    int narrowest = kNarrowest;
     for (const QCheckBox* box : {ui->cbEarlier, ui->cbInside}) {
         if (!box->isHidden())
-            checks = std::max(checks, box->sizeHint().width());
+            narrowest = std::max(narrowest, m_whole.width() - m_designed.value(box).width() +
+                                                box->sizeHint().width());
     }
-    m_narrowest = std::min(
-        m_whole.width(),
-        std::max(kNarrowest, m_whole.width() - m_designed.value(ui->cbEarlier).width() + checks));
+    const QRect speedValue = m_designed.value(ui->laSpeedValue);
+    for (int speed = 0; speed < int(std::size(kSpeedTexts)); ++speed) {
+        narrowest = std::max(
+            narrowest, m_whole.width() - speedValue.width() +
+                           ui->laSpeedValue->fontMetrics().horizontalAdvance(speedText(speed)) +
+                           2 * ui->laSpeedValue->margin());
+    }
+    m_narrowest = std::min(m_whole.width(), narrowest);
 
     connect(circuit, &TCircuitModel::changed, this, &TTimingWindow::showState);
     showState();
@@ -195,8 +208,7 @@ void TTimingWindow::showState()
 void TTimingWindow::showSpeed(int speed)
 {
     ui->slSpeed->setValue(speed);
-    //: Timing diagram: the speed of Play; %1 is a number of seconds (2, 1, 1/2, 1/4 or 1/10)
-    const QString text = tr("%1 s per gate delay").arg(QLatin1String(kSpeedTexts[speed]));
+    const QString text = speedText(speed);
     ui->laSpeedValue->setText(text);
     ui->slSpeed->setAccessibleDescription(text);
 }

@@ -63,6 +63,8 @@ protected:
 
 private:
     void showState();
+    // What the speed slider's value `speed` reads as.
+    static QString speedText(int speed);
 
     std::unique_ptr<Ui::TTimingWindow> ui;
     TCircuitModel* m_circuit;
