@@ -13,6 +13,7 @@
 #include "app/languages.h"
 #include "app/windowset.h"
 #include "board/clickarea.h"
+#include "board/picture.h"
 #include "board/shape.h"
 #include "board/stringgrid.h"
 #include "exercises/exercisewindow.h"
@@ -100,6 +101,52 @@ std::map<QString, TShape*> ledsOf(TCircuitWindow* window, Circuit circuit)
 const QColor kHigh(213, 94, 0);
 const QColor kLow(0, 114, 178);
 
+// A window's board painted at a whole number of device pixels to a layout
+// pixel, where each layout pixel lands on exactly `scale` of them.
+struct PaintedBoard {
+    QImage image;
+    QPoint origin; // the board's, in device pixels
+    int scale;
+
+    QRect device(const QRect& layout) const
+    {
+        return QRect(origin + layout.topLeft() * scale, layout.size() * scale);
+    }
+    QColor at(int x, int y) const { return image.pixelColor(x, y); }
+};
+
+bool lying(const QRect& r)
+{
+    return r.width() >= r.height();
+}
+
+// The wires of a window's drawing (3 px across, longer than wide).
+QList<const TShape*> wiresOf(const TCircuitWindow* w)
+{
+    QList<const TShape*> wires;
+    const auto shapes = w->findChildren<TShape*>();
+    for (const TShape* shape : shapes) {
+        const QRect r = shape->layoutGeometry();
+        if (shape->shape() == TShape::Rectangle && std::min(r.width(), r.height()) == 3 &&
+            std::max(r.width(), r.height()) > 3)
+            wires << shape;
+    }
+    return wires;
+}
+
+PaintedBoard paintBoard(TCircuitWindow* w, int density)
+{
+    QImage image(w->size() * density, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::white);
+    w->render(&image);
+    const int scale = qRound(TZoom::of(w)->factor() * density);
+    const TShape* wire = wiresOf(w).first();
+    const QPoint origin =
+        wire->mapTo(w, QPoint(0, 0)) * density - wire->layoutGeometry().topLeft() * scale;
+    return {image, origin, scale};
+}
+
 } // namespace
 
 class TestStepping : public QObject
@@ -120,6 +167,8 @@ private Q_SLOTS:
     void stepsByHand();
     void wiresShowTheirLevel_data();
     void wiresShowTheirLevel();
+    void leadsAndCornersShowTheLevel_data();
+    void leadsAndCornersShowTheLevel();
     void diagramReadsAsATable();
     void edgesWhereTheLevelChanges_data();
     void edgesWhereTheLevelChanges();
@@ -527,6 +576,176 @@ void TestStepping::wiresShowTheirLevel()
     w->stepMode()->setOn(false);
     QCOMPARE(pixels()[0], QColor(Qt::black));
     TZoom::of(w)->setFactor(1.0);
+}
+
+void TestStepping::leadsAndCornersShowTheLevel_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<int>("density");
+    for (Circuit circuit : oracle::kCircuits) {
+        const QByteArray name = oracle::CircuitName(circuit);
+        QTest::newRow(name + " 100 %") << circuit << 1.0 << 1;
+        QTest::newRow(name + " 200 %") << circuit << 2.0 << 1;
+        QTest::newRow(name + " density 2") << circuit << 1.0 << 2;
+    }
+}
+
+void TestStepping::leadsAndCornersShowTheLevel()
+{
+    // Half the nets high, half low: the first switch closed, then the last
+    // flipped and settled.
+    QFETCH(Circuit, circuit);
+    QFETCH(qreal, zoom);
+    QFETCH(int, density);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    // Chosen by the user, the zoom stays when the diagram opens beside; where
+    // that leaves too little room the board scrolls, and only what is in
+    // view is looked at.
+    TZoom* z = TZoom::of(w);
+    z->zoomIn();
+    while (z->factor() > zoom + 1e-9)
+        z->zoomOut();
+    while (z->factor() < zoom - 1e-9)
+        z->zoomIn();
+    const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
+    const auto areas = SwitchAreas(w, circuit);
+    click(areas.first());
+    w->stepMode()->setOn(true);
+    click(areas.last());
+    w->stepMode()->settle();
+    QVERIFY(QTest::qWaitForWindowExposed(w->stepMode()->timingWindow()));
+    QCOMPARE(z->factor(), zoom);
+    const auto inView = [](const QWidget* part) {
+        return part->visibleRegion() == QRegion(part->rect());
+    };
+    const PaintedBoard board = paintBoard(w, density);
+    QList<QRect> wires;
+    QList<QRect> wiresInView;
+    for (const TShape* wire : wiresOf(w)) {
+        wires << wire->layoutGeometry();
+        if (inView(wire))
+            wiresInView << wire->layoutGeometry();
+    }
+
+    // A lead reads as the wire it continues: across it, the same pixels as
+    // across the wire just beyond its end, a level's colour among them.
+    const auto across = [&board](const QRect& part, int along) {
+        const QRect d = board.device(part);
+        QList<QColor> pixels;
+        for (int i = 0; i < (lying(part) ? d.height() : d.width()); ++i)
+            pixels << (lying(part) ? board.at(along, d.y() + i) : board.at(d.x() + i, along));
+        return pixels;
+    };
+    int leads = 0;
+    const auto pictures = w->findChildren<TPicture*>();
+    for (const TPicture* picture : pictures) {
+        if (!inView(picture))
+            continue;
+        const QPoint centre = picture->layoutGeometry().center();
+        for (const QRect& lead : picture->leadsInLayout()) {
+            // Its outer end points away from the gate; the wire starts there.
+            const bool outwards =
+                lying(lead) ? lead.center().x() > centre.x() : lead.center().y() > centre.y();
+            const QRect d = board.device(lead);
+            const int middle = lying(lead) ? d.center().x() : d.center().y();
+            // Half a layout pixel onto the wire.
+            const int outerEdge =
+                lying(lead) ? (outwards ? d.right() : d.left()) : (outwards ? d.bottom() : d.top());
+            const int beyond = outerEdge + (outwards ? 1 : -1) * (1 + board.scale / 2);
+            const QPoint outer =
+                lying(lead)
+                    ? QPoint(outwards ? lead.right() + 1 : lead.left() - 1, lead.center().y())
+                    : QPoint(lead.center().x(), outwards ? lead.bottom() + 1 : lead.top() - 1);
+            const bool continued =
+                std::any_of(wires.cbegin(), wires.cend(), [&](const QRect& wire) {
+                    return lying(wire) == lying(lead) && wire.contains(outer);
+                });
+            if (!continued)
+                continue;
+            ++leads;
+            const QList<QColor> onLead = across(lead, middle);
+            const QString where = QStringLiteral("lead at %1,%2 of %3")
+                                      .arg(lead.x())
+                                      .arg(lead.y())
+                                      .arg(picture->objectName());
+            QVERIFY2(onLead.contains(kHigh) || onLead.contains(kLow), qPrintable(where));
+            QVERIFY2(!onLead.contains(QColor(Qt::black)), qPrintable(where));
+            QVERIFY2(onLead == across(lead, beyond), qPrintable(where));
+        }
+    }
+    QVERIFY(leads > 0);
+
+    // Where a wire's end lies on a wire across it (a corner, a jog, a
+    // joint), its thin line stops on the other's: no pixel of it sticks out
+    // beyond.
+    QList<QRect> dots;
+    const auto shapes = w->findChildren<TShape*>();
+    for (const TShape* shape : shapes) {
+        if (shape->shape() == TShape::Circle)
+            dots << shape->layoutGeometry();
+    }
+    int ends = 0;
+    for (const QRect& wire : std::as_const(wiresInView)) {
+        for (const QRect& other : std::as_const(wiresInView)) {
+            const QRect joint = wire & other;
+            if (lying(wire) == lying(other) || joint.isEmpty() ||
+                std::any_of(dots.cbegin(), dots.cend(),
+                            [&joint](const QRect& dot) { return dot.intersects(joint); }))
+                continue;
+            const bool atStart =
+                lying(wire) ? joint.left() == wire.left() : joint.top() == wire.top();
+            const bool atEnd =
+                lying(wire) ? joint.right() == wire.right() : joint.bottom() == wire.bottom();
+            if (atStart == atEnd)
+                continue; // crossed in its middle
+            // Along the wire `a`, across it `b`, in device pixels.
+            const auto low = [&](int a, int b) {
+                return (lying(wire) ? board.at(a, b) : board.at(b, a)) == kLow;
+            };
+            const QRect d = board.device(joint);
+            const int a0 = lying(wire) ? d.left() : d.top();
+            const int a1 = lying(wire) ? d.right() : d.bottom();
+            const int b0 = lying(wire) ? d.top() : d.left();
+            const int b1 = lying(wire) ? d.bottom() : d.right();
+            // Each one's line, read just outside the joint.
+            const int otherFrom = lying(wire) ? other.top() : other.left();
+            const int bOut =
+                otherFrom < (lying(wire) ? joint.top() : joint.left()) ? b0 - 1 : b1 + 1;
+            const int aOut = atStart ? a1 + 1 : a0 - 1;
+            QList<int> otherLine, wireLine;
+            for (int a = a0; a <= a1; ++a) {
+                if (low(a, bOut))
+                    otherLine << a;
+            }
+            for (int b = b0; b <= b1; ++b) {
+                if (low(aOut, b))
+                    wireLine << b;
+            }
+            if (otherLine.isEmpty() || wireLine.isEmpty())
+                continue; // high
+            ++ends;
+            const QString where = QStringLiteral("wire at %1,%2 %3x%4 on the wire at %5,%6")
+                                      .arg(wire.x())
+                                      .arg(wire.y())
+                                      .arg(wire.width())
+                                      .arg(wire.height())
+                                      .arg(other.x())
+                                      .arg(other.y());
+            for (int a = a0; a <= a1; ++a) {
+                for (int b = b0; b <= b1; ++b) {
+                    const bool beyond = atStart ? a < otherLine.first() : a > otherLine.last();
+                    QVERIFY2(!(beyond && low(a, b)),
+                             qPrintable(where + QStringLiteral(": sticks out")));
+                }
+            }
+            for (int b : std::as_const(wireLine))
+                QVERIFY2(low(atStart ? otherLine.first() : otherLine.last(), b),
+                         qPrintable(where + QStringLiteral(": apart")));
+        }
+    }
+    QVERIFY(ends > 0);
 }
 
 void TestStepping::diagramReadsAsATable()
