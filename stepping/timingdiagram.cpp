@@ -24,6 +24,7 @@ constexpr int kGapWidth = 14;
 constexpr int kTraceMargin = 5; // between a trace's high or low line and its row's edge
 constexpr int kTraceLine = 2;
 constexpr int kHeaderPadding = 3;
+constexpr int kGlitchPitch = 8; // between a glitch's hatch lines
 
 // A high level's ground: the colour of a high wire in step mode, faint.
 QColor highGround(bool latest)
@@ -72,16 +73,27 @@ public:
         const int top = r.top() + scaled(kTraceMargin, zoom);
         const int bottom = r.bottom() + 1 - scaled(kTraceMargin, zoom);
 
-        if (index.data(TTimingTable::GlitchRole).toBool())
-            painter->fillRect(r, QBrush(kGlitch, Qt::BDiagPattern));
+        // The cursor's band stays off a high level's ground, which reads the
+        // same in every column.
         if (index.data(TTimingTable::CursorRole).toBool()) {
             QColor band = option.palette.color(QPalette::Highlight);
             band.setAlpha(64);
-            painter->fillRect(r, band);
+            if (level) {
+                painter->fillRect(QRect(r.left(), r.top(), r.width(), top - r.top()), band);
+                painter->fillRect(QRect(r.left(), bottom, r.width(), r.bottom() + 1 - bottom),
+                                  band);
+            } else {
+                painter->fillRect(r, band);
+            }
         }
         const QColor ink = latest ? option.palette.color(QPalette::Text) : kEarlierInk;
+        const QRect ground(r.left(), top, r.width(), bottom - top);
         if (level)
-            painter->fillRect(QRect(r.left(), top, r.width(), bottom - top), highGround(latest));
+            painter->fillRect(ground, highGround(latest));
+        // Within the trace's own band, so that glitches in neighbouring rows
+        // stay apart.
+        if (index.data(TTimingTable::GlitchRole).toBool())
+            hatch(painter, ground);
         painter->fillRect(QRect(r.left(), level ? top : bottom - line, r.width(), line), ink);
         if (index.data(TTimingTable::EdgeRole).toBool())
             painter->fillRect(QRect(r.left(), top, line, bottom - top), ink);
@@ -95,6 +107,42 @@ public:
     }
 
 private:
+    // A glitch's hatch: lines rising to the right, as far apart and as
+    // heavy in whole device pixels as the zoom makes a layout pixel, so that
+    // it looks the same at every zoom and screen density. They line up with
+    // the view's origin and so run on from one cell into the next.
+    void hatch(QPainter* painter, const QRect& area) const
+    {
+        const qreal density = painter->device()->devicePixelRatioF();
+        const int pixel = std::max(1, int(std::lround(m_zoom * density)));
+        const int pitch = int(std::lround(kGlitchPitch * m_zoom * density));
+        // In device pixels from here on: each line is a band `pixel` wide on
+        // every row of them, the staircase Qt's own hatch draws at 100 %.
+        const QRect device(
+            QPoint(int(std::lround(area.left() * density)), int(std::lround(area.top() * density))),
+            QPoint(int(std::lround((area.right() + 1) * density)) - 1,
+                   int(std::lround((area.bottom() + 1) * density)) - 1));
+        painter->save();
+        painter->scale(1 / density, 1 / density);
+        painter->setClipRect(device, Qt::IntersectClip);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kGlitch);
+        const int h = device.height();
+        // The lines x + y = k * pitch that cross the area.
+        const int first = (device.left() + device.top()) / pitch - 1;
+        const int last = (device.right() + device.bottom()) / pitch + 1;
+        for (int k = first; k <= last; ++k) {
+            const qreal x = k * pitch - device.top();
+            const QPointF line[] = {{x, qreal(device.top())},
+                                    {x + pixel, qreal(device.top())},
+                                    {x + pixel - h, qreal(device.top() + h)},
+                                    {x - h, qreal(device.top() + h)}};
+            painter->drawPolygon(line, 4);
+        }
+        painter->restore();
+    }
+
     qreal m_zoom = 1.0;
 };
 

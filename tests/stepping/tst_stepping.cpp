@@ -180,6 +180,8 @@ private Q_SLOTS:
     void hintSaysTheMoment();
     void verdictWaitsForTheSettledCircuit();
     void diagramZooms();
+    void glitchesAndCursorInTheDiagram_data();
+    void glitchesAndCursorInTheDiagram();
     void probesShowTheMoment();
     void everyControlByKeyboardAndNamed();
     void textsFitInEveryLanguage_data();
@@ -1071,6 +1073,102 @@ void TestStepping::diagramZooms()
     QTest::keyClick(timing, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(diagram->rowHeight(0), row);
     QCOMPARE(timing->size(), size);
+}
+
+void TestStepping::glitchesAndCursorInTheDiagram_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<int>("density");
+    QTest::newRow("100 %") << 1.0 << 1;
+    QTest::newRow("200 %") << 2.0 << 1;
+    QTest::newRow("density 2") << 1.0 << 2;
+}
+
+void TestStepping::glitchesAndCursorInTheDiagram()
+{
+    // 1 - 0 becomes 1 - 1 in the adder-subtractor: the carries fall and
+    // rise again one after another, and the sum bits flicker.
+    QFETCH(qreal, zoom);
+    QFETCH(int, density);
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchM")));
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    w->circuit()->setMoment(6);
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    // The student's own zoom, which the diagram keeps beside the circuit.
+    TZoom* z = TZoom::of(timing);
+    z->zoomIn();
+    while (z->factor() > zoom + 1e-9)
+        z->zoomOut();
+    while (z->factor() < zoom - 1e-9)
+        z->zoomIn();
+    const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
+    QCOMPARE(z->factor(), zoom);
+    TTimingDiagram* diagram = timing->diagram();
+    const TTimingTable* table = diagram->table();
+    QWidget* view = diagram->viewport();
+    QImage image(view->size() * density, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
+    view->render(&image);
+    const QRect shown(QPoint(0, 0), view->size());
+    const auto cell = [&](int row, int column) {
+        const QRect r = diagram->visualRect(table->index(row, column));
+        return shown.contains(r) ? QRect(r.topLeft() * density, r.size() * density) : QRect();
+    };
+    const QColor glitch(196, 78, 0);
+    const int pixel = qRound(zoom * density); // device pixels to a layout pixel
+
+    int glitches = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QRect d = cell(row, column);
+            if (d.isNull() ||
+                !table->data(table->index(row, column), TTimingTable::GlitchRole).toBool())
+                continue;
+            ++glitches;
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            // The margins above and below the trace stay clear, so that
+            // neighbouring rows' glitches stay apart.
+            for (int y = d.top(); y <= d.bottom(); ++y) {
+                const bool margin = y < d.top() + 4 * pixel || y > d.bottom() - 4 * pixel;
+                for (int x = d.left(); x <= d.right() && margin; ++x)
+                    QVERIFY2(image.pixelColor(x, y) != glitch, qPrintable(where));
+            }
+            // Across the middle, lines one layout pixel wide, eight apart.
+            QList<int> starts;
+            const int y = d.center().y();
+            for (int x = d.left(); x <= d.right(); ++x) {
+                if (image.pixelColor(x, y) != glitch)
+                    continue;
+                int run = 1;
+                while (x + run <= d.right() && image.pixelColor(x + run, y) == glitch)
+                    ++run;
+                if (x > d.left() && x + run <= d.right()) // whole
+                    QVERIFY2(std::abs(run - pixel) <= 1, qPrintable(where));
+                starts << x;
+                x += run;
+            }
+            QVERIFY2(starts.size() >= 2, qPrintable(where));
+            for (qsizetype i = 1; i < starts.size(); ++i)
+                QVERIFY2(std::abs(starts[i] - starts[i - 1] - 8 * pixel) <= 1, qPrintable(where));
+        }
+    }
+    QVERIFY(glitches >= 2);
+
+    // A high level's ground reads the same in the cursor's column as
+    // beside it: M is high throughout.
+    const int m = 8;
+    QCOMPARE(table->headerData(m, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("M"));
+    const int cursor = table->columnOf(6);
+    QVERIFY(table->data(table->index(m, cursor), TTimingTable::CursorRole).toBool());
+    const QRect atCursor = cell(m, cursor);
+    const QRect beside = cell(m, cursor + 2);
+    QVERIFY(!atCursor.isNull() && !beside.isNull());
+    QCOMPARE(image.pixelColor(atCursor.center()), image.pixelColor(beside.center()));
 }
 
 void TestStepping::probesShowTheMoment()
