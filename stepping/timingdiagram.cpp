@@ -7,10 +7,12 @@
 #include "model/timingtable.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -179,35 +181,93 @@ void TTimingHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     const bool cursor = moment >= 0 && moment == table->circuit()->moment();
     if (cursor)
         painter->fillRect(number, palette().color(QPalette::Highlight));
+    // A number cut at the view's edge reads as another one, and at the left
+    // it would butt against the axis' title: it is shown whole or not at all.
+    const QString text = QString::number(table->momentOf(logicalIndex));
+    const int textWidth = fontMetrics().horizontalAdvance(text);
+    const int textLeft = number.left() + (number.width() - textWidth) / 2;
+    if (textLeft < 0 || textLeft + textWidth > viewport()->width())
+        return;
     painter->setPen(cursor       ? palette().color(QPalette::HighlightedText)
                     : moment < 0 ? kEarlierInk
                                  : palette().color(QPalette::ButtonText));
-    painter->drawText(number, Qt::AlignCenter, QString::number(table->momentOf(logicalIndex)));
+    painter->drawText(number, Qt::AlignCenter, text);
+}
+
+std::vector<TTimingHeader::Caption> TTimingHeader::captions() const
+{
+    std::vector<Caption> captions;
+    const auto* table = qobject_cast<const TTimingTable*>(model());
+    if (!table)
+        return captions;
+    const int inset = scaled(kHeaderPadding, m_zoom);
+    const int width = viewport()->width();
+    const QFontMetrics metrics = fontMetrics();
+    const auto spans = table->spans();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const TTimingTable::Span& span = spans[i];
+        // Before any switch has changed there is nothing to name.
+        if (span.switches.isEmpty())
+            continue;
+        const int left = sectionViewportPosition(span.first);
+        const int right = sectionViewportPosition(span.last) + sectionSize(span.last);
+        if (right <= 0 || left >= width)
+            continue;
+        // A caption may run on over the gap after its change, the latest
+        // to the view's end; it stays in view while its change does.
+        const int end = i + 1 < spans.size() ? sectionViewportPosition(spans[i + 1].first)
+                                             : std::max(right, width);
+        const QRect room(QPoint(std::max(left, 0) + inset, 0),
+                         QPoint(std::min(end, width) - inset - 1, lineHeight() - 1));
+        // What the switches did; if that is too long, their names; if even
+        // those are, as many whole names as fit.
+        QString shown;
+        if (metrics.horizontalAdvance(span.caption) <= room.width()) {
+            shown = span.caption;
+        } else {
+            const QStringList names = span.switches.split(QStringLiteral(", "));
+            for (qsizetype n = names.size(); n > 0 && shown.isEmpty(); --n) {
+                QString text = names.mid(0, n).join(QStringLiteral(", "));
+                if (n < names.size())
+                    text += QStringLiteral(", …");
+                if (metrics.horizontalAdvance(text) <= room.width())
+                    shown = text;
+            }
+        }
+        const QRect rule(left + inset, lineHeight(), right - left - 2 * inset, scaled(1, m_zoom));
+        captions.push_back({room, shown, span.caption, rule, i + 1 == spans.size()});
+    }
+    return captions;
 }
 
 void TTimingHeader::paintEvent(QPaintEvent* event)
 {
     QHeaderView::paintEvent(event);
-    const auto* table = qobject_cast<const TTimingTable*>(model());
-    if (!table)
-        return;
     // Each change's caption over its moments, with a rule that spans them.
     QPainter painter(viewport());
-    const qreal zoom = m_zoom;
-    const int inset = scaled(kHeaderPadding, zoom);
-    const int rule = lineHeight();
-    const auto spans = table->spans();
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const TTimingTable::Span& span = spans[i];
-        const int left = sectionViewportPosition(span.first);
-        const int right = sectionViewportPosition(span.last) + sectionSize(span.last);
-        const QRect caption(left + inset, 0, right - left - 2 * inset, rule);
-        painter.setPen(i + 1 == spans.size() ? palette().color(QPalette::ButtonText) : kEarlierInk);
-        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(span.caption, Qt::ElideRight, caption.width()));
-        painter.fillRect(QRect(left + inset, rule, right - left - 2 * inset, scaled(1, zoom)),
-                         painter.pen().color());
+    for (const Caption& caption : captions()) {
+        painter.setPen(caption.latest ? palette().color(QPalette::ButtonText) : kEarlierInk);
+        painter.drawText(caption.rect, Qt::AlignLeft | Qt::AlignVCenter, caption.shown);
+        painter.fillRect(caption.rule, painter.pen().color());
     }
+}
+
+bool TTimingHeader::viewportEvent(QEvent* event)
+{
+    // A caption that had to be shortened is there in full in its tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (const Caption& caption : captions()) {
+            if (caption.rect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), caption.full, viewport(), caption.rect);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QHeaderView::viewportEvent(event);
 }
 
 void TTimingHeader::mousePressEvent(QMouseEvent* event)

@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QToolTip>
@@ -181,6 +182,8 @@ private Q_SLOTS:
     void verdictWaitsForTheSettledCircuit();
     void diagramZooms();
     void glitchesAndCursorInTheDiagram_data();
+    void captionsStayReadable_data();
+    void captionsStayReadable();
     void glitchesAndCursorInTheDiagram();
     void probesShowTheMoment();
     void everyControlByKeyboardAndNamed();
@@ -1169,6 +1172,108 @@ void TestStepping::glitchesAndCursorInTheDiagram()
     const QRect beside = cell(m, cursor + 2);
     QVERIFY(!atCursor.isNull() && !beside.isNull());
     QCOMPARE(image.pixelColor(atCursor.center()), image.pixelColor(beside.center()));
+}
+
+void TestStepping::captionsStayReadable_data()
+{
+    // Changes in the 4-bit subtractor: the switches of each closed together
+    // at its moment 0, then stepped `stepped` gate delays on.
+    QTest::addColumn<QList<QStringList>>("changes");
+    QTest::addColumn<int>("stepped");
+    QTest::addColumn<qreal>("zoom");
+    const QStringList one{"imSwitchB1"};
+    const QStringList several{"imSwitchA1", "imSwitchA2", "imSwitchB2", "imSwitchB4"};
+    QTest::newRow("before any change") << QList<QStringList>{} << 0 << 1.0;
+    QTest::newRow("one switch") << QList<QStringList>{one} << 0 << 1.0;
+    QTest::newRow("several at once") << QList<QStringList>{several} << 0 << 1.0;
+    QTest::newRow("several at once, narrow")
+        << QList<QStringList>{several, QStringList{"imSwitchA4"}} << 1 << 1.0;
+    QTest::newRow("several at once, narrow, 200 %")
+        << QList<QStringList>{several, QStringList{"imSwitchA4"}} << 1 << 2.0;
+    QTest::newRow("side by side, scrolled")
+        << QList<QStringList>{one, several, QStringList{"imSwitchA4"}} << 6 << 1.0;
+}
+
+void TestStepping::captionsStayReadable()
+{
+    QFETCH(QList<QStringList>, changes);
+    QFETCH(int, stepped);
+    QFETCH(qreal, zoom);
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    TZoom* z = TZoom::of(timing);
+    z->zoomIn();
+    while (z->factor() > zoom + 1e-9)
+        z->zoomOut();
+    while (z->factor() < zoom - 1e-9)
+        z->zoomIn();
+    const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
+    timing->findChild<QCheckBox*>(QStringLiteral("cbEarlier"))->setChecked(changes.size() > 1);
+    for (const QStringList& change : std::as_const(changes)) {
+        for (const QString& name : change)
+            click(w->findChild<QAbstractButton*>(name));
+        w->circuit()->setMoment(stepped);
+    }
+    TTimingDiagram* diagram = timing->diagram();
+    auto* header = static_cast<TTimingHeader*>(diagram->horizontalHeader());
+    QScrollBar* bar = diagram->horizontalScrollBar();
+    if (bar->maximum() > 0) {
+        // The first change half scrolled away, a moment's number cut in two
+        // at the edge beside the axis' title.
+        bar->setValue(header->sectionPosition(2) + header->sectionSize(2) / 2);
+    }
+    QApplication::processEvents();
+    const QImage shown = header->viewport()->grab().toImage();
+    const qreal density = shown.devicePixelRatio();
+    const QColor ground = header->palette().color(QPalette::Button);
+    const auto ink = [&](const QRect& area) {
+        const QRect d(area.topLeft() * density, area.size() * density);
+        for (int y = d.top(); y <= d.bottom(); ++y) {
+            for (int x = d.left(); x <= d.right(); ++x) {
+                if (shown.pixelColor(x, y) != ground)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int line = header->height() / 2;
+    const auto captions = header->captions();
+    QCOMPARE(int(captions.size()), int(changes.size()));
+    if (changes.isEmpty()) {
+        // Nothing to name yet: no caption, not even an ellipsis.
+        QVERIFY(!ink(QRect(0, 0, header->viewport()->width(), line)));
+        return;
+    }
+    const QFontMetrics metrics = header->fontMetrics();
+    const TTimingTable* table = diagram->table();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const TTimingHeader::Caption& caption = captions[i];
+        QCOMPARE(caption.full, table->spans()[i].caption);
+        // Shown whole, in view, in full or by the switches' whole names.
+        QVERIFY2(!caption.shown.isEmpty(), qPrintable(caption.full));
+        QVERIFY(caption.rect.left() >= 0 && caption.rect.right() < header->viewport()->width());
+        QVERIFY(metrics.horizontalAdvance(caption.shown) <= caption.rect.width());
+        QVERIFY(ink(caption.rect));
+        if (caption.shown != caption.full) {
+            QStringList names = caption.shown.split(QStringLiteral(", "));
+            if (names.last() == QStringLiteral("…"))
+                names.removeLast();
+            QVERIFY2(table->spans()[i].switches.startsWith(names.join(QStringLiteral(", "))),
+                     qPrintable(caption.shown));
+        }
+        // In full in its tooltip.
+        const QPoint at = caption.rect.center();
+        QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), caption.full);
+        QToolTip::hideText();
+    }
+    // No number cut at the edge beside the axis' title.
+    if (bar->value() > 0)
+        QVERIFY(!ink(QRect(0, line, 3, header->height() - line - 1)));
 }
 
 void TestStepping::probesShowTheMoment()
