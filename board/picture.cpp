@@ -175,9 +175,24 @@ void TPicture::paintEvent(QPaintEvent*)
     const QPointF origin =
         board ? QPointF(corner) * scale : QPointF(corner - layoutGeometry().topLeft());
     const QRectF target(origin, QSizeF(m_natural) * scale);
+    const bool levels = board && std::any_of(m_leadLevels.cbegin(), m_leadLevels.cend(),
+                                             [](TShape::Level l) { return l != TShape::Plain; });
+    // In step mode the leads at their levels, under the picture drawn without them.
+    const auto paintLeads = [&] {
+        for (qsizetype lead = 0; lead < m_leads.size(); ++lead) {
+            const QRect device = board->deviceRect(m_leads[lead].translated(corner), density);
+            if (leadLevel(int(lead)) == TShape::Plain)
+                painter.fillRect(device, m_leadColour);
+            else
+                TShape::paintWireLevel(painter, device, leadLevel(int(lead)), scale);
+        }
+    };
     if (painter.paintEngine()->type() == QPaintEngine::SVG) {
         // A vector copy of the window gets the drawing itself, not a bitmap of it.
-        QSvgRenderer renderer(translatedSvg(m_source));
+        if (levels)
+            paintLeads();
+        const QByteArray svg = translatedSvg(m_source);
+        QSvgRenderer renderer(levels ? withoutLeads(svg) : svg);
         renderer.render(&painter, target);
         return;
     }
@@ -186,20 +201,12 @@ void TPicture::paintEvent(QPaintEvent*)
     const qreal ratio = board ? 1.0 : density;
     painter.scale(1 / ratio, 1 / ratio);
     const QRectF drawn(target.topLeft() * ratio, target.size() * ratio);
-    const bool levels = board && std::any_of(m_leadLevels.cbegin(), m_leadLevels.cend(),
-                                             [](TShape::Level l) { return l != TShape::Plain; });
     if (!levels) {
         render(m_picture, drawn, scale, ratio, density, true);
         painter.drawPixmap(m_picture.offset, m_picture.pixmap);
         return;
     }
-    for (qsizetype lead = 0; lead < m_leads.size(); ++lead) {
-        const QRect device = board->deviceRect(m_leads[lead].translated(corner), density);
-        if (m_leadLevels[lead] == TShape::Plain)
-            painter.fillRect(device, m_leadColour);
-        else
-            TShape::paintWireLevel(painter, device, m_leadLevels[lead], scale);
-    }
+    paintLeads();
     render(m_body, drawn, scale, ratio, density, false);
     painter.drawPixmap(m_body.offset, m_body.pixmap);
 }
