@@ -2,10 +2,12 @@
 // Step mode as a student meets it in the four circuit windows: turned on and
 // off from the board's menu and by its key, leaving the window exactly as it
 // was; a click that changes only its own input at moment 0; stepping,
-// going back, playing and settling with the buttons and keys; wires that
-// show their levels; and the timing diagram beside the window, which follows
-// the cursor and reads as a table. After every single switch flip from every
-// state the settled window shows what plain arithmetic says.
+// going back, playing and settling with the buttons and keys; wires and gate
+// leads that show their levels and meet cleanly; and the timing diagram
+// beside the window, which follows the cursor, reads as a table, and keeps
+// its glitches, cursor and captions legible at every zoom. After every
+// single switch flip from every state the settled window shows what plain
+// arithmetic says.
 #include "tests/accessibility_on.h"
 #include "tests/fixtures.h"
 #include "tests/textfit.h"
