@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,7 +87,9 @@ void TPicture::setSource(const QString& source)
         return;
     m_source = source;
     m_leadsRead = false;
-    m_pixmap = QPixmap();
+    m_leadLevels.clear();
+    m_picture = {};
+    m_body = {};
     update();
 }
 
@@ -133,6 +136,29 @@ QList<QRect> TPicture::wiresInLayout() const
     return leads;
 }
 
+QList<QRect> TPicture::leadsInLayout() const
+{
+    return wiresInLayout();
+}
+
+void TPicture::setLeadLevel(int lead, TShape::Level level)
+{
+    if (leadLevel(lead) == level)
+        return;
+    readLeads();
+    if (m_leadLevels.size() < m_leads.size())
+        m_leadLevels.resize(m_leads.size(), TShape::Plain);
+    if (lead < 0 || lead >= m_leadLevels.size())
+        return;
+    m_leadLevels[lead] = level;
+    update();
+}
+
+TShape::Level TPicture::leadLevel(int lead) const
+{
+    return lead >= 0 && lead < m_leadLevels.size() ? m_leadLevels[lead] : TShape::Plain;
+}
+
 void TPicture::paintEvent(QPaintEvent*)
 {
     if (m_source.isEmpty())
@@ -149,9 +175,24 @@ void TPicture::paintEvent(QPaintEvent*)
     const QPointF origin =
         board ? QPointF(corner) * scale : QPointF(corner - layoutGeometry().topLeft());
     const QRectF target(origin, QSizeF(m_natural) * scale);
+    const bool levels = board && std::any_of(m_leadLevels.cbegin(), m_leadLevels.cend(),
+                                             [](TShape::Level l) { return l != TShape::Plain; });
+    // In step mode the leads at their levels, under the picture drawn without them.
+    const auto paintLeads = [&] {
+        for (qsizetype lead = 0; lead < m_leads.size(); ++lead) {
+            const QRect device = board->deviceRect(m_leads[lead].translated(corner), density);
+            if (leadLevel(int(lead)) == TShape::Plain)
+                painter.fillRect(device, m_leadColour);
+            else
+                TShape::paintWireLevel(painter, device, leadLevel(int(lead)), scale);
+        }
+    };
     if (painter.paintEngine()->type() == QPaintEngine::SVG) {
         // A vector copy of the window gets the drawing itself, not a bitmap of it.
-        QSvgRenderer renderer(translatedSvg(m_source));
+        if (levels)
+            paintLeads();
+        const QByteArray svg = translatedSvg(m_source);
+        QSvgRenderer renderer(levels ? withoutLeads(svg) : svg);
         renderer.render(&painter, target);
         return;
     }
@@ -160,31 +201,45 @@ void TPicture::paintEvent(QPaintEvent*)
     const qreal ratio = board ? 1.0 : density;
     painter.scale(1 / ratio, 1 / ratio);
     const QRectF drawn(target.topLeft() * ratio, target.size() * ratio);
-    if (m_pixmap.isNull() || !qFuzzyCompare(m_pixmapRatio, ratio) ||
-        !qFuzzyCompare(m_pixmapScale, scale)) {
-        const QByteArray svg = translatedSvg(m_source);
-        QSvgRenderer renderer(board ? withoutLeads(svg) : svg);
-        if (!renderer.isValid())
-            return;
-        // The pixmap starts a whole pixel before the picture and ends one
-        // after it, room for a lead that its pixel grid moves by a pixel.
-        m_offset = QPoint(int(std::floor(drawn.x())) - 1, int(std::floor(drawn.y())) - 1);
-        const QPointF fraction = drawn.topLeft() - QPointF(m_offset);
-        m_pixmap = QPixmap(int(std::ceil(fraction.x() + drawn.width())) + 2,
-                           int(std::ceil(fraction.y() + drawn.height())) + 2);
-        m_pixmap.fill(Qt::transparent);
-        m_pixmapScale = scale;
-        m_pixmapRatio = ratio;
-        QPainter pixmapPainter(&m_pixmap);
-        if (board) {
-            for (const QRect& lead : std::as_const(m_leads)) {
-                const QRectF device = board->deviceRect(lead.translated(corner), density);
-                pixmapPainter.fillRect(
-                    QRectF(device.topLeft() * ratio, device.size() * ratio).translated(-m_offset),
-                    m_leadColour);
-            }
-        }
-        renderer.render(&pixmapPainter, QRectF(fraction, drawn.size()));
+    if (!levels) {
+        render(m_picture, drawn, scale, ratio, density, true);
+        painter.drawPixmap(m_picture.offset, m_picture.pixmap);
+        return;
     }
-    painter.drawPixmap(m_offset, m_pixmap);
+    paintLeads();
+    render(m_body, drawn, scale, ratio, density, false);
+    painter.drawPixmap(m_body.offset, m_body.pixmap);
+}
+
+void TPicture::render(Rendered& into, const QRectF& drawn, qreal scale, qreal ratio, qreal density,
+                      bool withLeads) const
+{
+    if (!into.pixmap.isNull() && qFuzzyCompare(into.ratio, ratio) &&
+        qFuzzyCompare(into.scale, scale))
+        return;
+    const TPixelGrid* board = grid();
+    const QByteArray svg = translatedSvg(m_source);
+    QSvgRenderer renderer(board ? withoutLeads(svg) : svg);
+    if (!renderer.isValid())
+        return;
+    // The pixmap starts a whole pixel before the picture and ends one
+    // after it, room for a lead that its pixel grid moves by a pixel.
+    into.offset = QPoint(int(std::floor(drawn.x())) - 1, int(std::floor(drawn.y())) - 1);
+    const QPointF fraction = drawn.topLeft() - QPointF(into.offset);
+    into.pixmap = QPixmap(int(std::ceil(fraction.x() + drawn.width())) + 2,
+                          int(std::ceil(fraction.y() + drawn.height())) + 2);
+    into.pixmap.fill(Qt::transparent);
+    into.scale = scale;
+    into.ratio = ratio;
+    QPainter pixmapPainter(&into.pixmap);
+    if (board && withLeads) {
+        const QPoint corner = cornerInLayout();
+        for (const QRect& lead : std::as_const(m_leads)) {
+            const QRectF device = board->deviceRect(lead.translated(corner), density);
+            pixmapPainter.fillRect(
+                QRectF(device.topLeft() * ratio, device.size() * ratio).translated(-into.offset),
+                m_leadColour);
+        }
+    }
+    renderer.render(&pixmapPainter, QRectF(fraction, drawn.size()));
 }

@@ -12,8 +12,11 @@
 // are wires: on a window's board they stand on its pixel grid (pixelgrid.h)
 // like the wires they continue, so a lead and its wire cover the same device
 // pixels at every zoom and density; the rest is drawn smoothly around them.
+// In step mode each lead shows the level of the net it carries, as a wire
+// does (shape.h).
 #pragma once
 
+#include "board/shape.h"
 #include "layout/zoomable.h"
 
 #include <QColor>
@@ -34,6 +37,12 @@ public:
     QString source() const { return m_source; }
     void setSource(const QString& source);
 
+    // The picture's leads where they stand in the layout.
+    QList<QRect> leadsInLayout() const;
+    // Shows lead `lead` at `level`; Plain, as drawn.
+    void setLeadLevel(int lead, TShape::Level level);
+    TShape::Level leadLevel(int lead) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool onPixelGrid() const override { return true; }
@@ -44,16 +53,27 @@ private:
     void readLeads() const;
     // Where the picture's own (0, 0) stands in the layout.
     QPoint cornerInLayout() const;
+    // The picture rendered at a scale and density, and where it is drawn.
+    struct Rendered {
+        QPixmap pixmap;
+        qreal scale = 0;
+        qreal ratio = 0;
+        QPoint offset;
+    };
+    // Renders the picture, unless `into` already holds it at `scale` and
+    // `ratio`, to be drawn at `drawn`; its leads in their colour, or left
+    // out for the caller to draw.
+    void render(Rendered& into, const QRectF& drawn, qreal scale, qreal ratio, qreal density,
+                bool withLeads) const;
 
     QString m_source;
     mutable bool m_leadsRead = false;
     mutable QList<QRect> m_leads;
     mutable QColor m_leadColour;
     mutable QSize m_natural;
-    // The rendered picture, at the scale and density it was made for, and
-    // where it is drawn.
-    QPixmap m_pixmap;
-    qreal m_pixmapScale = 0;
-    qreal m_pixmapRatio = 0;
-    QPoint m_offset;
+    QList<TShape::Level> m_leadLevels;
+    // The rendered picture; in step mode the leads are drawn at their levels
+    // under one rendered without them.
+    Rendered m_picture;
+    Rendered m_body;
 };

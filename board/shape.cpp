@@ -3,6 +3,7 @@
 #include "board/shape.h"
 
 #include "board/boardaccessibility.h"
+#include "layout/pixelgrid.h"
 
 #include <QAccessible>
 #include <QLineF>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -260,31 +262,78 @@ void TShape::paintHatchAsLines(QPainter& painter, qreal zoom) const
         painter.drawRect(outline);
 }
 
-void TShape::paintLevel(QPainter& painter) const
+void TShape::setEndsOn(const QList<QRect>& wires)
 {
-    // Okabe and Ito's vermilion and blue: apart for every kind of colour
-    // vision, and apart from black in print.
+    m_endsOn = wires;
+    update();
+}
+
+namespace {
+
+// Okabe and Ito's vermilion and blue: apart for every kind of colour
+// vision, and apart from black in print.
+const QColor& levelColour(TShape::Level level)
+{
     static const QColor high(213, 94, 0);
     static const QColor low(0, 114, 178);
-    const QColor& color = m_level == High ? high : low;
+    return level == TShape::High ? high : low;
+}
+
+// Where a low wire's line lies across a wire of `box`: one third of its
+// width, along its middle, so that wires that overlap where they meet join
+// their middles too.
+std::pair<int, int> thinLine(const QRect& box, qreal scale)
+{
+    const int thin = std::max(1, int(std::round(scale)));
+    const bool horizontal = box.width() >= box.height();
+    const int across = horizontal ? box.height() : box.width();
+    return {(horizontal ? box.y() : box.x()) + (across - thin) / 2, thin};
+}
+
+} // namespace
+
+void TShape::paintWireLevel(QPainter& painter, const QRect& box, Level level, qreal scale,
+                            const QList<QRect>& endsOn)
+{
+    const QColor& color = levelColour(level);
+    if (level == High) {
+        painter.fillRect(box, color);
+        return;
+    }
+    const bool horizontal = box.width() >= box.height();
+    const auto [at, thin] = thinLine(box, scale);
+    int from = horizontal ? box.left() : box.top();
+    int to = from + (horizontal ? box.width() : box.height());
+    // An end on another wire stops where that wire's line lies: running on
+    // to the box's end would stick a pixel out beyond it.
+    const int middle = (from + to) / 2;
+    for (const QRect& wire : endsOn) {
+        const auto [line, width] = thinLine(wire, scale);
+        if (line < middle)
+            from = std::clamp(line, from, to);
+        else
+            to = std::clamp(line + width, from, to);
+    }
+    if (horizontal)
+        painter.fillRect(from, at, to - from, thin, color);
+    else
+        painter.fillRect(at, from, thin, to - from, color);
+}
+
+void TShape::paintLevel(QPainter& painter) const
+{
     // On the board's grid, like the plain picture, so that wires still meet
     // edge to edge at every zoom and density.
     qreal scale = 1;
     const QRect box = paintOnGrid(painter, scale);
     if (m_shape == Rectangle) {
-        if (m_level == High) {
-            painter.fillRect(box, color);
-            return;
+        QList<QRect> endsOn;
+        if (const TPixelGrid* board = grid()) {
+            const qreal density = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+            for (const QRect& wire : m_endsOn)
+                endsOn << board->deviceRect(wire, density);
         }
-        // A line one third of the wire's width, along its middle: wires that
-        // overlap where they meet join their middles too.
-        const int thin = std::max(1, int(std::round(scale)));
-        if (box.width() >= box.height())
-            painter.fillRect(box.x(), box.y() + (box.height() - thin) / 2, box.width(), thin,
-                             color);
-        else
-            painter.fillRect(box.x() + (box.width() - thin) / 2, box.y(), thin, box.height(),
-                             color);
+        paintWireLevel(painter, box, m_level, scale, endsOn);
         return;
     }
     // A junction dot: whole when high, half as wide when low.
@@ -293,6 +342,6 @@ void TShape::paintLevel(QPainter& painter) const
     dot.moveCenter(QRectF(box).center());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
+    painter.setBrush(levelColour(m_level));
     painter.drawEllipse(dot);
 }

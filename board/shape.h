@@ -12,7 +12,10 @@
 //
 // In step mode a wire or dot also shows the level of its net: a high wire is
 // drawn thick in one colour, a low one thin in another, so that the two read
-// apart without colour too. Plain, the shape draws as designed.
+// apart without colour too. Plain, the shape draws as designed. A thin line
+// that turns a corner or joins another wire stops on that wire's own line,
+// not at its far edge, so that the two meet without a stub. A gate's leads
+// show their level the same way (picture.h).
 //
 // On a window's board a shape stands on the board's pixel grid (pixelgrid.h)
 // and draws in its device pixels: its outline, and a dark LED's hatch, are
@@ -58,6 +61,16 @@ public:
     // "lit" or "dark": what an LED shows, in words.
     QString stateText() const;
 
+    // The wires, in the layout, that this wire's ends lie on: where it turns
+    // a corner or joins another wire of its net.
+    void setEndsOn(const QList<QRect>& wires);
+
+    // Paints a wire (or a lead) of `box`, in device pixels, `scale` of them to
+    // a layout pixel, at `level`, High or Low; `endsOn` are the device
+    // rectangles of the wires its ends lie on.
+    static void paintWireLevel(QPainter& painter, const QRect& box, Level level, qreal scale,
+                               const QList<QRect>& endsOn = {});
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool onPixelGrid() const override { return true; }
@@ -82,4 +95,5 @@ private:
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
     QColor m_penColor = Qt::black;
     Level m_level = Plain;
+    QList<QRect> m_endsOn;
 };

@@ -142,26 +142,38 @@ std::vector<TTimingTable::Span> TTimingTable::spans() const
     int first = 0;
     for (const ShownChange& s : m_shown) {
         const int last = first + s.change.delays();
-        spans.push_back({first, last, caption(s.change)});
+        QStringList switches;
+        for (std::size_t k : flipped(s.change))
+            switches << NetName(
+                m_circuit->netlist().Nets[std::size_t(m_circuit->netlist().Inputs[k])]);
+        spans.push_back({first, last, caption(s.change), switches.join(QStringLiteral(", "))});
         first = last + 2; // past the gap
     }
     return spans;
+}
+
+std::vector<std::size_t> TTimingTable::flipped(const TCircuitChange& change) const
+{
+    std::vector<std::size_t> inputs;
+    for (std::size_t k = 0; k < m_circuit->netlist().Inputs.size(); ++k) {
+        if (((change.before ^ change.after) >> k) & 1U)
+            inputs.push_back(k);
+    }
+    return inputs;
 }
 
 QString TTimingTable::caption(const TCircuitChange& change) const
 {
     const logic::Netlist& netlist = m_circuit->netlist();
     QStringList flips;
-    for (std::size_t k = 0; k < netlist.Inputs.size(); ++k) {
+    for (std::size_t k : flipped(change)) {
         const bool before = (change.before >> k) & 1U;
-        if (before != bool((change.after >> k) & 1U)) {
-            //: A switch's change in the timing diagram: %1 is the input (A₀, B, M),
-            //: %2 and %3 its level before and after (0 or 1)
-            flips << tr("%1 %2→%3")
-                         .arg(NetName(netlist.Nets[std::size_t(netlist.Inputs[k])]))
-                         .arg(int(before))
-                         .arg(int(!before));
-        }
+        //: A switch's change in the timing diagram: %1 is the input (A₀, B, M),
+        //: %2 and %3 its level before and after (0 or 1)
+        flips << tr("%1 %2→%3")
+                     .arg(NetName(netlist.Nets[std::size_t(netlist.Inputs[k])]))
+                     .arg(int(before))
+                     .arg(int(!before));
     }
     if (flips.isEmpty())
         //: Timing diagram: the caption of a moment at which no switch has changed

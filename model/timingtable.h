@@ -56,11 +56,14 @@ public:
     int momentOf(int column) const;
     // A narrow empty column between two changes.
     bool isGap(int column) const;
-    // The changes shown, each with its first and last column.
+    // The changes shown, each with its first and last column, what the
+    // switches did, and the names of the switches alone (none where no
+    // switch changed), a caption short enough for a narrow change.
     struct Span {
         int first;
         int last;
         QString caption;
+        QString switches;
     };
     std::vector<Span> spans() const;
 
@@ -80,6 +83,8 @@ private:
 
     void rebuild();
     ShownChange withGlitches(const TCircuitChange& change) const;
+    // The inputs a change flipped, by their indices.
+    std::vector<std::size_t> flipped(const TCircuitChange& change) const;
     bool levelBefore(const TCircuitChange& change, int net) const;
     QString levelText(bool level) const;
 

@@ -2,6 +2,7 @@
 // Step mode: its menu entries and keys, the wires' levels, Play, and the timing window beside.
 #include "stepping/stepmode.h"
 
+#include "board/picture.h"
 #include "board/shape.h"
 #include "board/wiring.h"
 #include "model/circuitmodel.h"
@@ -77,6 +78,11 @@ void TStepMode::build()
     connect(m_player, &QTimer::timeout, this, &TStepMode::tick);
     connect(m_circuit, &TCircuitModel::changed, this, &TStepMode::showMoment);
     addKeys(m_window);
+    // A thin line stops on the wire its end lies on, leaving no stub.
+    for (const TWiring::Wire& wire : m_wiring->wires()) {
+        if (wire.shape)
+            wire.shape->setEndsOn(wire.endsOn);
+    }
 
     m_timingWindow = new TTimingWindow(m_circuit, m_speed, m_window);
     connect(m_timingWindow, &TTimingWindow::stepClicked, this, &TStepMode::step);
@@ -129,6 +135,10 @@ void TStepMode::showStepMode(bool on)
             if (wire.shape)
                 wire.shape->setLevel(TShape::Plain);
         }
+        for (const TWiring::Lead& lead : m_wiring->leads()) {
+            if (lead.picture)
+                lead.picture->setLeadLevel(lead.lead, TShape::Plain);
+        }
     }
     for (QAction* action : m_stepActions)
         action->setVisible(on);
@@ -147,9 +157,16 @@ void TStepMode::showMoment()
 {
     if (!isOn())
         return;
+    const auto levelOf = [this](int net) {
+        return m_circuit->level(net) ? TShape::High : TShape::Low;
+    };
     for (const TWiring::Wire& wire : m_wiring->wires()) {
         if (wire.shape)
-            wire.shape->setLevel(m_circuit->level(wire.net) ? TShape::High : TShape::Low);
+            wire.shape->setLevel(levelOf(wire.net));
+    }
+    for (const TWiring::Lead& lead : m_wiring->leads()) {
+        if (lead.picture)
+            lead.picture->setLeadLevel(lead.lead, levelOf(lead.net));
     }
     const int moment = m_circuit->moment();
     const int last = m_circuit->change().delays();

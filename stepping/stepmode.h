@@ -2,8 +2,8 @@
 // Step mode of a circuit window: the student watches a change travel through
 // the gates, one gate delay at a time. Turned on and off from the board's
 // context menu or by its shortcut; while it is on, the circuit model shows
-// one moment of the latest change (circuitmodel.h), every wire and dot shows
-// its level, and a timing diagram window beside the circuit window
+// one moment of the latest change (circuitmodel.h), every wire, dot and gate
+// lead shows its level, and a timing diagram window beside the circuit window
 // (timingwindow.h) holds the controls and the traces. Step, Back, Play and
 // Settle work from that window, from the board's menu and by their keys in
 // either window. Closing the diagram window or the circuit window ends step

@@ -7,10 +7,12 @@
 #include "model/timingtable.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,7 @@ constexpr int kGapWidth = 14;
 constexpr int kTraceMargin = 5; // between a trace's high or low line and its row's edge
 constexpr int kTraceLine = 2;
 constexpr int kHeaderPadding = 3;
+constexpr int kGlitchPitch = 8; // between a glitch's hatch lines
 
 // A high level's ground: the colour of a high wire in step mode, faint.
 QColor highGround(bool latest)
@@ -72,16 +75,27 @@ public:
         const int top = r.top() + scaled(kTraceMargin, zoom);
         const int bottom = r.bottom() + 1 - scaled(kTraceMargin, zoom);
 
-        if (index.data(TTimingTable::GlitchRole).toBool())
-            painter->fillRect(r, QBrush(kGlitch, Qt::BDiagPattern));
+        // The cursor's band stays off a high level's ground, which reads the
+        // same in every column.
         if (index.data(TTimingTable::CursorRole).toBool()) {
             QColor band = option.palette.color(QPalette::Highlight);
             band.setAlpha(64);
-            painter->fillRect(r, band);
+            if (level) {
+                painter->fillRect(QRect(r.left(), r.top(), r.width(), top - r.top()), band);
+                painter->fillRect(QRect(r.left(), bottom, r.width(), r.bottom() + 1 - bottom),
+                                  band);
+            } else {
+                painter->fillRect(r, band);
+            }
         }
         const QColor ink = latest ? option.palette.color(QPalette::Text) : kEarlierInk;
+        const QRect ground(r.left(), top, r.width(), bottom - top);
         if (level)
-            painter->fillRect(QRect(r.left(), top, r.width(), bottom - top), highGround(latest));
+            painter->fillRect(ground, highGround(latest));
+        // Within the trace's own band, so that glitches in neighbouring rows
+        // stay apart.
+        if (index.data(TTimingTable::GlitchRole).toBool())
+            hatch(painter, ground);
         painter->fillRect(QRect(r.left(), level ? top : bottom - line, r.width(), line), ink);
         if (index.data(TTimingTable::EdgeRole).toBool())
             painter->fillRect(QRect(r.left(), top, line, bottom - top), ink);
@@ -95,6 +109,42 @@ public:
     }
 
 private:
+    // A glitch's hatch: lines rising to the right, as far apart and as
+    // heavy in whole device pixels as the zoom makes a layout pixel, so that
+    // it looks the same at every zoom and screen density. They line up with
+    // the view's origin and so run on from one cell into the next.
+    void hatch(QPainter* painter, const QRect& area) const
+    {
+        const qreal density = painter->device()->devicePixelRatioF();
+        const int pixel = std::max(1, int(std::lround(m_zoom * density)));
+        const int pitch = int(std::lround(kGlitchPitch * m_zoom * density));
+        // In device pixels from here on: each line is a band `pixel` wide on
+        // every row of them, the staircase Qt's own hatch draws at 100 %.
+        const QRect device(
+            QPoint(int(std::lround(area.left() * density)), int(std::lround(area.top() * density))),
+            QPoint(int(std::lround((area.right() + 1) * density)) - 1,
+                   int(std::lround((area.bottom() + 1) * density)) - 1));
+        painter->save();
+        painter->scale(1 / density, 1 / density);
+        painter->setClipRect(device, Qt::IntersectClip);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kGlitch);
+        const int h = device.height();
+        // The lines x + y = k * pitch that cross the area.
+        const int first = (device.left() + device.top()) / pitch - 1;
+        const int last = (device.right() + device.bottom()) / pitch + 1;
+        for (int k = first; k <= last; ++k) {
+            const qreal x = k * pitch - device.top();
+            const QPointF line[] = {{x, qreal(device.top())},
+                                    {x + pixel, qreal(device.top())},
+                                    {x + pixel - h, qreal(device.top() + h)},
+                                    {x - h, qreal(device.top() + h)}};
+            painter->drawPolygon(line, 4);
+        }
+        painter->restore();
+    }
+
     qreal m_zoom = 1.0;
 };
 
@@ -131,35 +181,93 @@ void TTimingHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     const bool cursor = moment >= 0 && moment == table->circuit()->moment();
     if (cursor)
         painter->fillRect(number, palette().color(QPalette::Highlight));
+    // A number cut at the view's edge reads as another one, and at the left
+    // it would butt against the axis' title: it is shown whole or not at all.
+    const QString text = QString::number(table->momentOf(logicalIndex));
+    const int textWidth = fontMetrics().horizontalAdvance(text);
+    const int textLeft = number.left() + (number.width() - textWidth) / 2;
+    if (textLeft < 0 || textLeft + textWidth > viewport()->width())
+        return;
     painter->setPen(cursor       ? palette().color(QPalette::HighlightedText)
                     : moment < 0 ? kEarlierInk
                                  : palette().color(QPalette::ButtonText));
-    painter->drawText(number, Qt::AlignCenter, QString::number(table->momentOf(logicalIndex)));
+    painter->drawText(number, Qt::AlignCenter, text);
+}
+
+std::vector<TTimingHeader::Caption> TTimingHeader::captions() const
+{
+    std::vector<Caption> captions;
+    const auto* table = qobject_cast<const TTimingTable*>(model());
+    if (!table)
+        return captions;
+    const int inset = scaled(kHeaderPadding, m_zoom);
+    const int width = viewport()->width();
+    const QFontMetrics metrics = fontMetrics();
+    const auto spans = table->spans();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const TTimingTable::Span& span = spans[i];
+        // Before any switch has changed there is nothing to name.
+        if (span.switches.isEmpty())
+            continue;
+        const int left = sectionViewportPosition(span.first);
+        const int right = sectionViewportPosition(span.last) + sectionSize(span.last);
+        if (right <= 0 || left >= width)
+            continue;
+        // A caption may run on over the gap after its change, the latest
+        // to the view's end; it stays in view while its change does.
+        const int end = i + 1 < spans.size() ? sectionViewportPosition(spans[i + 1].first)
+                                             : std::max(right, width);
+        const QRect room(QPoint(std::max(left, 0) + inset, 0),
+                         QPoint(std::min(end, width) - inset - 1, lineHeight() - 1));
+        // What the switches did; if that is too long, their names; if even
+        // those are, as many whole names as fit.
+        QString shown;
+        if (metrics.horizontalAdvance(span.caption) <= room.width()) {
+            shown = span.caption;
+        } else {
+            const QStringList names = span.switches.split(QStringLiteral(", "));
+            for (qsizetype n = names.size(); n > 0 && shown.isEmpty(); --n) {
+                QString text = names.mid(0, n).join(QStringLiteral(", "));
+                if (n < names.size())
+                    text += QStringLiteral(", …");
+                if (metrics.horizontalAdvance(text) <= room.width())
+                    shown = text;
+            }
+        }
+        const QRect rule(left + inset, lineHeight(), right - left - 2 * inset, scaled(1, m_zoom));
+        captions.push_back({room, shown, span.caption, rule, i + 1 == spans.size()});
+    }
+    return captions;
 }
 
 void TTimingHeader::paintEvent(QPaintEvent* event)
 {
     QHeaderView::paintEvent(event);
-    const auto* table = qobject_cast<const TTimingTable*>(model());
-    if (!table)
-        return;
     // Each change's caption over its moments, with a rule that spans them.
     QPainter painter(viewport());
-    const qreal zoom = m_zoom;
-    const int inset = scaled(kHeaderPadding, zoom);
-    const int rule = lineHeight();
-    const auto spans = table->spans();
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const TTimingTable::Span& span = spans[i];
-        const int left = sectionViewportPosition(span.first);
-        const int right = sectionViewportPosition(span.last) + sectionSize(span.last);
-        const QRect caption(left + inset, 0, right - left - 2 * inset, rule);
-        painter.setPen(i + 1 == spans.size() ? palette().color(QPalette::ButtonText) : kEarlierInk);
-        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(span.caption, Qt::ElideRight, caption.width()));
-        painter.fillRect(QRect(left + inset, rule, right - left - 2 * inset, scaled(1, zoom)),
-                         painter.pen().color());
+    for (const Caption& caption : captions()) {
+        painter.setPen(caption.latest ? palette().color(QPalette::ButtonText) : kEarlierInk);
+        painter.drawText(caption.rect, Qt::AlignLeft | Qt::AlignVCenter, caption.shown);
+        painter.fillRect(caption.rule, painter.pen().color());
     }
+}
+
+bool TTimingHeader::viewportEvent(QEvent* event)
+{
+    // A caption that had to be shortened is there in full in its tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (const Caption& caption : captions()) {
+            if (caption.rect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), caption.full, viewport(), caption.rect);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QHeaderView::viewportEvent(event);
 }
 
 void TTimingHeader::mousePressEvent(QMouseEvent* event)

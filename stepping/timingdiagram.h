@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <vector>
+
 class TCircuitModel;
 class TTimingTable;
 class TTraceDelegate;
@@ -31,6 +33,18 @@ public:
     // The factor its lines and padding are scaled by: the window's zoom.
     void setZoom(qreal zoom) { m_zoom = zoom; }
 
+    // Each change's caption as shown, in the header's viewport: where, what
+    // it says there (empty where nothing readable fits), what the switches
+    // did, in full, for its tooltip, and the rule over the change's moments.
+    struct Caption {
+        QRect rect;
+        QString shown;
+        QString full;
+        QRect rule;
+        bool latest;
+    };
+    std::vector<Caption> captions() const;
+
 Q_SIGNALS:
     // A moment clicked or dragged to on the axis.
     void columnPicked(int column);
@@ -40,6 +54,7 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     int lineHeight() const;

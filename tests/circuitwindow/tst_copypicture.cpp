@@ -11,6 +11,7 @@
 #include "board/shape.h"
 #include "circuitwindow/copypicture.h"
 #include "layout/zoom.h"
+#include "stepping/stepmode.h"
 #include "tests/fixtures.h"
 
 #include <QApplication>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void copyPutsPictureOnClipboard_data();
     void copyPutsPictureOnClipboard();
     void svgDrawsGatePicturesAsDrawings();
+    void svgLeadsShowTheirLevelInStepMode_data();
+    void svgLeadsShowTheirLevelInStepMode();
     void copyOfLargeWindowStaysWithinBounds_data();
     void copyOfLargeWindowStaysWithinBounds();
     void pressesDuringCopyAddNothing();
@@ -193,6 +196,51 @@ void TestCopyPicture::svgDrawsGatePicturesAsDrawings()
     const QByteArray svg = WindowSvg(&gate);
     QVERIFY(!svg.contains("<image"));
     QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
+}
+
+void TestCopyPicture::svgLeadsShowTheirLevelInStepMode_data()
+{
+    oracle::AddCircuitRows();
+}
+
+void TestCopyPicture::svgLeadsShowTheirLevelInStepMode()
+{
+    // In step mode a gate's leads show their nets' levels in the vector
+    // copy too, not the black of the gate's own drawing.
+    QFETCH(Circuit, circuit);
+    const OpenedCircuit opened(circuit, 1);
+    QVERIFY(opened.isOpen());
+    TCircuitWindow* window = opened.window.get();
+    window->stepMode()->setOn(true);
+    QCOMPARE(TZoom::of(window)->factor(), 1.0);
+    QSvgRenderer svg(WindowSvg(window));
+    QVERIFY(svg.isValid());
+    constexpr int scale = 4;
+    QImage drawn(window->size() * scale, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const QList<QColor> levels{QColor(213, 94, 0), QColor(0, 114, 178)};
+    int leads = 0;
+    const auto pictures = window->findChildren<TPicture*>();
+    for (const TPicture* picture : pictures) {
+        const QPoint corner = picture->mapTo(window, QPoint(0, 0));
+        for (const QRect& lead : picture->leadsInLayout()) {
+            // The middle of the lead, where a low level's thin line runs too.
+            const QPointF middle =
+                (QPointF(corner) + QRectF(lead).center() - picture->layoutGeometry().topLeft()) *
+                scale;
+            const QColor shown = drawn.pixelColor(middle.toPoint());
+            QVERIFY2(levels.contains(shown), qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                                            .arg(picture->objectName())
+                                                            .arg(lead.x())
+                                                            .arg(lead.y())
+                                                            .arg(shown.name())));
+            ++leads;
+        }
+    }
+    QVERIFY(leads > 0);
 }
 
 void TestCopyPicture::copyOfLargeWindowStaysWithinBounds_data()

@@ -2,10 +2,12 @@
 // Step mode as a student meets it in the four circuit windows: turned on and
 // off from the board's menu and by its key, leaving the window exactly as it
 // was; a click that changes only its own input at moment 0; stepping,
-// going back, playing and settling with the buttons and keys; wires that
-// show their levels; and the timing diagram beside the window, which follows
-// the cursor and reads as a table. After every single switch flip from every
-// state the settled window shows what plain arithmetic says.
+// going back, playing and settling with the buttons and keys; wires and gate
+// leads that show their levels and meet cleanly; and the timing diagram
+// beside the window, which follows the cursor, reads as a table, and keeps
+// its glitches, cursor and captions legible at every zoom. After every
+// single switch flip from every state the settled window shows what plain
+// arithmetic says.
 #include "tests/accessibility_on.h"
 #include "tests/fixtures.h"
 #include "tests/textfit.h"
@@ -13,6 +15,7 @@
 #include "app/languages.h"
 #include "app/windowset.h"
 #include "board/clickarea.h"
+#include "board/picture.h"
 #include "board/shape.h"
 #include "board/stringgrid.h"
 #include "exercises/exercisewindow.h"
@@ -37,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QToolTip>
@@ -127,6 +131,52 @@ std::map<QString, TShape*> ledsOf(TCircuitWindow* window, Circuit circuit)
 const QColor kHigh(213, 94, 0);
 const QColor kLow(0, 114, 178);
 
+// A window's board painted at a whole number of device pixels to a layout
+// pixel, where each layout pixel lands on exactly `scale` of them.
+struct PaintedBoard {
+    QImage image;
+    QPoint origin; // the board's, in device pixels
+    int scale;
+
+    QRect device(const QRect& layout) const
+    {
+        return QRect(origin + layout.topLeft() * scale, layout.size() * scale);
+    }
+    QColor at(int x, int y) const { return image.pixelColor(x, y); }
+};
+
+bool lying(const QRect& r)
+{
+    return r.width() >= r.height();
+}
+
+// The wires of a window's drawing (3 px across, longer than wide).
+QList<const TShape*> wiresOf(const TCircuitWindow* w)
+{
+    QList<const TShape*> wires;
+    const auto shapes = w->findChildren<TShape*>();
+    for (const TShape* shape : shapes) {
+        const QRect r = shape->layoutGeometry();
+        if (shape->shape() == TShape::Rectangle && std::min(r.width(), r.height()) == 3 &&
+            std::max(r.width(), r.height()) > 3)
+            wires << shape;
+    }
+    return wires;
+}
+
+PaintedBoard paintBoard(TCircuitWindow* w, int density)
+{
+    QImage image(w->size() * density, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::white);
+    w->render(&image);
+    const int scale = qRound(TZoom::of(w)->factor() * density);
+    const TShape* wire = wiresOf(w).first();
+    const QPoint origin =
+        wire->mapTo(w, QPoint(0, 0)) * density - wire->layoutGeometry().topLeft() * scale;
+    return {image, origin, scale};
+}
+
 } // namespace
 
 class TestStepping : public QObject
@@ -147,6 +197,8 @@ private Q_SLOTS:
     void stepsByHand();
     void wiresShowTheirLevel_data();
     void wiresShowTheirLevel();
+    void leadsAndCornersShowTheLevel_data();
+    void leadsAndCornersShowTheLevel();
     void diagramReadsAsATable();
     void edgesWhereTheLevelChanges_data();
     void edgesWhereTheLevelChanges();
@@ -158,6 +210,10 @@ private Q_SLOTS:
     void hintSaysTheMoment();
     void verdictWaitsForTheSettledCircuit();
     void diagramZooms();
+    void glitchesAndCursorInTheDiagram_data();
+    void captionsStayReadable_data();
+    void captionsStayReadable();
+    void glitchesAndCursorInTheDiagram();
     void probesShowTheMoment();
     void everyControlByKeyboardAndNamed();
     void textsFitInEveryLanguage_data();
@@ -557,6 +613,176 @@ void TestStepping::wiresShowTheirLevel()
     TZoom::of(w)->setFactor(1.0);
 }
 
+void TestStepping::leadsAndCornersShowTheLevel_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<int>("density");
+    for (Circuit circuit : oracle::kCircuits) {
+        const QByteArray name = oracle::CircuitName(circuit);
+        QTest::newRow(name + " 100 %") << circuit << 1.0 << 1;
+        QTest::newRow(name + " 200 %") << circuit << 2.0 << 1;
+        QTest::newRow(name + " density 2") << circuit << 1.0 << 2;
+    }
+}
+
+void TestStepping::leadsAndCornersShowTheLevel()
+{
+    // Half the nets high, half low: the first switch closed, then the last
+    // flipped and settled.
+    QFETCH(Circuit, circuit);
+    QFETCH(qreal, zoom);
+    QFETCH(int, density);
+    TCircuitWindow* w = openWindow(circuit);
+    QVERIFY(w);
+    // Chosen by the user, the zoom stays when the diagram opens beside; where
+    // that leaves too little room the board scrolls, and only what is in
+    // view is looked at.
+    TZoom* z = TZoom::of(w);
+    z->zoomIn();
+    while (z->factor() > zoom + 1e-9)
+        z->zoomOut();
+    while (z->factor() < zoom - 1e-9)
+        z->zoomIn();
+    const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
+    const auto areas = SwitchAreas(w, circuit);
+    click(areas.first());
+    w->stepMode()->setOn(true);
+    click(areas.last());
+    w->stepMode()->settle();
+    QVERIFY(QTest::qWaitForWindowExposed(w->stepMode()->timingWindow()));
+    QCOMPARE(z->factor(), zoom);
+    const auto inView = [](const QWidget* part) {
+        return part->visibleRegion() == QRegion(part->rect());
+    };
+    const PaintedBoard board = paintBoard(w, density);
+    QList<QRect> wires;
+    QList<QRect> wiresInView;
+    for (const TShape* wire : wiresOf(w)) {
+        wires << wire->layoutGeometry();
+        if (inView(wire))
+            wiresInView << wire->layoutGeometry();
+    }
+
+    // A lead reads as the wire it continues: across it, the same pixels as
+    // across the wire just beyond its end, a level's colour among them.
+    const auto across = [&board](const QRect& part, int along) {
+        const QRect d = board.device(part);
+        QList<QColor> pixels;
+        for (int i = 0; i < (lying(part) ? d.height() : d.width()); ++i)
+            pixels << (lying(part) ? board.at(along, d.y() + i) : board.at(d.x() + i, along));
+        return pixels;
+    };
+    int leads = 0;
+    const auto pictures = w->findChildren<TPicture*>();
+    for (const TPicture* picture : pictures) {
+        if (!inView(picture))
+            continue;
+        const QPoint centre = picture->layoutGeometry().center();
+        for (const QRect& lead : picture->leadsInLayout()) {
+            // Its outer end points away from the gate; the wire starts there.
+            const bool outwards =
+                lying(lead) ? lead.center().x() > centre.x() : lead.center().y() > centre.y();
+            const QRect d = board.device(lead);
+            const int middle = lying(lead) ? d.center().x() : d.center().y();
+            // Half a layout pixel onto the wire.
+            const int outerEdge =
+                lying(lead) ? (outwards ? d.right() : d.left()) : (outwards ? d.bottom() : d.top());
+            const int beyond = outerEdge + (outwards ? 1 : -1) * (1 + board.scale / 2);
+            const QPoint outer =
+                lying(lead)
+                    ? QPoint(outwards ? lead.right() + 1 : lead.left() - 1, lead.center().y())
+                    : QPoint(lead.center().x(), outwards ? lead.bottom() + 1 : lead.top() - 1);
+            const bool continued =
+                std::any_of(wires.cbegin(), wires.cend(), [&](const QRect& wire) {
+                    return lying(wire) == lying(lead) && wire.contains(outer);
+                });
+            if (!continued)
+                continue;
+            ++leads;
+            const QList<QColor> onLead = across(lead, middle);
+            const QString where = QStringLiteral("lead at %1,%2 of %3")
+                                      .arg(lead.x())
+                                      .arg(lead.y())
+                                      .arg(picture->objectName());
+            QVERIFY2(onLead.contains(kHigh) || onLead.contains(kLow), qPrintable(where));
+            QVERIFY2(!onLead.contains(QColor(Qt::black)), qPrintable(where));
+            QVERIFY2(onLead == across(lead, beyond), qPrintable(where));
+        }
+    }
+    QVERIFY(leads > 0);
+
+    // Where a wire's end lies on a wire across it (a corner, a jog, a
+    // joint), its thin line stops on the other's: no pixel of it sticks out
+    // beyond.
+    QList<QRect> dots;
+    const auto shapes = w->findChildren<TShape*>();
+    for (const TShape* shape : shapes) {
+        if (shape->shape() == TShape::Circle)
+            dots << shape->layoutGeometry();
+    }
+    int ends = 0;
+    for (const QRect& wire : std::as_const(wiresInView)) {
+        for (const QRect& other : std::as_const(wiresInView)) {
+            const QRect joint = wire & other;
+            if (lying(wire) == lying(other) || joint.isEmpty() ||
+                std::any_of(dots.cbegin(), dots.cend(),
+                            [&joint](const QRect& dot) { return dot.intersects(joint); }))
+                continue;
+            const bool atStart =
+                lying(wire) ? joint.left() == wire.left() : joint.top() == wire.top();
+            const bool atEnd =
+                lying(wire) ? joint.right() == wire.right() : joint.bottom() == wire.bottom();
+            if (atStart == atEnd)
+                continue; // crossed in its middle
+            // Along the wire `a`, across it `b`, in device pixels.
+            const auto low = [&](int a, int b) {
+                return (lying(wire) ? board.at(a, b) : board.at(b, a)) == kLow;
+            };
+            const QRect d = board.device(joint);
+            const int a0 = lying(wire) ? d.left() : d.top();
+            const int a1 = lying(wire) ? d.right() : d.bottom();
+            const int b0 = lying(wire) ? d.top() : d.left();
+            const int b1 = lying(wire) ? d.bottom() : d.right();
+            // Each one's line, read just outside the joint.
+            const int otherFrom = lying(wire) ? other.top() : other.left();
+            const int bOut =
+                otherFrom < (lying(wire) ? joint.top() : joint.left()) ? b0 - 1 : b1 + 1;
+            const int aOut = atStart ? a1 + 1 : a0 - 1;
+            QList<int> otherLine, wireLine;
+            for (int a = a0; a <= a1; ++a) {
+                if (low(a, bOut))
+                    otherLine << a;
+            }
+            for (int b = b0; b <= b1; ++b) {
+                if (low(aOut, b))
+                    wireLine << b;
+            }
+            if (otherLine.isEmpty() || wireLine.isEmpty())
+                continue; // high
+            ++ends;
+            const QString where = QStringLiteral("wire at %1,%2 %3x%4 on the wire at %5,%6")
+                                      .arg(wire.x())
+                                      .arg(wire.y())
+                                      .arg(wire.width())
+                                      .arg(wire.height())
+                                      .arg(other.x())
+                                      .arg(other.y());
+            for (int a = a0; a <= a1; ++a) {
+                for (int b = b0; b <= b1; ++b) {
+                    const bool beyond = atStart ? a < otherLine.first() : a > otherLine.last();
+                    QVERIFY2(!(beyond && low(a, b)),
+                             qPrintable(where + QStringLiteral(": sticks out")));
+                }
+            }
+            for (int b : std::as_const(wireLine))
+                QVERIFY2(low(atStart ? otherLine.first() : otherLine.last(), b),
+                         qPrintable(where + QStringLiteral(": apart")));
+        }
+    }
+    QVERIFY(ends > 0);
+}
+
 void TestStepping::diagramReadsAsATable()
 {
     // 1 - 0 becomes 1 - 1 in the 4-bit subtractor.
@@ -880,6 +1106,204 @@ void TestStepping::diagramZooms()
     QTest::keyClick(timing, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(diagram->rowHeight(0), row);
     QCOMPARE(timing->size(), size);
+}
+
+void TestStepping::glitchesAndCursorInTheDiagram_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<int>("density");
+    QTest::newRow("100 %") << 1.0 << 1;
+    QTest::newRow("200 %") << 2.0 << 1;
+    QTest::newRow("density 2") << 1.0 << 2;
+}
+
+void TestStepping::glitchesAndCursorInTheDiagram()
+{
+    // 1 - 0 becomes 1 - 1 in the adder-subtractor: the carries fall and
+    // rise again one after another, and the sum bits flicker.
+    QFETCH(qreal, zoom);
+    QFETCH(int, density);
+    TCircuitWindow* w = openWindow(Circuit::AddSub4);
+    QVERIFY(w);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchM")));
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchA1")));
+    w->stepMode()->setOn(true);
+    click(w->findChild<QAbstractButton*>(QStringLiteral("imSwitchB1")));
+    w->circuit()->setMoment(6);
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    // The student's own zoom, which the diagram keeps beside the circuit.
+    TZoom* z = TZoom::of(timing);
+    z->zoomIn();
+    while (z->factor() > zoom + 1e-9)
+        z->zoomOut();
+    while (z->factor() < zoom - 1e-9)
+        z->zoomIn();
+    const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
+    QCOMPARE(z->factor(), zoom);
+    TTimingDiagram* diagram = timing->diagram();
+    const TTimingTable* table = diagram->table();
+    QWidget* view = diagram->viewport();
+    QImage image(view->size() * density, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
+    view->render(&image);
+    const QRect shown(QPoint(0, 0), view->size());
+    const auto cell = [&](int row, int column) {
+        const QRect r = diagram->visualRect(table->index(row, column));
+        return shown.contains(r) ? QRect(r.topLeft() * density, r.size() * density) : QRect();
+    };
+    const QColor glitch(196, 78, 0);
+    const int pixel = qRound(zoom * density); // device pixels to a layout pixel
+
+    int glitches = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QRect d = cell(row, column);
+            if (d.isNull() ||
+                !table->data(table->index(row, column), TTimingTable::GlitchRole).toBool())
+                continue;
+            ++glitches;
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            // The margins above and below the trace stay clear, so that
+            // neighbouring rows' glitches stay apart.
+            for (int y = d.top(); y <= d.bottom(); ++y) {
+                const bool margin = y < d.top() + 4 * pixel || y > d.bottom() - 4 * pixel;
+                for (int x = d.left(); x <= d.right() && margin; ++x)
+                    QVERIFY2(image.pixelColor(x, y) != glitch, qPrintable(where));
+            }
+            // Across the middle, lines one layout pixel wide, eight apart.
+            QList<int> starts;
+            const int y = d.center().y();
+            for (int x = d.left(); x <= d.right(); ++x) {
+                if (image.pixelColor(x, y) != glitch)
+                    continue;
+                int run = 1;
+                while (x + run <= d.right() && image.pixelColor(x + run, y) == glitch)
+                    ++run;
+                if (x > d.left() && x + run <= d.right()) // whole
+                    QVERIFY2(std::abs(run - pixel) <= 1, qPrintable(where));
+                starts << x;
+                x += run;
+            }
+            QVERIFY2(starts.size() >= 2, qPrintable(where));
+            for (qsizetype i = 1; i < starts.size(); ++i)
+                QVERIFY2(std::abs(starts[i] - starts[i - 1] - 8 * pixel) <= 1, qPrintable(where));
+        }
+    }
+    QVERIFY(glitches >= 2);
+
+    // A high level's ground reads the same in the cursor's column as
+    // beside it: M is high throughout.
+    const int m = 8;
+    QCOMPARE(table->headerData(m, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("M"));
+    const int cursor = table->columnOf(6);
+    QVERIFY(table->data(table->index(m, cursor), TTimingTable::CursorRole).toBool());
+    const QRect atCursor = cell(m, cursor);
+    const QRect beside = cell(m, cursor + 2);
+    QVERIFY(!atCursor.isNull() && !beside.isNull());
+    QCOMPARE(image.pixelColor(atCursor.center()), image.pixelColor(beside.center()));
+}
+
+void TestStepping::captionsStayReadable_data()
+{
+    // Changes in the 4-bit subtractor: the switches of each closed together
+    // at its moment 0, then stepped `stepped` gate delays on.
+    QTest::addColumn<QList<QStringList>>("changes");
+    QTest::addColumn<int>("stepped");
+    QTest::addColumn<qreal>("zoom");
+    const QStringList one{"imSwitchB1"};
+    const QStringList several{"imSwitchA1", "imSwitchA2", "imSwitchB2", "imSwitchB4"};
+    QTest::newRow("before any change") << QList<QStringList>{} << 0 << 1.0;
+    QTest::newRow("one switch") << QList<QStringList>{one} << 0 << 1.0;
+    QTest::newRow("several at once") << QList<QStringList>{several} << 0 << 1.0;
+    QTest::newRow("several at once, narrow")
+        << QList<QStringList>{several, QStringList{"imSwitchA4"}} << 1 << 1.0;
+    QTest::newRow("several at once, narrow, 200 %")
+        << QList<QStringList>{several, QStringList{"imSwitchA4"}} << 1 << 2.0;
+    QTest::newRow("side by side, scrolled")
+        << QList<QStringList>{one, several, QStringList{"imSwitchA4"}} << 6 << 1.0;
+}
+
+void TestStepping::captionsStayReadable()
+{
+    QFETCH(QList<QStringList>, changes);
+    QFETCH(int, stepped);
+    QFETCH(qreal, zoom);
+    TCircuitWindow* w = openWindow(Circuit::Subtractor4);
+    QVERIFY(w);
+    w->stepMode()->setOn(true);
+    TTimingWindow* timing = w->stepMode()->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    TZoom* z = TZoom::of(timing);
+    z->zoomIn();
+    while (z->factor() > zoom + 1e-9)
+        z->zoomOut();
+    while (z->factor() < zoom - 1e-9)
+        z->zoomIn();
+    const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
+    timing->findChild<QCheckBox*>(QStringLiteral("cbEarlier"))->setChecked(changes.size() > 1);
+    for (const QStringList& change : std::as_const(changes)) {
+        for (const QString& name : change)
+            click(w->findChild<QAbstractButton*>(name));
+        w->circuit()->setMoment(stepped);
+    }
+    TTimingDiagram* diagram = timing->diagram();
+    auto* header = static_cast<TTimingHeader*>(diagram->horizontalHeader());
+    QScrollBar* bar = diagram->horizontalScrollBar();
+    if (bar->maximum() > 0) {
+        // The first change half scrolled away, a moment's number cut in two
+        // at the edge beside the axis' title.
+        bar->setValue(header->sectionPosition(2) + header->sectionSize(2) / 2);
+    }
+    QApplication::processEvents();
+    const QImage shown = header->viewport()->grab().toImage();
+    const qreal density = shown.devicePixelRatio();
+    const QColor ground = header->palette().color(QPalette::Button);
+    const auto ink = [&](const QRect& area) {
+        const QRect d(area.topLeft() * density, area.size() * density);
+        for (int y = d.top(); y <= d.bottom(); ++y) {
+            for (int x = d.left(); x <= d.right(); ++x) {
+                if (shown.pixelColor(x, y) != ground)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int line = header->height() / 2;
+    const auto captions = header->captions();
+    QCOMPARE(int(captions.size()), int(changes.size()));
+    if (changes.isEmpty()) {
+        // Nothing to name yet: no caption, not even an ellipsis.
+        QVERIFY(!ink(QRect(0, 0, header->viewport()->width(), line)));
+        return;
+    }
+    const QFontMetrics metrics = header->fontMetrics();
+    const TTimingTable* table = diagram->table();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const TTimingHeader::Caption& caption = captions[i];
+        QCOMPARE(caption.full, table->spans()[i].caption);
+        // Shown whole, in view, in full or by the switches' whole names.
+        QVERIFY2(!caption.shown.isEmpty(), qPrintable(caption.full));
+        QVERIFY(caption.rect.left() >= 0 && caption.rect.right() < header->viewport()->width());
+        QVERIFY(metrics.horizontalAdvance(caption.shown) <= caption.rect.width());
+        QVERIFY(ink(caption.rect));
+        if (caption.shown != caption.full) {
+            QStringList names = caption.shown.split(QStringLiteral(", "));
+            if (names.last() == QStringLiteral("…"))
+                names.removeLast();
+            QVERIFY2(table->spans()[i].switches.startsWith(names.join(QStringLiteral(", "))),
+                     qPrintable(caption.shown));
+        }
+        // In full in its tooltip.
+        const QPoint at = caption.rect.center();
+        QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), caption.full);
+        QToolTip::hideText();
+    }
+    // No number cut at the edge beside the axis' title.
+    if (bar->value() > 0)
+        QVERIFY(!ink(QRect(0, line, 3, header->height() - line - 1)));
 }
 
 void TestStepping::probesShowTheMoment()
