@@ -11,6 +11,7 @@
 #include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
+#include "layout/zoompadding.h"
 #include "logic/bits.h"
 #include "model/circuitmodel.h"
 #include "model/netnames.h"
@@ -97,6 +98,7 @@ TExercisesWindow::TExercisesWindow(TCircuitModel* circuit, logic::ExerciseSet se
     ui->setupUi(this);
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);
+    ZoomControls(this);
     m_whole = size();
     m_wholeFeedback = ui->edFeedback->height();
     // Closing it only hides it; it never keeps the program running.

@@ -431,11 +431,32 @@ void TZoom::fitWindow()
         m_window->resize(contentSize() + QSize(0, menuHeight()));
         return;
     }
-    const TWindowFit fit = FitWindow(m_layoutSize, menuHeight(), FrameMargins(m_window),
-                                     screen->availableGeometry(), position, m_factor);
-    m_window->resize(fit.size);
-    if (fit.position != position)
-        placeAt(fit.position);
+    const QMargins frame = FrameMargins(m_window);
+    const QRect available = screen->availableGeometry();
+    const TWindowFit fit =
+        FitWindow(m_layoutSize, menuHeight(), frame, available, position, m_factor);
+    // Cut to the screen in one direction, the window shows a scroll bar that
+    // takes room from the other: where the screen has that room, the window
+    // grows by the bar rather than show a second bar for a few pixels.
+    QSize size = fit.size;
+    const QSize content = contentSize() + QSize(0, menuHeight());
+    const QSize room = available.size().shrunkBy(frame);
+    const int bar = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (content.height() > size.height() && content.width() <= size.width() &&
+        content.width() + bar > size.width() && content.width() + bar <= room.width())
+        size.setWidth(content.width() + bar);
+    else if (content.width() > size.width() && content.height() <= size.height() &&
+             content.height() + bar > size.height() && content.height() + bar <= room.height())
+        size.setHeight(content.height() + bar);
+    m_window->resize(size);
+    const QRect frameRect = QRect(fit.position, size.grownBy(frame));
+    const QPoint at =
+        size == fit.size
+            ? fit.position
+            : QPoint(std::min(frameRect.left(), available.right() + 1 - frameRect.width()),
+                     std::min(frameRect.top(), available.bottom() + 1 - frameRect.height()));
+    if (at != position)
+        placeAt(at);
     updateScrollBars();
 }
 

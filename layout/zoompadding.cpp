@@ -4,7 +4,10 @@
 
 #include "layout/zoom.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -58,7 +61,52 @@ private:
     }
 };
 
+// The application's style, with the parts of check boxes, sliders and
+// scroll bars that Qt's style sizes in the desktop's pixels scaled by the
+// zoom of their window.
+class ZoomedControlsStyle : public QProxyStyle
+{
+public:
+    explicit ZoomedControlsStyle(QWidget* window) : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(window);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_SliderThickness:
+        case PM_SliderLength:
+        case PM_SliderControlThickness:
+        case PM_SliderTickmarkOffset:
+            return widget ? int(std::lround(pixels * TZoom::factorOf(widget))) : pixels;
+        default:
+            return pixels;
+        }
+    }
+};
+
 } // namespace
+
+void ZoomControls(QWidget* window)
+{
+    auto* style = new ZoomedControlsStyle(window);
+    window->setStyle(style);
+    // A style set on a widget is not its children's.
+    const auto controls = window->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (qobject_cast<QCheckBox*>(control) || qobject_cast<QAbstractSlider*>(control) ||
+            qobject_cast<QAbstractScrollArea*>(control))
+            control->setStyle(style);
+    }
+}
 
 void ZoomMenuBarPadding(QMenuBar* bar)
 {

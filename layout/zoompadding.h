@@ -8,6 +8,7 @@
 #pragma once
 
 class QMenuBar;
+class QWidget;
 
 // Gives `bar` a style whose item padding, item spacing and margins follow the
 // zoom of the window it is in. The style is owned by the bar.
@@ -17,3 +18,8 @@ void ZoomMenuBarPadding(QMenuBar* bar);
 // times `factor`, and keeps it on its screen. Call it right after
 // QToolTip::showText.
 void ZoomToolTipPadding(double factor);
+
+// Gives `window` and its check boxes, sliders and scrolling areas a style
+// whose ticks, handles, grooves and scroll bars grow with the window's zoom,
+// as their texts do. The style is owned by the window.
+void ZoomControls(QWidget* window);

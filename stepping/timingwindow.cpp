@@ -7,6 +7,7 @@
 #include "layout/placement.h"
 #include "layout/windowlayout.h"
 #include "layout/zoom.h"
+#include "layout/zoompadding.h"
 #include "model/circuitmodel.h"
 #include "model/timingtable.h"
 #include "stepping/stepkeys.h"
@@ -47,6 +48,7 @@ TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuit
     // A window of its own beside the circuit window, above it while both show.
     SetTitleBarButtons(this, false);
     ApplyStoredLayout(this);
+    ZoomControls(this);
     setAttribute(Qt::WA_QuitOnClose, false);
     //: Title of the timing diagram window; %1 is the circuit window's title
     setWindowTitle(tr("Timing diagram: %1").arg(circuitWindow->windowTitle()));

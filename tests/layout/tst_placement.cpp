@@ -16,9 +16,13 @@
 #include "tests/fixtures.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -74,6 +78,7 @@ private Q_SLOTS:
     void companionsBeside_data();
     void companionsBeside();
     void movedWindowStays();
+    void companionsZoomTheirControls();
     void closingGivesBackTheZoom();
 };
 
@@ -315,6 +320,66 @@ void TestPlacement::closingGivesBackTheZoom()
     window->stepMode()->setOn(false);
     window->exercises()->close();
     QCOMPARE(TZoom::of(window)->factor(), alone);
+}
+
+namespace {
+
+// The width of a check box's tick box as drawn: the dark pixels of its frame
+// left of its text.
+int tickBoxWidth(QCheckBox* box)
+{
+    const QImage image = box->grab().toImage();
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.height() * 3 / 2 && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+} // namespace
+
+void TestPlacement::companionsZoomTheirControls()
+{
+    // Zoomed to 200 % by the student, the companions' tick boxes, slider and
+    // scroll bars grow with their texts; the exercises window, taller than
+    // the screen, scrolls down only: the bar takes no room from its width.
+    OpenedCircuit opened(oracle::Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
+    TCircuitWindow* window = opened.window.get();
+    window->showExercises();
+    window->stepMode()->setOn(true);
+    TTimingWindow* timing = window->stepMode()->timingWindow();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(timing));
+    auto* check = timing->findChild<QCheckBox*>(QStringLiteral("cbEarlier"));
+    auto* slider = timing->findChild<QSlider*>();
+    QVERIFY(check && slider);
+    TZoom::of(timing)->reset();
+    const int tick = tickBoxWidth(check);
+    const int groove = slider->style()->pixelMetric(QStyle::PM_SliderThickness, nullptr, slider);
+    const int bar = timing->diagram()->verticalScrollBar()->sizeHint().width();
+    for (QWidget* companion : {static_cast<QWidget*>(timing), static_cast<QWidget*>(exercises)}) {
+        while (TZoom::of(companion)->factor() < 2.0)
+            TZoom::of(companion)->zoomIn();
+    }
+    QCOMPARE(TZoom::of(timing)->factor(), 2.0);
+    QVERIFY2(std::abs(tickBoxWidth(check) - 2 * tick) <= 2,
+             qPrintable(QStringLiteral("tick box %1 px at 100 %, %2 px at 200 %")
+                            .arg(tick)
+                            .arg(tickBoxWidth(check))));
+    QCOMPARE(slider->style()->pixelMetric(QStyle::PM_SliderThickness, nullptr, slider), 2 * groove);
+    QCOMPARE(timing->diagram()->verticalScrollBar()->sizeHint().width(), 2 * bar);
+
+    const auto* down = exercises->findChild<QScrollBar*>(QStringLiteral("zoomScrollV"));
+    const auto* across = exercises->findChild<QScrollBar*>(QStringLiteral("zoomScrollH"));
+    QVERIFY(down && down->isVisible());
+    QVERIFY(!across || !across->isVisible());
 }
 
 QTEST_MAIN(TestPlacement)
