@@ -421,14 +421,10 @@ protected:
         case QEvent::Move:
             // The window system reports the program's moves too, later.
             if (event->spontaneous() && window->isVisible() && !m_arranging) {
-                const QPoint at = FrameRect(window).topLeft();
                 const TZoom* zoom = TZoom::of(window);
-                if (!m_shownAt.value(window).contains(at) && !(zoom && zoom->placedAt(at)))
+                if (zoom && !zoom->placedHere())
                     m_moved.insert(window);
             }
-            break;
-        case QEvent::Show:
-            m_shownAt[window] = {FrameRect(window).topLeft()};
             break;
         case QEvent::Hide:
             if (window != m_circuit && !event->spontaneous() && !m_arranging)
@@ -475,7 +471,6 @@ private:
     QList<QRect> m_keep;
     QSet<QWidget*> m_watched;
     QSet<const QWidget*> m_moved;
-    QHash<const QWidget*, QList<QPoint>> m_shownAt;
     // The zoom a window had before the rule made it smaller.
     QHash<const QWidget*, qreal> m_ownFactor;
     bool m_arranging = false;

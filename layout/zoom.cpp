@@ -76,6 +76,11 @@ QRect FrameRect(const QWidget* window)
 {
     if (!simulatedFrame.isNull())
         return window->geometry().marginsAdded(simulatedFrame);
+    // Shown but not framed yet: where MoveFrameTo expects the frame, else a
+    // second move to the same place would shift the window by its frame.
+    if (const QWindow* handle = window->windowHandle();
+        window->isVisible() && handle && handle->frameMargins().isNull())
+        return window->geometry().marginsAdded(FrameMargins(window));
     return window->frameGeometry();
 }
 
@@ -235,8 +240,12 @@ bool TZoom::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         // Opening shows the window from the program; a spontaneous show is
         // the desktop restoring it.
-        if (watched == m_window && !event->spontaneous())
+        if (watched == m_window && !event->spontaneous()) {
+            // Placed before it was ever shown, a window is framed where its
+            // client area was asked for: the window manager reports it there.
+            rememberPlaced(m_window->frameGeometry().topLeft());
             fitToScreen();
+        }
         break;
     case QEvent::Resize:
         if (watched == surface() && m_recorded)
@@ -379,12 +388,30 @@ void TZoom::place(QWidget* control, const Designed& designed)
 
 void TZoom::placeAt(QPoint topLeft)
 {
-    // A few are enough: the window system reports moves in order, soon.
-    constexpr qsizetype kRemembered = 8;
-    m_placedAt.append(topLeft);
-    if (m_placedAt.size() > kRemembered)
-        m_placedAt.removeFirst();
     MoveFrameTo(m_window, topLeft);
+    rememberPlaced(topLeft);
+}
+
+void TZoom::rememberPlaced(QPoint frame)
+{
+    // A few are enough: the window system reports in order, soon.
+    constexpr qsizetype kRemembered = 12;
+    m_placed.append({frame, m_window->geometry().topLeft()});
+    if (m_placed.size() > kRemembered)
+        m_placed.removeFirst();
+}
+
+bool TZoom::placedHere() const
+{
+    // The frame where it was asked for (a window placed before it was ever
+    // shown is framed there), or the client area where the move put it (a
+    // window moved before the window manager framed it keeps its client
+    // area there, whatever frame it then gets).
+    const QPoint frame = FrameRect(m_window).topLeft();
+    const QPoint client = m_window->geometry().topLeft();
+    return std::any_of(m_placed.cbegin(), m_placed.cend(), [&](const Placed& placed) {
+        return placed.frame == frame || placed.client == client;
+    });
 }
 
 void TZoom::fitWindow()
@@ -401,7 +428,8 @@ void TZoom::fitWindow()
                                      screen->availableGeometry(), position, m_factor);
     m_window->resize(fit.size);
     if (fit.position != position)
-        placeAt(fit.position);
+        MoveFrameTo(m_window, fit.position);
+    rememberPlaced(fit.position);
     updateScrollBars();
 }
 

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void companionsBeside_data();
     void companionsBeside();
     void movedWindowStays();
+    void lateReportsOfOwnMoves_data();
+    void lateReportsOfOwnMoves();
     void closingGivesBackTheZoom();
 };
 
@@ -270,6 +272,71 @@ void TestPlacement::movedWindowStays()
     QVERIFY(QTest::qWaitForWindowExposed(exercises));
     QCOMPARE(FrameRect(exercises).left(), corner.x());
     QCOMPARE(FrameRect(exercises).bottom(), available.bottom());
+}
+
+void TestPlacement::lateReportsOfOwnMoves_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<oracle::Circuit>("circuit");
+
+    // The screens where the circuit gives up zoom for its companions (scaled,
+    // only the first is one a classroom has).
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+        const QByteArray name = screens[screen]->name().toLatin1();
+        if (screens[screen]->availableGeometry().width() >= 1400 || (scaled && name != "fullhd"))
+            continue;
+        for (oracle::Circuit circuit : {oracle::Circuit::Subtractor4, oracle::Circuit::AddSub4})
+            QTest::addRow("%s, %s", name.data(), oracle::CircuitName(circuit))
+                << int(screen) << circuit;
+    }
+}
+
+void TestPlacement::lateReportsOfOwnMoves()
+{
+    QFETCH(int, screen);
+    QFETCH(oracle::Circuit, circuit);
+
+    // Before a window manager frames any window of ours, frames are taken to
+    // be large.
+    SimulateFrameMargins(kLargeFrame);
+    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(circuit);
+    TCircuitWindow* window = opened.get();
+    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect alone = window->geometry();
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+    const qreal beside = TZoom::of(window)->factor();
+    QVERIFY(window->geometry() != alone);
+
+    // Openbox then frames them smaller than expected, and reports the
+    // program's moves late: first where the circuit stood alone, then where
+    // each window stands now.
+    SimulateFrameMargins(kOpenbox);
+    const auto report = [](QWidget* shown, const QRect& client) {
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            shown->windowHandle(), QHighDpi::toNativePixels(client, shown->windowHandle()));
+    };
+    report(window, alone);
+    report(window, window->geometry());
+    report(exercises, exercises->geometry());
+    QVERIFY(!MovedByUser(window));
+    QVERIFY(!MovedByUser(exercises));
+
+    // So step mode finds them still the rule's to place: the circuit grows
+    // no larger for a second companion.
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    QVERIFY2(
+        TZoom::of(window)->factor() <= beside + 1e-9,
+        qPrintable(
+            QStringLiteral("zoomed from %1 to %2").arg(beside).arg(TZoom::of(window)->factor())));
+    QVERIFY(window->screen()->availableGeometry().contains(FrameRect(window)));
 }
 
 void TestPlacement::closingGivesBackTheZoom()
