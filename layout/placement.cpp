@@ -366,6 +366,9 @@ public:
     }
 
     bool moved(const QWidget* window) const { return m_moved.contains(window); }
+    bool resized(const QWidget* window) const { return m_resized.contains(window); }
+    // Moved or resized by the user: then the rule leaves it where and as it is.
+    bool placedByUser(const QWidget* window) const { return moved(window) || resized(window); }
 
     // The rule for the companions that show, and `showing` about to.
     void arrange(QWidget* showing)
@@ -400,10 +403,10 @@ public:
         }
         const TArrangement result = ArrangeCompanions(input);
         zoomTo(m_circuit, result.circuitFactor, input.circuit.factor);
-        if (!moved(m_circuit) && FrameRect(m_circuit).topLeft() != result.circuitAt)
+        if (!placedByUser(m_circuit) && FrameRect(m_circuit).topLeft() != result.circuitAt)
             circuitZoom->placeAt(result.circuitAt);
         for (qsizetype i = 0; i < companions.size(); ++i) {
-            if (moved(companions[i]))
+            if (placedByUser(companions[i]))
                 continue;
             const std::size_t k = std::size_t(i);
             zoomTo(companions[i], result.factors[k], input.companions[k].factor);
@@ -424,6 +427,15 @@ protected:
                 const TZoom* zoom = TZoom::of(window);
                 if (zoom && !zoom->placedHere())
                     m_moved.insert(window);
+            }
+            break;
+        case QEvent::Resize:
+            // Likewise its resizes: one the program did not make is the
+            // user's, who dragged the frame.
+            if (event->spontaneous() && window->isVisible() && !m_arranging) {
+                const TZoom* zoom = TZoom::of(window);
+                if (zoom && !zoom->sizedHere())
+                    m_resized.insert(window);
             }
             break;
         case QEvent::Hide:
@@ -455,14 +467,17 @@ private:
         const TZoom* zoom = TZoom::of(window);
         TPlacedWindow result;
         result.layout = zoom->layoutSize();
-        result.zoomChosen = zoom->userChose();
-        if (!window->isVisible() && !result.zoomChosen)
+        // Zooming a window resizes it: one the user resized keeps its zoom.
+        result.zoomChosen = zoom->userChose() || resized(window);
+        if (resized(window))
+            result.factor = zoom->factor();
+        else if (!window->isVisible() && !result.zoomChosen)
             result.factor = FitWindow(result.layout, 0, FrameMargins(window),
                                       m_circuit->screen()->availableGeometry(), {})
                                 .factor;
         else
             result.factor = m_ownFactor.value(window, zoom->factor());
-        if (moved(window))
+        if (placedByUser(window))
             result.userFrame = FrameRect(window);
         return result;
     }
@@ -471,6 +486,7 @@ private:
     QList<QRect> m_keep;
     QSet<QWidget*> m_watched;
     QSet<const QWidget*> m_moved;
+    QSet<const QWidget*> m_resized;
     // The zoom a window had before the rule made it smaller.
     QHash<const QWidget*, qreal> m_ownFactor;
     bool m_arranging = false;
@@ -501,11 +517,26 @@ void ShowCompanion(QWidget* companion)
     companion->raise();
 }
 
+namespace {
+
+const Arranger* arrangerOf(const QWidget* window)
+{
+    const QWidget* circuit =
+        window->property(kCompanionProperty).toBool() ? window->parentWidget() : window;
+    return static_cast<const Arranger*>(
+        circuit->findChild<QObject*>(QLatin1String(kArrangerName), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
 bool MovedByUser(const QWidget* window)
 {
-    QWidget* circuit = window->property(kCompanionProperty).toBool() ? window->parentWidget()
-                                                                     : const_cast<QWidget*>(window);
-    auto* arranger =
-        circuit->findChild<QObject*>(QLatin1String(kArrangerName), Qt::FindDirectChildrenOnly);
-    return arranger && static_cast<const Arranger*>(arranger)->moved(window);
+    const Arranger* arranger = arrangerOf(window);
+    return arranger && arranger->moved(window);
+}
+
+bool ResizedByUser(const QWidget* window)
+{
+    const Arranger* arranger = arrangerOf(window);
+    return arranger && arranger->resized(window);
 }

@@ -396,7 +396,7 @@ void TZoom::rememberPlaced(QPoint frame)
 {
     // A few are enough: the window system reports in order, soon.
     constexpr qsizetype kRemembered = 12;
-    m_placed.append({frame, m_window->geometry().topLeft()});
+    m_placed.append({frame, m_window->geometry().topLeft(), m_window->size()});
     if (m_placed.size() > kRemembered)
         m_placed.removeFirst();
 }
@@ -412,6 +412,12 @@ bool TZoom::placedHere() const
     return std::any_of(m_placed.cbegin(), m_placed.cend(), [&](const Placed& placed) {
         return placed.frame == frame || placed.client == client;
     });
+}
+
+bool TZoom::sizedHere() const
+{
+    return std::any_of(m_placed.cbegin(), m_placed.cend(),
+                       [this](const Placed& placed) { return placed.size == m_window->size(); });
 }
 
 void TZoom::fitWindow()

@@ -78,10 +78,11 @@ public:
     // Moves the window's frame to `topLeft`. The window system reports the
     // program's moves and resizes later, and a window manager may frame a
     // window otherwise than the move expected: the zoom remembers where its
-    // latest moves put the frame and the client area, so that those reports
-    // are not taken for the user's.
+    // latest moves put the frame and the client area, and the sizes it gave
+    // the window, so that those reports are not taken for the user's.
     void placeAt(QPoint topLeft);
     bool placedHere() const;
+    bool sizedHere() const;
 
     // Where `widget` stands in the layout at 100 %.
     QRect layoutGeometry(const QWidget* widget) const;
@@ -128,11 +129,12 @@ private:
     TPixelGrid m_grid;
     QPoint m_scroll;
     TZoomScrollBars m_scrollBars;
-    // Where the program put the window lately: the reports may still be on
-    // their way.
+    // Where the program put the window lately, and the size it gave it: the
+    // reports may still be on their way.
     struct Placed {
         QPoint frame;
         QPoint client;
+        QSize size;
     };
     void rememberPlaced(QPoint frame);
     QList<Placed> m_placed;

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void companionsBeside_data();
     void companionsBeside();
     void movedWindowStays();
+    void resizedWindowStays_data();
+    void resizedWindowStays();
     void lateReportsOfOwnMoves_data();
     void lateReportsOfOwnMoves();
     void closingGivesBackTheZoom();
@@ -274,6 +276,56 @@ void TestPlacement::movedWindowStays()
     QCOMPARE(FrameRect(exercises).bottom(), available.bottom());
 }
 
+void TestPlacement::resizedWindowStays_data()
+{
+    QTest::addColumn<bool>("circuit");
+    QTest::addColumn<QSize>("by");
+
+    QTest::newRow("circuit window, made smaller") << true << QSize(-120, -80);
+    QTest::newRow("exercises, made larger") << false << QSize(40, 60);
+    QTest::newRow("exercises, made smaller") << false << QSize(-60, -90);
+}
+
+void TestPlacement::resizedWindowStays()
+{
+    QFETCH(bool, circuit);
+    QFETCH(QSize, by);
+
+    SimulateFrameMargins(kOpenbox);
+    OpenedCircuit opened(oracle::Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
+    TCircuitWindow* window = opened.window.get();
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+
+    // The student drags the window's bottom-right corner.
+    QWidget* resized = circuit ? static_cast<QWidget*>(window) : exercises;
+    const QRect client(resized->geometry().topLeft(), resized->size() + by);
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        resized->windowHandle(), QHighDpi::toNativePixels(client, resized->windowHandle()));
+    QCOMPARE(resized->geometry(), client);
+    QVERIFY(ResizedByUser(resized));
+    QVERIFY(!MovedByUser(resized));
+    const qreal factor = TZoom::of(resized)->factor();
+
+    // Neither another companion opening and closing nor a zoom of another
+    // window moves, resizes or zooms it.
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    QCOMPARE(resized->geometry(), client);
+    QCOMPARE(TZoom::of(resized)->factor(), factor);
+    QWidget* other = circuit ? static_cast<QWidget*>(exercises) : window;
+    TZoom::of(other)->zoomOut();
+    QCoreApplication::processEvents();
+    window->stepMode()->setOn(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(resized->geometry(), client);
+    QCOMPARE(TZoom::of(resized)->factor(), factor);
+    QVERIFY(!ResizedByUser(other));
+}
+
 void TestPlacement::lateReportsOfOwnMoves_data()
 {
     QTest::addColumn<int>("screen");
@@ -326,6 +378,7 @@ void TestPlacement::lateReportsOfOwnMoves()
     report(window, window->geometry());
     report(exercises, exercises->geometry());
     QVERIFY(!MovedByUser(window));
+    QVERIFY(!ResizedByUser(window));
     QVERIFY(!MovedByUser(exercises));
 
     // So step mode finds them still the rule's to place: the circuit grows
