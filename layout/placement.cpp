@@ -365,6 +365,9 @@ public:
         }
     }
 
+    // While a companion opens, the circuit may only give up zoom.
+    void setOpening(bool opening) { m_opening = opening; }
+
     bool moved(const QWidget* window) const { return m_moved.contains(window); }
     bool resized(const QWidget* window) const { return m_resized.contains(window); }
     // Moved or resized by the user: then the rule leaves it where and as it is.
@@ -389,6 +392,11 @@ public:
         input.available = m_circuit->screen()->availableGeometry();
         input.frame = FrameMargins(m_circuit);
         input.circuit = placed(m_circuit);
+        const qreal circuitOwn = input.circuit.factor;
+        // A companion opening takes room from the circuit and never gives it
+        // any: the circuit grows back only as companions close or shrink.
+        if (m_opening)
+            input.circuit.factor = std::min(circuitOwn, circuitZoom->factor());
         input.circuitAt = FrameRect(m_circuit).topLeft();
         input.keepInView = m_keep;
         for (QWidget* companion : companions)
@@ -397,12 +405,12 @@ public:
         m_arranging = true;
         if (companions.isEmpty()) {
             // Alone again, the circuit takes back the zoom it gave up.
-            zoomTo(m_circuit, input.circuit.factor, input.circuit.factor);
+            zoomTo(m_circuit, circuitOwn, circuitOwn);
             m_arranging = false;
             return;
         }
         const TArrangement result = ArrangeCompanions(input);
-        zoomTo(m_circuit, result.circuitFactor, input.circuit.factor);
+        zoomTo(m_circuit, result.circuitFactor, circuitOwn);
         if (!placedByUser(m_circuit) && FrameRect(m_circuit).topLeft() != result.circuitAt)
             circuitZoom->placeAt(result.circuitAt);
         for (qsizetype i = 0; i < companions.size(); ++i) {
@@ -490,6 +498,7 @@ private:
     // The zoom a window had before the rule made it smaller.
     QHash<const QWidget*, qreal> m_ownFactor;
     bool m_arranging = false;
+    bool m_opening = false;
 };
 
 } // namespace
@@ -505,6 +514,7 @@ void ShowCompanion(QWidget* companion)
     Arranger* arranger = Arranger::of(circuit);
     companion->setProperty(kCompanionProperty, true);
     arranger->watch(companion);
+    arranger->setOpening(true);
     arranger->arrange(companion);
     // Above its circuit window and raised with it: the window manager keeps
     // a dialog above the window it is transient for.
@@ -514,6 +524,7 @@ void ShowCompanion(QWidget* companion)
     companion->show();
     // Showing fits the window to the screen by itself; the rule has the last word.
     arranger->arrange(nullptr);
+    arranger->setOpening(false);
     companion->raise();
 }
 

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void movedWindowStays();
     void resizedWindowStays_data();
     void resizedWindowStays();
+    void openingNeverEnlargesTheCircuit_data();
+    void openingNeverEnlargesTheCircuit();
     void lateReportsOfOwnMoves_data();
     void lateReportsOfOwnMoves();
     void closingGivesBackTheZoom();
@@ -324,6 +326,62 @@ void TestPlacement::resizedWindowStays()
     QCOMPARE(resized->geometry(), client);
     QCOMPARE(TZoom::of(resized)->factor(), factor);
     QVERIFY(!ResizedByUser(other));
+}
+
+void TestPlacement::openingNeverEnlargesTheCircuit_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("moved");
+
+    // The screens where the circuit gives up zoom for its exercises.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+        const QByteArray name = screens[screen]->name().toLatin1();
+        if (screens[screen]->availableGeometry().width() >= 1400 || (scaled && name != "fullhd"))
+            continue;
+        QTest::addRow("%s, exercises moved", name.data()) << int(screen) << true;
+        QTest::addRow("%s, exercises resized", name.data()) << int(screen) << false;
+    }
+}
+
+void TestPlacement::openingNeverEnlargesTheCircuit()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, moved);
+
+    SimulateFrameMargins(kOpenbox);
+    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(oracle::Circuit::Subtractor4);
+    TCircuitWindow* window = opened.get();
+    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+    const qreal beside = TZoom::of(window)->factor();
+
+    // Put aside by the student, the exercises are no longer the rule's to
+    // place, but the circuit still shares the screen with them.
+    const QRect available = window->screen()->availableGeometry();
+    QRect client = exercises->geometry();
+    if (moved)
+        client.moveBottomLeft(available.bottomLeft() - QPoint(-kOpenbox.left(), kOpenbox.bottom()));
+    else
+        client.setSize(client.size() - QSize(40, 60));
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        exercises->windowHandle(), QHighDpi::toNativePixels(client, exercises->windowHandle()));
+    QVERIFY(MovedByUser(exercises) || ResizedByUser(exercises));
+
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    QVERIFY2(
+        TZoom::of(window)->factor() <= beside + 1e-9,
+        qPrintable(
+            QStringLiteral("zoomed from %1 to %2").arg(beside).arg(TZoom::of(window)->factor())));
+    QVERIFY(available.contains(FrameRect(window)));
+    QVERIFY(available.contains(FrameRect(window->stepMode()->timingWindow())));
 }
 
 void TestPlacement::lateReportsOfOwnMoves_data()
