@@ -410,7 +410,13 @@ public:
         }
     }
 
+    // While a companion opens, the circuit may only give up zoom.
+    void setOpening(bool opening) { m_opening = opening; }
+
     bool moved(const QWidget* window) const { return m_moved.contains(window); }
+    bool resized(const QWidget* window) const { return m_resized.contains(window); }
+    // Moved or resized by the user: then the rule leaves it where and as it is.
+    bool placedByUser(const QWidget* window) const { return moved(window) || resized(window); }
 
     // The rule for the companions that show, and `showing` about to.
     void arrange(QWidget* showing)
@@ -431,6 +437,11 @@ public:
         input.available = m_circuit->screen()->availableGeometry();
         input.frame = FrameMargins(m_circuit);
         input.circuit = placed(m_circuit);
+        const qreal circuitOwn = input.circuit.factor;
+        // A companion opening takes room from the circuit and never gives it
+        // any: the circuit grows back only as companions close or shrink.
+        if (m_opening)
+            input.circuit.factor = std::min(circuitOwn, circuitZoom->factor());
         input.circuitAt = FrameRect(m_circuit).topLeft();
         input.keepInView = m_keep;
         for (QWidget* companion : companions)
@@ -439,16 +450,16 @@ public:
         m_arranging = true;
         if (companions.isEmpty()) {
             // Alone again, the circuit takes back the zoom it gave up.
-            zoomTo(m_circuit, input.circuit.factor, input.circuit.factor);
+            zoomTo(m_circuit, circuitOwn, circuitOwn);
             m_arranging = false;
             return;
         }
         const TArrangement result = ArrangeCompanions(input);
-        zoomTo(m_circuit, result.circuitFactor, input.circuit.factor);
-        if (!moved(m_circuit) && FrameRect(m_circuit).topLeft() != result.circuitAt)
+        zoomTo(m_circuit, result.circuitFactor, circuitOwn);
+        if (!placedByUser(m_circuit) && FrameRect(m_circuit).topLeft() != result.circuitAt)
             circuitZoom->placeAt(result.circuitAt);
         for (qsizetype i = 0; i < companions.size(); ++i) {
-            if (moved(companions[i]))
+            if (placedByUser(companions[i]))
                 continue;
             const std::size_t k = std::size_t(i);
             if (auto* shortenable = dynamic_cast<TShortenable*>(companions[i]))
@@ -468,14 +479,19 @@ protected:
         case QEvent::Move:
             // The window system reports the program's moves too, later.
             if (event->spontaneous() && window->isVisible() && !m_arranging) {
-                const QPoint at = FrameRect(window).topLeft();
                 const TZoom* zoom = TZoom::of(window);
-                if (!m_shownAt.value(window).contains(at) && !(zoom && zoom->placedAt(at)))
+                if (zoom && !zoom->placedHere())
                     m_moved.insert(window);
             }
             break;
-        case QEvent::Show:
-            m_shownAt[window] = {FrameRect(window).topLeft()};
+        case QEvent::Resize:
+            // Likewise its resizes: one the program did not make is the
+            // user's, who dragged the frame.
+            if (event->spontaneous() && window->isVisible() && !m_arranging) {
+                const TZoom* zoom = TZoom::of(window);
+                if (zoom && !zoom->sizedHere())
+                    m_resized.insert(window);
+            }
             break;
         case QEvent::Hide:
             if (window != m_circuit && !event->spontaneous() && !m_arranging)
@@ -509,14 +525,17 @@ private:
         // weighed whole, and shortened by the rule where it must.
         result.layout = zoom->layoutSize();
         const auto* shortenable = dynamic_cast<const TShortenable*>(window);
-        if (moved(window)) {
+        if (placedByUser(window)) {
             result.userFrame = FrameRect(window);
         } else if (shortenable) {
             result.layout = shortenable->wholeLayout();
             result.shortest = shortenable->shortestLayout();
         }
-        result.zoomChosen = zoom->userChose();
-        if (!window->isVisible() && !result.zoomChosen)
+        // Zooming a window resizes it: one the user resized keeps its zoom.
+        result.zoomChosen = zoom->userChose() || resized(window);
+        if (resized(window))
+            result.factor = zoom->factor();
+        else if (!window->isVisible() && !result.zoomChosen)
             result.factor = FitWindow(result.layout, 0, FrameMargins(window),
                                       m_circuit->screen()->availableGeometry(), {})
                                 .factor;
@@ -529,10 +548,11 @@ private:
     QList<QRect> m_keep;
     QSet<QWidget*> m_watched;
     QSet<const QWidget*> m_moved;
-    QHash<const QWidget*, QList<QPoint>> m_shownAt;
+    QSet<const QWidget*> m_resized;
     // The zoom a window had before the rule made it smaller.
     QHash<const QWidget*, qreal> m_ownFactor;
     bool m_arranging = false;
+    bool m_opening = false;
 };
 
 } // namespace
@@ -548,6 +568,7 @@ void ShowCompanion(QWidget* companion)
     Arranger* arranger = Arranger::of(circuit);
     companion->setProperty(kCompanionProperty, true);
     arranger->watch(companion);
+    arranger->setOpening(true);
     arranger->arrange(companion);
     // Above its circuit window and raised with it: the window manager keeps
     // a dialog above the window it is transient for.
@@ -557,14 +578,30 @@ void ShowCompanion(QWidget* companion)
     companion->show();
     // Showing fits the window to the screen by itself; the rule has the last word.
     arranger->arrange(nullptr);
+    arranger->setOpening(false);
     companion->raise();
 }
 
+namespace {
+
+const Arranger* arrangerOf(const QWidget* window)
+{
+    const QWidget* circuit =
+        window->property(kCompanionProperty).toBool() ? window->parentWidget() : window;
+    return static_cast<const Arranger*>(
+        circuit->findChild<QObject*>(QLatin1String(kArrangerName), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
 bool MovedByUser(const QWidget* window)
 {
-    QWidget* circuit = window->property(kCompanionProperty).toBool() ? window->parentWidget()
-                                                                     : const_cast<QWidget*>(window);
-    auto* arranger =
-        circuit->findChild<QObject*>(QLatin1String(kArrangerName), Qt::FindDirectChildrenOnly);
-    return arranger && static_cast<const Arranger*>(arranger)->moved(window);
+    const Arranger* arranger = arrangerOf(window);
+    return arranger && arranger->moved(window);
+}
+
+bool ResizedByUser(const QWidget* window)
+{
+    const Arranger* arranger = arrangerOf(window);
+    return arranger && arranger->resized(window);
 }

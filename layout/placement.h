@@ -93,3 +93,6 @@ void KeepCompanionsBeside(QWidget* circuitWindow, const QList<QRect>& keepInView
 void ShowCompanion(QWidget* companion);
 // Whether the user has moved `window` (a circuit window or a companion).
 bool MovedByUser(const QWidget* window);
+// Whether the user has resized `window`; the rule leaves it alone as it
+// leaves a moved one.
+bool ResizedByUser(const QWidget* window);

@@ -41,6 +41,15 @@ bool same(qreal a, qreal b)
 
 QMargins simulatedFrame;
 
+// Whether a window manager has framed `handle`. While it frames a window,
+// X11 may show the frame it is setting up, 1 x 1 pixels: margins that do not
+// surround the window.
+bool framed(const QWindow* handle)
+{
+    const QMargins m = handle->frameMargins();
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
 } // namespace
 
 // Frames are known once a window manager has framed a window of ours.
@@ -48,11 +57,11 @@ QMargins FrameMargins(const QWidget* window)
 {
     if (!simulatedFrame.isNull())
         return simulatedFrame;
-    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+    if (const QWindow* handle = window->windowHandle(); handle && framed(handle))
         return handle->frameMargins();
     const auto windows = QGuiApplication::topLevelWindows();
     for (const QWindow* other : windows) {
-        if (other->isVisible() && !other->frameMargins().isNull())
+        if (other->isVisible() && framed(other))
             return other->frameMargins();
     }
     // Platforms that draw windows themselves have no window manager and no
@@ -72,10 +81,28 @@ void SimulateFrameMargins(QMargins frame)
     simulatedFrame = frame;
 }
 
+namespace {
+
+// The frame of a shown window, from the window manager rather than from
+// QWidget, whose copy is refreshed only when the window moves or resizes: a
+// window moved before openbox framed it keeps its client area where it is,
+// and QWidget then takes it to have no frame. Not framed yet: the frame it
+// will likely get, else a second move to the same place would shift it by
+// its frame (on X11 its title bar off the top of the screen).
+QMargins shownFrame(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return framed(handle) ? handle->frameMargins() : FrameMargins(window);
+}
+
+} // namespace
+
 QRect FrameRect(const QWidget* window)
 {
     if (!simulatedFrame.isNull())
         return window->geometry().marginsAdded(simulatedFrame);
+    if (window->isVisible() && window->windowHandle())
+        return window->geometry().marginsAdded(shownFrame(window));
     return window->frameGeometry();
 }
 
@@ -87,13 +114,11 @@ void MoveFrameTo(QWidget* window, QPoint topLeft)
             QRect(topLeft + QPoint(simulatedFrame.left(), simulatedFrame.top()), window->size()));
         return;
     }
-    // A window shown but not framed yet is moved by its client area; the
-    // frame the window manager then adds would stand above `topLeft` (on X11
-    // its title bar off the top of the screen). Leave room for it.
-    if (const QWindow* handle = window->windowHandle();
-        window->isVisible() && handle && handle->frameMargins().isNull()) {
-        const QMargins frame = FrameMargins(window);
-        window->move(topLeft + QPoint(frame.left(), frame.top()));
+    // A shown window is moved by its client area, inside the frame it has or
+    // will have; one not shown yet is framed where it is placed.
+    if (window->isVisible() && window->windowHandle()) {
+        const QMargins frame = shownFrame(window);
+        window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
         return;
     }
     window->move(topLeft);
@@ -269,8 +294,12 @@ bool TZoom::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         // Opening shows the window from the program; a spontaneous show is
         // the desktop restoring it.
-        if (watched == m_window && !event->spontaneous())
+        if (watched == m_window && !event->spontaneous()) {
+            // Placed before it was ever shown, a window is framed where its
+            // client area was asked for: the window manager reports it there.
+            rememberPlaced(m_window->frameGeometry().topLeft());
             fitToScreen();
+        }
         break;
     case QEvent::Resize:
         if (watched == surface() && m_recorded)
@@ -413,12 +442,42 @@ void TZoom::place(QWidget* control, const Designed& designed)
 
 void TZoom::placeAt(QPoint topLeft)
 {
-    // A few are enough: the window system reports moves in order, soon.
-    constexpr qsizetype kRemembered = 8;
-    m_placedAt.append(topLeft);
-    if (m_placedAt.size() > kRemembered)
-        m_placedAt.removeFirst();
     MoveFrameTo(m_window, topLeft);
+    rememberPlaced(topLeft);
+}
+
+void TZoom::rememberPlaced(QPoint frame)
+{
+    // A few are enough: the window system reports in order, soon.
+    constexpr qsizetype kRemembered = 12;
+    m_placed.append({frame, m_window->geometry().topLeft(), m_window->size()});
+    if (m_placed.size() > kRemembered)
+        m_placed.removeFirst();
+}
+
+bool TZoom::placedHere() const
+{
+    // Reported while the window manager frames the window, its place is
+    // that of its client area within the frame being made, not the user's.
+    if (const QWindow* handle = m_window->windowHandle();
+        simulatedFrame.isNull() && m_window->isVisible() && handle && !framed(handle) &&
+        !FrameMargins(m_window).isNull())
+        return true;
+    // The frame where it was asked for (a window placed before it was ever
+    // shown is framed there), or the client area where the move put it (a
+    // window moved before the window manager framed it keeps its client
+    // area there, whatever frame it then gets).
+    const QPoint frame = FrameRect(m_window).topLeft();
+    const QPoint client = m_window->geometry().topLeft();
+    return std::any_of(m_placed.cbegin(), m_placed.cend(), [&](const Placed& placed) {
+        return placed.frame == frame || placed.client == client;
+    });
+}
+
+bool TZoom::sizedHere() const
+{
+    return std::any_of(m_placed.cbegin(), m_placed.cend(),
+                       [this](const Placed& placed) { return placed.size == m_window->size(); });
 }
 
 void TZoom::fitWindow()
@@ -456,7 +515,8 @@ void TZoom::fitWindow()
             : QPoint(std::min(frameRect.left(), available.right() + 1 - frameRect.width()),
                      std::min(frameRect.top(), available.bottom() + 1 - frameRect.height()));
     if (at != position)
-        placeAt(at);
+        MoveFrameTo(m_window, at);
+    rememberPlaced(at);
     updateScrollBars();
 }
 

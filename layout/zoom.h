@@ -75,10 +75,14 @@ public:
     // whose text needs it (see FitLabelToText).
     void fitToScreen();
 
-    // Moves the window's frame to `topLeft` and remembers it, so that the
-    // window system's report of the move is not taken for the user's.
+    // Moves the window's frame to `topLeft`. The window system reports the
+    // program's moves and resizes later, and a window manager may frame a
+    // window otherwise than the move expected: the zoom remembers where its
+    // latest moves put the frame and the client area, and the sizes it gave
+    // the window, so that those reports are not taken for the user's.
     void placeAt(QPoint topLeft);
-    bool placedAt(QPoint topLeft) const { return m_placedAt.contains(topLeft); }
+    bool placedHere() const;
+    bool sizedHere() const;
 
     // Where `widget` stands in the layout at 100 %.
     QRect layoutGeometry(const QWidget* widget) const;
@@ -133,9 +137,15 @@ private:
     TPixelGrid m_grid;
     QPoint m_scroll;
     TZoomScrollBars m_scrollBars;
-    // The program's latest moves of the window, whose reports may still be
-    // on their way.
-    QList<QPoint> m_placedAt;
+    // Where the program put the window lately, and the size it gave it: the
+    // reports may still be on their way.
+    struct Placed {
+        QPoint frame;
+        QPoint client;
+        QSize size;
+    };
+    void rememberPlaced(QPoint frame);
+    QList<Placed> m_placed;
     // Wheel steps of high-resolution wheels add up to one notch.
     int m_wheelAngle = 0;
 };

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -209,7 +210,17 @@ void TestFit::zoomingKeepsTheWindowOnScreen()
         QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(at));
         const QSize content(qRound(zoom->layoutSize().width() * factor),
                             qRound(zoom->layoutSize().height() * factor));
-        QCOMPARE(client->size(), content.boundedTo(room()));
+        // Cut to the screen in one direction, it grows by the scroll bar where
+        // the screen has room: no second bar for the first one's width.
+        QSize expected = content.boundedTo(room());
+        const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (content.height() > room().height() && content.width() + bar <= room().width())
+            expected.setWidth(content.width() + bar);
+        else if (content.width() > room().width() && content.height() + bar <= room().height())
+            expected.setHeight(content.height() + bar);
+        QCOMPARE(client->size(), expected);
+        if (expected != content.boundedTo(room()))
+            QCOMPARE(bars().size(), 1);
         if (content.width() <= room().width() && content.height() <= room().height()) {
             QVERIFY2(bars().isEmpty(), qPrintable(at));
             continue;

@@ -79,6 +79,12 @@ private Q_SLOTS:
     void companionsBeside();
     void movedWindowStays();
     void companionsZoomTheirControls();
+    void resizedWindowStays_data();
+    void resizedWindowStays();
+    void openingNeverEnlargesTheCircuit_data();
+    void openingNeverEnlargesTheCircuit();
+    void lateReportsOfOwnMoves_data();
+    void lateReportsOfOwnMoves();
     void closingGivesBackTheZoom();
 };
 
@@ -305,6 +311,178 @@ void TestPlacement::movedWindowStays()
     QVERIFY(QTest::qWaitForWindowExposed(exercises));
     QCOMPARE(FrameRect(exercises).left(), corner.x());
     QCOMPARE(FrameRect(exercises).bottom(), available.bottom());
+}
+
+void TestPlacement::resizedWindowStays_data()
+{
+    QTest::addColumn<bool>("circuit");
+    QTest::addColumn<QSize>("by");
+
+    QTest::newRow("circuit window, made smaller") << true << QSize(-120, -80);
+    QTest::newRow("exercises, made larger") << false << QSize(40, 60);
+    QTest::newRow("exercises, made smaller") << false << QSize(-60, -90);
+}
+
+void TestPlacement::resizedWindowStays()
+{
+    QFETCH(bool, circuit);
+    QFETCH(QSize, by);
+
+    SimulateFrameMargins(kOpenbox);
+    OpenedCircuit opened(oracle::Circuit::Subtractor4, 0);
+    QVERIFY(opened.isOpen());
+    TCircuitWindow* window = opened.window.get();
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+
+    // The student drags the window's bottom-right corner.
+    QWidget* resized = circuit ? static_cast<QWidget*>(window) : exercises;
+    const QRect client(resized->geometry().topLeft(), resized->size() + by);
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        resized->windowHandle(), QHighDpi::toNativePixels(client, resized->windowHandle()));
+    QCOMPARE(resized->geometry(), client);
+    QVERIFY(ResizedByUser(resized));
+    QVERIFY(!MovedByUser(resized));
+    const qreal factor = TZoom::of(resized)->factor();
+
+    // Neither another companion opening and closing nor a zoom of another
+    // window moves, resizes or zooms it.
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    QCOMPARE(resized->geometry(), client);
+    QCOMPARE(TZoom::of(resized)->factor(), factor);
+    QWidget* other = circuit ? static_cast<QWidget*>(exercises) : window;
+    TZoom::of(other)->zoomOut();
+    QCoreApplication::processEvents();
+    window->stepMode()->setOn(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(resized->geometry(), client);
+    QCOMPARE(TZoom::of(resized)->factor(), factor);
+    QVERIFY(!ResizedByUser(other));
+}
+
+void TestPlacement::openingNeverEnlargesTheCircuit_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("moved");
+
+    // The screens where the circuit gives up zoom for its exercises.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+        const QByteArray name = screens[screen]->name().toLatin1();
+        if (screens[screen]->availableGeometry().width() >= 1400 || (scaled && name != "fullhd"))
+            continue;
+        QTest::addRow("%s, exercises moved", name.data()) << int(screen) << true;
+        QTest::addRow("%s, exercises resized", name.data()) << int(screen) << false;
+    }
+}
+
+void TestPlacement::openingNeverEnlargesTheCircuit()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, moved);
+
+    SimulateFrameMargins(kOpenbox);
+    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(oracle::Circuit::Subtractor4);
+    TCircuitWindow* window = opened.get();
+    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+    const qreal beside = TZoom::of(window)->factor();
+
+    // Put aside by the student, the exercises are no longer the rule's to
+    // place, but the circuit still shares the screen with them.
+    const QRect available = window->screen()->availableGeometry();
+    QRect client = exercises->geometry();
+    if (moved)
+        client.moveBottomLeft(available.bottomLeft() - QPoint(-kOpenbox.left(), kOpenbox.bottom()));
+    else
+        client.setSize(client.size() - QSize(40, 60));
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        exercises->windowHandle(), QHighDpi::toNativePixels(client, exercises->windowHandle()));
+    QVERIFY(MovedByUser(exercises) || ResizedByUser(exercises));
+
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    QVERIFY2(
+        TZoom::of(window)->factor() <= beside + 1e-9,
+        qPrintable(
+            QStringLiteral("zoomed from %1 to %2").arg(beside).arg(TZoom::of(window)->factor())));
+    QVERIFY(available.contains(FrameRect(window)));
+    QVERIFY(available.contains(FrameRect(window->stepMode()->timingWindow())));
+}
+
+void TestPlacement::lateReportsOfOwnMoves_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<oracle::Circuit>("circuit");
+
+    // The screens where the circuit gives up zoom for its companions (scaled,
+    // only the first is one a classroom has).
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+        const QByteArray name = screens[screen]->name().toLatin1();
+        if (screens[screen]->availableGeometry().width() >= 1400 || (scaled && name != "fullhd"))
+            continue;
+        for (oracle::Circuit circuit : {oracle::Circuit::Subtractor4, oracle::Circuit::AddSub4})
+            QTest::addRow("%s, %s", name.data(), oracle::CircuitName(circuit))
+                << int(screen) << circuit;
+    }
+}
+
+void TestPlacement::lateReportsOfOwnMoves()
+{
+    QFETCH(int, screen);
+    QFETCH(oracle::Circuit, circuit);
+
+    // Before a window manager frames any window of ours, frames are taken to
+    // be large.
+    SimulateFrameMargins(kLargeFrame);
+    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(circuit);
+    TCircuitWindow* window = opened.get();
+    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect alone = window->geometry();
+    window->showExercises();
+    TExercisesWindow* exercises = window->exercises();
+    QVERIFY(QTest::qWaitForWindowExposed(exercises));
+    QCoreApplication::processEvents();
+    const qreal beside = TZoom::of(window)->factor();
+    QVERIFY(window->geometry() != alone);
+
+    // Openbox then frames them smaller than expected, and reports the
+    // program's moves late: first where the circuit stood alone, then where
+    // each window stands now.
+    SimulateFrameMargins(kOpenbox);
+    const auto report = [](QWidget* shown, const QRect& client) {
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            shown->windowHandle(), QHighDpi::toNativePixels(client, shown->windowHandle()));
+    };
+    report(window, alone);
+    report(window, window->geometry());
+    report(exercises, exercises->geometry());
+    QVERIFY(!MovedByUser(window));
+    QVERIFY(!ResizedByUser(window));
+    QVERIFY(!MovedByUser(exercises));
+
+    // So step mode finds them still the rule's to place: the circuit grows
+    // no larger for a second companion.
+    window->stepMode()->setOn(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window->stepMode()->timingWindow()));
+    QVERIFY2(
+        TZoom::of(window)->factor() <= beside + 1e-9,
+        qPrintable(
+            QStringLiteral("zoomed from %1 to %2").arg(beside).arg(TZoom::of(window)->factor())));
+    QVERIFY(window->screen()->availableGeometry().contains(FrameRect(window)));
 }
 
 void TestPlacement::closingGivesBackTheZoom()
