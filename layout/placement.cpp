@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
@@ -413,7 +414,24 @@ public:
     // While a companion opens, the circuit may only give up zoom.
     void setOpening(bool opening) { m_opening = opening; }
 
-    bool moved(const QWidget* window) const { return m_moved.contains(window); }
+    // A window manager reports a move of the program's in steps (openbox,
+    // framing a window, first where it began): where the window then stands
+    // decides, once the rule asks.
+    void settleMoves() const
+    {
+        for (const QPointer<QWidget>& window : std::as_const(m_maybeMoved)) {
+            if (const TZoom* zoom = window ? TZoom::of(window) : nullptr;
+                zoom && !zoom->placedHere())
+                m_moved.insert(window);
+        }
+        m_maybeMoved.clear();
+    }
+
+    bool moved(const QWidget* window) const
+    {
+        settleMoves();
+        return m_moved.contains(window);
+    }
     bool resized(const QWidget* window) const { return m_resized.contains(window); }
     // Moved or resized by the user: then the rule leaves it where and as it is.
     bool placedByUser(const QWidget* window) const { return moved(window) || resized(window); }
@@ -423,6 +441,8 @@ public:
     {
         if (!m_circuit->isVisible() || !m_circuit->screen())
             return;
+        // Before the rule moves any window itself.
+        settleMoves();
         TZoom* circuitZoom = TZoom::of(m_circuit);
         if (!circuitZoom)
             return;
@@ -481,7 +501,7 @@ protected:
             if (event->spontaneous() && window->isVisible() && !m_arranging) {
                 const TZoom* zoom = TZoom::of(window);
                 if (zoom && !zoom->placedHere())
-                    m_moved.insert(window);
+                    m_maybeMoved.append(window);
             }
             break;
         case QEvent::Resize:
@@ -547,7 +567,10 @@ private:
     QWidget* m_circuit;
     QList<QRect> m_keep;
     QSet<QWidget*> m_watched;
-    QSet<const QWidget*> m_moved;
+    // Windows the user moved, and windows last reported where the program
+    // did not put them.
+    mutable QSet<const QWidget*> m_moved;
+    mutable QList<QPointer<QWidget>> m_maybeMoved;
     QSet<const QWidget*> m_resized;
     // The zoom a window had before the rule made it smaller.
     QHash<const QWidget*, qreal> m_ownFactor;

@@ -469,7 +469,11 @@ void TestPlacement::lateReportsOfOwnMoves()
     };
     report(window, alone);
     report(window, window->geometry());
-    report(exercises, exercises->geometry());
+    // And, moving a framed window, for a moment with its client area where
+    // its frame was asked for.
+    const QRect exercisesAt = exercises->geometry();
+    report(exercises, QRect(FrameRect(exercises).topLeft(), exercises->size()));
+    report(exercises, exercisesAt);
     QVERIFY(!MovedByUser(window));
     QVERIFY(!ResizedByUser(window));
     QVERIFY(!MovedByUser(exercises));
