@@ -68,7 +68,7 @@ TTimingWindow::TTimingWindow(TCircuitModel* circuit, int speed, QWidget* circuit
     constexpr int kFewestRows = 6;
     m_fewestRows =
         ui->diagram->layoutHeightFor(std::min(kFewestRows, ui->diagram->table()->rowCount()));
-    layOutIn(m_whole);
+    TTimingWindow::layOutIn(m_whole);
     connect(TZoom::of(this), &TZoom::factorChanged, ui->diagram, &TTimingDiagram::applyZoom);
 
     //: Tooltip of the Back button; its key follows in brackets
