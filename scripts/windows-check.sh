@@ -226,7 +226,7 @@ check_program()
     read -r x y w h < <(window_geometry "$main")
     top=$((h - $(client_size | cut -d' ' -f2)))
     for entry in "${circuits[@]}"; do
-        local button ui title switch led bx by win cx cy sx sy lx ly before after
+        local button ui title switch led bx by win cx cy ww sx sy lx ly before after
         read -r button ui title switch led <<<"$entry"
         read -r bx by < <(centre_of app/subtractors.ui "$button" "$x" "$y" "$top")
         click "$bx" "$by"
@@ -236,7 +236,7 @@ check_program()
             continue
         fi
         sleep 1
-        read -r cx cy _ _ < <(window_geometry "$win")
+        read -r cx cy ww _ < <(window_geometry "$win")
         read -r sx sy < <(centre_of "circuits/$ui.ui" "$switch" "$cx" "$cy" 0)
         read -r lx ly < <(centre_of "circuits/$ui.ui" "$led" "$cx" "$cy" 0)
         before=$(colours_at "$lx" "$ly")
@@ -272,8 +272,14 @@ check_program()
             fail "$label: no exercises window after Ctrl+E"
             shot "$label-$ui-no-exercises"
         fi
-        local closex closey
-        read -r closex closey < <(centre_of "circuits/$ui.ui" btClose "$cx" "$cy" 0)
+        local closex closey cw rx ry rw rh
+        # The circuit window slides aside, and zooms down, to make room for
+        # its companions: its Close button is where its zoom puts it now.
+        read -r cx cy cw _ < <(window_geometry "$win")
+        read -r rx ry rw rh < <(ui_rect "circuits/$ui.ui" btClose)
+        read -r closex closey < <(awk -v x="$cx" -v y="$cy" -v s="$cw" -v w="$ww" \
+            -v rx="$rx" -v ry="$ry" -v rw="$rw" -v rh="$rh" \
+            'BEGIN { f = s / w; printf "%d %d\n", x + (rx + rw / 2) * f, y + (ry + rh / 2) * f }')
         click "$closex" "$closey"
         gone "^$title\$" || { fail "$label: $title stays open after its Close button"; shot "$label-$ui-stays"; }
     done
