@@ -65,6 +65,33 @@ QRect titleBar(const QWidget* window, QMargins frame)
     return QRect(outer.left(), outer.top(), outer.width(), frame.top());
 }
 
+// The screens a classroom has, by index and name (scaled to 150 %, only the
+// first is one); with `small`, only those where a circuit gives up zoom for
+// its companions.
+QList<std::pair<int, QByteArray>> classroomScreens(bool small)
+{
+    QList<std::pair<int, QByteArray>> chosen;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+        const QByteArray name = screens[screen]->name().toLatin1();
+        if ((scaled && name != "fullhd") ||
+            (small && screens[screen]->availableGeometry().width() >= 1400))
+            continue;
+        chosen.append({int(screen), name});
+    }
+    return chosen;
+}
+
+// `circuit`'s window, shown where it opens on screen `screen`.
+std::unique_ptr<TCircuitWindow> openOn(oracle::Circuit circuit, int screen)
+{
+    std::unique_ptr<TCircuitWindow> window = MakeCircuitWindow(circuit);
+    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
+    window->show();
+    return window;
+}
+
 } // namespace
 
 class TestPlacement : public QObject
@@ -184,14 +211,8 @@ void TestPlacement::companionsBeside_data()
     // widest circuit, the 1-bit full-subtractor.
     QTest::addColumn<bool>("room");
 
-    // Scaled, only the first screen is one a classroom has.
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
-        const QByteArray name = screens[screen]->name().toLatin1();
-        if (scaled && name != "fullhd")
-            continue;
-        const int width = screens[screen]->availableGeometry().width();
+    for (const auto& [screen, name] : classroomScreens(false)) {
+        const int width = QGuiApplication::screens().at(screen)->availableGeometry().width();
         for (oracle::Circuit circuit : oracle::kCircuits) {
             const bool room = !(circuit == oracle::Circuit::FullSubtractor && width < 1300);
             for (const auto& [what, companions] :
@@ -199,11 +220,11 @@ void TestPlacement::companionsBeside_data()
                   std::pair("timing diagram", Companions{false, true}),
                   std::pair("both", Companions{true, true})}) {
                 QTest::addRow("%s, %s, %s", name.data(), oracle::CircuitName(circuit), what)
-                    << int(screen) << circuit << companions.exercises << companions.timing
-                    << kOpenbox << room;
+                    << screen << circuit << companions.exercises << companions.timing << kOpenbox
+                    << room;
             }
             QTest::addRow("%s, %s, both, large frames", name.data(), oracle::CircuitName(circuit))
-                << int(screen) << circuit << true << true << kLargeFrame << room;
+                << screen << circuit << true << true << kLargeFrame << room;
         }
     }
 }
@@ -218,11 +239,8 @@ void TestPlacement::companionsBeside()
     QFETCH(bool, room);
 
     SimulateFrameMargins(frame);
-    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(circuit);
+    std::unique_ptr<TCircuitWindow> opened = openOn(circuit, screen);
     TCircuitWindow* window = opened.get();
-    // Where it opens on that screen.
-    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->screen(), QGuiApplication::screens().at(screen));
     // In the order a student would open them, the exercises first.
@@ -368,15 +386,9 @@ void TestPlacement::openingNeverEnlargesTheCircuit_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("moved");
 
-    // The screens where the circuit gives up zoom for its exercises.
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
-        const QByteArray name = screens[screen]->name().toLatin1();
-        if (screens[screen]->availableGeometry().width() >= 1400 || (scaled && name != "fullhd"))
-            continue;
-        QTest::addRow("%s, exercises moved", name.data()) << int(screen) << true;
-        QTest::addRow("%s, exercises resized", name.data()) << int(screen) << false;
+    for (const auto& [screen, name] : classroomScreens(true)) {
+        QTest::addRow("%s, exercises moved", name.data()) << screen << true;
+        QTest::addRow("%s, exercises resized", name.data()) << screen << false;
     }
 }
 
@@ -386,10 +398,8 @@ void TestPlacement::openingNeverEnlargesTheCircuit()
     QFETCH(bool, moved);
 
     SimulateFrameMargins(kOpenbox);
-    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(oracle::Circuit::Subtractor4);
+    std::unique_ptr<TCircuitWindow> opened = openOn(oracle::Circuit::Subtractor4, screen);
     TCircuitWindow* window = opened.get();
-    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->showExercises();
     TExercisesWindow* exercises = window->exercises();
@@ -424,17 +434,9 @@ void TestPlacement::lateReportsOfOwnMoves_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<oracle::Circuit>("circuit");
 
-    // The screens where the circuit gives up zoom for its companions (scaled,
-    // only the first is one a classroom has).
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    for (qsizetype screen = 0; screen < screens.size(); ++screen) {
-        const QByteArray name = screens[screen]->name().toLatin1();
-        if (screens[screen]->availableGeometry().width() >= 1400 || (scaled && name != "fullhd"))
-            continue;
+    for (const auto& [screen, name] : classroomScreens(true)) {
         for (oracle::Circuit circuit : {oracle::Circuit::Subtractor4, oracle::Circuit::AddSub4})
-            QTest::addRow("%s, %s", name.data(), oracle::CircuitName(circuit))
-                << int(screen) << circuit;
+            QTest::addRow("%s, %s", name.data(), oracle::CircuitName(circuit)) << screen << circuit;
     }
 }
 
@@ -446,10 +448,8 @@ void TestPlacement::lateReportsOfOwnMoves()
     // Before a window manager frames any window of ours, frames are taken to
     // be large.
     SimulateFrameMargins(kLargeFrame);
-    std::unique_ptr<TCircuitWindow> opened = MakeCircuitWindow(circuit);
+    std::unique_ptr<TCircuitWindow> opened = openOn(circuit, screen);
     TCircuitWindow* window = opened.get();
-    window->move(window->pos() + QGuiApplication::screens().at(screen)->geometry().topLeft());
-    window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect alone = window->geometry();
     window->showExercises();
