@@ -53,6 +53,17 @@ namespace {
 
 using oracle::Circuit;
 
+// Zooms to `factor` with the user's steps, so that the zoom counts as the
+// user's choice, which the placement of the companions keeps.
+void zoomAsUser(TZoom* zoom, qreal factor)
+{
+    zoom->zoomIn();
+    while (zoom->factor() > factor + 1e-9)
+        zoom->zoomOut();
+    while (zoom->factor() < factor - 1e-9)
+        zoom->zoomIn();
+}
+
 // Where two pictures of a window differ (empty where they do not). Windows'
 // font engine draws a glyph again, after the window was shown at another
 // zoom, with up to 4 levels more or less coverage of its edge pixels: there
@@ -639,11 +650,7 @@ void TestStepping::leadsAndCornersShowTheLevel()
     // that leaves too little room the board scrolls, and only what is in
     // view is looked at.
     TZoom* z = TZoom::of(w);
-    z->zoomIn();
-    while (z->factor() > zoom + 1e-9)
-        z->zoomOut();
-    while (z->factor() < zoom - 1e-9)
-        z->zoomIn();
+    zoomAsUser(z, zoom);
     const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
     const auto areas = SwitchAreas(w, circuit);
     click(areas.first());
@@ -1134,11 +1141,7 @@ void TestStepping::glitchesAndCursorInTheDiagram()
     QVERIFY(QTest::qWaitForWindowExposed(timing));
     // The student's own zoom, which the diagram keeps beside the circuit.
     TZoom* z = TZoom::of(timing);
-    z->zoomIn();
-    while (z->factor() > zoom + 1e-9)
-        z->zoomOut();
-    while (z->factor() < zoom - 1e-9)
-        z->zoomIn();
+    zoomAsUser(z, zoom);
     const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
     QCOMPARE(z->factor(), zoom);
     TTimingDiagram* diagram = timing->diagram();
@@ -1235,11 +1238,7 @@ void TestStepping::captionsStayReadable()
     TTimingWindow* timing = w->stepMode()->timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(timing));
     TZoom* z = TZoom::of(timing);
-    z->zoomIn();
-    while (z->factor() > zoom + 1e-9)
-        z->zoomOut();
-    while (z->factor() < zoom - 1e-9)
-        z->zoomIn();
+    zoomAsUser(z, zoom);
     const auto resetZoom = qScopeGuard([z] { z->setFactor(1.0); });
     timing->findChild<QCheckBox*>(QStringLiteral("cbEarlier"))->setChecked(changes.size() > 1);
     for (const QStringList& change : std::as_const(changes)) {
